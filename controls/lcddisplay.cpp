@@ -1,0 +1,250 @@
+#include "pwx/lcddisplay.h"
+
+#include <wx/dcclient.h>
+#include <wx/pen.h>
+#include <wx/brush.h>
+
+#include <algorithm>
+
+namespace pwx::lcd {
+
+namespace {
+
+struct PatternEntry
+{
+    wxChar ch;
+    unsigned char pattern;
+};
+
+// Bit k lights segment k (see Segment).
+constexpr PatternEntry kPatterns[] = {
+    {'0', 0x3F}, {'1', 0x14}, {'2', 0x6D}, {'3', 0x75}, {'4', 0x56}, {'5', 0x73},
+    {'6', 0x7B}, {'7', 0x15}, {'8', 0x7F}, {'9', 0x77}, {' ', 0x00}, {'-', 0x40},
+    {'r', 0x48}, {'o', 0x78}, {'^', 0x47}, {'A', 0x5F}, {'B', 0x7A}, {'C', 0x2B},
+    {'D', 0x7C}, {'E', 0x6B}, {'F', 0x4B}, {'H', 0x5E},
+};
+
+int PaintedDigits(int digits)
+{
+    return std::clamp(digits, 0, kMaxPaintedDigits);
+}
+
+wxRect OffsetBy(const wxRect& rect, const wxPoint& origin)
+{
+    return wxRect(rect.GetPosition() + origin, rect.GetSize());
+}
+
+} // namespace
+
+int Geometry::Width(int digits) const
+{
+    return Pitch() * PaintedDigits(digits) + spacing;
+}
+
+wxPoint Geometry::CellOrigin(int cell, int digits) const
+{
+    return wxPoint(Width(digits) - Pitch() * (cell + 1), spacing);
+}
+
+std::vector<wxPoint> Geometry::SegmentCorners(Segment segment) const
+{
+    const int L = segmentLength;
+    const int T = segmentThickness;
+    const int h = segmentThickness / 2;
+
+    switch ( segment )
+    {
+        case Top:
+            return {{0, 0}, {L, 0}, {L - T, T}, {T, T}};
+        case UpperLeft:
+            return {{0, 0}, {0, L}, {T, L - h}, {T, T}};
+        case UpperRight:
+            return {{L - T, T}, {L, 0}, {L, L}, {L - T, L - h}};
+        case LowerLeft:
+            return {{0, L}, {0, 2 * L}, {T, 2 * L - T}, {T, L - h + T}};
+        case LowerRight:
+            return {{L - T, L + h}, {L, L}, {L, 2 * L}, {L - T, 2 * L - T}};
+        case Bottom:
+            return {{T, 2 * L - T}, {L - T, 2 * L - T}, {L, 2 * L}, {0, 2 * L}};
+        case Middle:
+            return {{0, L}, {T, L - h}, {L - T, L - h}, {L, L}, {L - T, L - h + T}, {T, L - h + T}};
+        case SegmentCount:
+            break;
+    }
+    return {};
+}
+
+wxRect Geometry::DecimalPoint() const
+{
+    const int L = segmentLength;
+    const int T = segmentThickness;
+    // Just right of the digit body, its bottom level with the body's bottom.
+    return wxRect(L + 1, 2 * L - T, T, T);
+}
+
+wxRect Geometry::ColonDot(bool lower) const
+{
+    const int L = segmentLength;
+    const int T = segmentThickness;
+    // Centred across the body, at one and three quarters of its height.
+    return wxRect(L / 2 - T, L / 2 - T + (lower ? L : 0), 2 * T, 2 * T);
+}
+
+Fit FitToClient(const Geometry& geometry, int digits, const wxSize& client)
+{
+    const double width = geometry.Width(digits);
+    const double height = geometry.Height();
+    const double sx = client.x / width;
+    const double sy = client.y / height;
+    const double scale = std::min(sx, sy);
+    return {scale, wxPoint(static_cast<int>((client.x - width * scale) * 0.5),
+                           static_cast<int>((client.y - height * scale) * 0.5))};
+}
+
+unsigned char SegmentPattern(wxUniChar ch)
+{
+    for ( const PatternEntry& entry : kPatterns )
+    {
+        if ( ch == entry.ch )
+            return entry.pattern;
+    }
+    return 0x00;
+}
+
+wxString SeparateFullStops(const wxString& text)
+{
+    wxString separated;
+    separated.reserve(text.length());
+    wxUniChar previous = ' ';
+    for ( wxUniChar ch : text )
+    {
+        if ( ch == '.' && previous == '.' )
+            separated += ' ';
+        separated += ch;
+        previous = ch;
+    }
+    return separated;
+}
+
+std::vector<Cell> LayoutCells(const wxString& text, int digits)
+{
+    const int count = PaintedDigits(digits);
+
+    // Each cell consumes at most one character and one full stop of the separated text, so
+    // only the tail can ever be shown. Cutting it before separating changes nothing shown:
+    // the one character that could be affected by the cut lies beyond what is read.
+    const size_t needed = 2 * static_cast<size_t>(count) + 2;
+    const wxString tail = text.length() > needed ? text.Right(needed) : text;
+    const wxString separated = SeparateFullStops(tail);
+    const std::vector<wxUniChar> chars(separated.begin(), separated.end());
+
+    std::vector<Cell> cells;
+    cells.reserve(count);
+    const long last = static_cast<long>(chars.size()) - 1;
+    for ( long j = last; static_cast<int>(cells.size()) < count; --j )
+    {
+        const wxUniChar ch = j >= 0 ? chars[j] : wxUniChar(' ');
+        if ( ch == '.' )
+            continue;
+        const bool point = j >= 0 && j < last && chars[j + 1] == '.';
+        cells.push_back({ch, point});
+    }
+    return cells;
+}
+
+} // namespace pwx::lcd
+
+wxBEGIN_EVENT_TABLE(pwxLCDDisplay, wxWindow)
+    EVT_PAINT(pwxLCDDisplay::OnPaint)
+    EVT_SIZE(pwxLCDDisplay::OnSize)
+wxEND_EVENT_TABLE()
+
+pwxLCDDisplay::pwxLCDDisplay(wxWindow* parent, const wxPoint& pos, const wxSize& size)
+    : wxWindow(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER),
+      m_digits(6),
+      m_litColour(0, 255, 0),
+      m_unlitColour(0, 64, 0)
+{
+    SetBackgroundColour(wxColour(0, 0, 0));
+}
+
+pwxLCDDisplay::~pwxLCDDisplay() = default;
+
+void pwxLCDDisplay::SetNumberDigits(int digits)
+{
+    m_digits = digits;
+    Refresh(false);
+}
+
+void pwxLCDDisplay::SetValue(const wxString& text)
+{
+    m_value = text;
+    Refresh(false);
+}
+
+void pwxLCDDisplay::OnPaint(wxPaintEvent& WXUNUSED(event))
+{
+    wxPaintDC dc(this);
+    Draw(dc, GetClientSize());
+}
+
+void pwxLCDDisplay::OnSize(wxSizeEvent& event)
+{
+    // A new size means a new scale and centring: what was drawn before lies elsewhere now.
+    Refresh(true);
+    event.Skip();
+}
+
+void pwxLCDDisplay::Draw(wxDC& dc, const wxSize& clientSize) const
+{
+    const pwx::lcd::Fit fit = pwx::lcd::FitToClient(m_geometry, m_digits, clientSize);
+    // A zero scale would make the DC's transformation singular; nothing would be visible anyway.
+    if ( !(fit.scale > 0.0) )
+        return;
+
+    dc.SetUserScale(fit.scale, fit.scale);
+    dc.SetDeviceOrigin(fit.origin.x, fit.origin.y);
+
+    const std::vector<pwx::lcd::Cell> cells = pwx::lcd::LayoutCells(m_value, m_digits);
+    for ( size_t i = 0; i < cells.size(); ++i )
+        DrawCell(dc, m_geometry.CellOrigin(static_cast<int>(i), m_digits), cells[i]);
+}
+
+void pwxLCDDisplay::DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcd::Cell& cell) const
+{
+    if ( cell.ch == ':' )
+    {
+        DrawColon(dc, origin);
+        return;
+    }
+
+    // The outline in the background colour is what separates neighbouring segments, which
+    // share whole edges in the geometry.
+    const wxPen& outline = *wxThePenList->FindOrCreatePen(GetBackgroundColour(), 1,
+                                                          wxPENSTYLE_SOLID);
+    const wxBrush& lit = *wxTheBrushList->FindOrCreateBrush(m_litColour, wxBRUSHSTYLE_SOLID);
+    const wxBrush& unlit = *wxTheBrushList->FindOrCreateBrush(m_unlitColour, wxBRUSHSTYLE_SOLID);
+
+    const unsigned char pattern = pwx::lcd::SegmentPattern(cell.ch);
+    for ( int k = 0; k < pwx::lcd::SegmentCount; ++k )
+    {
+        const std::vector<wxPoint> corners =
+            m_geometry.SegmentCorners(static_cast<pwx::lcd::Segment>(k));
+        dc.SetPen(outline);
+        dc.SetBrush(pattern & (1 << k) ? lit : unlit);
+        dc.DrawPolygon(static_cast<int>(corners.size()), corners.data(), origin.x, origin.y,
+                       wxODDEVEN_RULE);
+    }
+
+    dc.SetPen(outline);
+    dc.SetBrush(cell.point ? lit : unlit);
+    dc.DrawEllipse(pwx::lcd::OffsetBy(m_geometry.DecimalPoint(), origin));
+}
+
+void pwxLCDDisplay::DrawColon(wxDC& dc, const wxPoint& origin) const
+{
+    dc.SetPen(*wxThePenList->FindOrCreatePen(GetBackgroundColour(), 1, wxPENSTYLE_SOLID));
+    dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(m_litColour, wxBRUSHSTYLE_SOLID));
+    dc.DrawEllipse(pwx::lcd::OffsetBy(m_geometry.ColonDot(false), origin));
+    dc.DrawEllipse(pwx::lcd::OffsetBy(m_geometry.ColonDot(true), origin));
+}

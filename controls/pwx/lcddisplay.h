@@ -1,0 +1,152 @@
+#ifndef PWX_LCDDISPLAY_H
+#define PWX_LCDDISPLAY_H
+
+#include <wx/window.h>
+#include <wx/colour.h>
+#include <wx/string.h>
+
+#include <array>
+#include <vector>
+
+class wxDC;
+
+/// Layout and shapes of the seven-segment read-out, in logical units.
+///
+/// The read-out is drawn in a fixed logical space of Width(n) x Height() units that the control
+/// scales uniformly to its client area, so everything here is independent of the window size.
+/// Paint uses these functions and nothing else, so a test of them is a test of what is drawn.
+namespace pwx::lcd {
+
+/// Segment bits of a character's pattern: bit k lights segment k.
+enum Segment : int
+{
+    Top = 0,
+    UpperLeft = 1,
+    UpperRight = 2,
+    LowerLeft = 3,
+    LowerRight = 4,
+    Bottom = 5,
+    Middle = 6,
+    SegmentCount = 7
+};
+
+/// Paint draws at most this many cells. A larger digit count is kept as given but painted as this
+/// many cells: beyond it the cells of any real window are far below a pixel wide, and an unbounded
+/// count would make a single paint run for hours.
+constexpr int kMaxPaintedDigits = 1024;
+
+/// Sizes of one digit cell: segment length L, thickness T (also the decimal point's diameter)
+/// and spacing S (the outer margin and part of the gap between cells).
+struct Geometry
+{
+    int segmentLength = 40;
+    int segmentThickness = 10;
+    int spacing = 5;
+
+    /// Distance between the origins of neighbouring cells, S + T + L.
+    int Pitch() const { return spacing + segmentThickness + segmentLength; }
+    /// Logical width of a read-out with @a digits cells, P x n + S. Counts outside
+    /// 0..kMaxPaintedDigits are taken as the nearest end of that range.
+    int Width(int digits) const;
+    /// Logical height, 2 x (S + L).
+    int Height() const { return 2 * (spacing + segmentLength); }
+    /// Top-left corner of cell @a cell, counted from the right (cell 0 is the rightmost).
+    wxPoint CellOrigin(int cell, int digits) const;
+    /// The corners of segment @a segment relative to the cell origin, in drawing order.
+    std::vector<wxPoint> SegmentCorners(Segment segment) const;
+    /// Bounding box of the decimal point relative to the cell origin.
+    wxRect DecimalPoint() const;
+    /// Bounding box of the upper (@a lower false) or lower colon dot relative to the cell origin.
+    wxRect ColonDot(bool lower) const;
+};
+
+/// How the logical read-out is mapped onto a client area: uniform scale, then a device origin
+/// that centres it in the direction with room to spare.
+struct Fit
+{
+    double scale;
+    wxPoint origin;
+};
+
+/// The scale is the smaller of the two axis ratios; the origin centres the scaled read-out,
+/// each coordinate truncated toward zero.
+Fit FitToClient(const Geometry& geometry, int digits, const wxSize& client);
+
+/// The segment pattern of @a ch; characters the read-out cannot show give 0 (all unlit).
+/// Case matters: "A" is a letter, "a" is blank.
+unsigned char SegmentPattern(wxUniChar ch);
+
+/// @a text with a space put between every two adjacent full stops, so that each full stop of a
+/// run after the first lights the decimal point of a blank cell of its own ("1..5" -> "1. .5").
+wxString SeparateFullStops(const wxString& text);
+
+/// What one cell shows.
+struct Cell
+{
+    wxUniChar ch;  ///< the character; ':' draws the colon
+    bool point;    ///< decimal point lit
+    bool operator==(const Cell& other) const { return ch == other.ch && point == other.point; }
+};
+
+/// Distributes @a text over @a digits cells, right-aligned. Element 0 is the rightmost cell.
+/// A full stop lights the decimal point of the character in front of it and takes no cell of
+/// its own; a leading full stop is lost; cells left of the text show spaces; when the text is
+/// longer than the read-out only its rightmost characters appear. A count of 0 or less gives no
+/// cells; a count above kMaxPaintedDigits gives kMaxPaintedDigits cells.
+std::vector<Cell> LayoutCells(const wxString& text, int digits);
+
+} // namespace pwx::lcd
+
+/// A row of seven-segment digit cells, in the manner of a green LCD read-out.
+///
+/// The owner sets the text and the number of cells; the control takes no input and sends no
+/// events. Digits, a space, '-', 'r', 'o', '^' and the letters A B C D E F H have segment shapes,
+/// other characters show as blank cells; a full stop lights the decimal point of the character in
+/// front of it and a colon takes a cell of its own with two lit dots. The text is right-aligned.
+///
+/// The read-out keeps its proportions at any size: it is scaled uniformly to fit the client area
+/// and centred in it, and drawn straight to the window over the background colour, which the
+/// window's ordinary erase provides and which also outlines the segments. Every cell paints all
+/// of its segments, so changing the text needs no erase; a resize erases and repaints the whole
+/// client area.
+class pwxLCDDisplay : public wxWindow
+{
+public:
+    /// Creates the read-out as a child of @a parent with a sunken border and a black
+    /// background: six cells, empty text. It does not paint until the system asks.
+    pwxLCDDisplay(wxWindow* parent, const wxPoint& pos, const wxSize& size);
+    ~pwxLCDDisplay() override;
+
+    /// Sets the number of cells; the value is kept as given. Repaints without erasing.
+    /// A count of 0 or less shows no cells, only the background; a count above
+    /// pwx::lcd::kMaxPaintedDigits is painted as that many cells.
+    void SetNumberDigits(int digits);
+    int GetNumberDigits() const { return m_digits; }
+
+    /// Sets the text shown; any text is accepted and interpreted only when painting.
+    /// Repaints without erasing.
+    void SetValue(const wxString& text);
+    const wxString& GetValue() const { return m_value; }
+
+    /// Draws the cells as a paint of a client area of @a clientSize does, into any DC (a
+    /// memory DC to render the read-out off the screen, for instance). It leaves the DC's user
+    /// scale and device origin set for the read-out and does not fill the background.
+    void Draw(wxDC& dc, const wxSize& clientSize) const;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+
+    void DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcd::Cell& cell) const;
+    void DrawColon(wxDC& dc, const wxPoint& origin) const;
+
+    pwx::lcd::Geometry m_geometry;  // segment length, thickness and spacing; fixed
+    int m_digits;
+    wxString m_value;
+    wxColour m_litColour;
+    wxColour m_unlitColour;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif // PWX_LCDDISPLAY_H

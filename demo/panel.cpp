@@ -1,0 +1,81 @@
+#include "panel.h"
+#include "ids.h"
+
+#include <pwx/lcddisplay.h>
+
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/font.h>
+#include <wx/slider.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include "images/logo.xpm"
+
+namespace {
+
+const wxString kWebAddress = "www.pellor.example";
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(OstrelPanel, wxPanel)
+wxEND_EVENT_TABLE()
+
+OstrelPanel::OstrelPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                         long style)
+    : wxPanel(parent, id, pos, size, style, "panel")
+{
+    SetSize(parent->GetClientSize());
+    m_currentValue = 75;
+
+    new wxSlider(this, wxID_ANY, 75, 0, 151, wxPoint(5, 30), wxDefaultSize, wxSL_VERTICAL);
+
+    m_font = std::make_unique<wxFont>(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL,
+                                      wxFONTWEIGHT_NORMAL, false, wxEmptyString,
+                                      wxFONTENCODING_DEFAULT);
+
+    AddCaption("AngularMeter", wxPoint(120, 10));
+    AddCaption("LinearMeter", wxPoint(278, 10));
+
+    AddCaption("LCDDisplay", wxPoint(25, 230));
+    m_lcdDisplay = new pwxLCDDisplay(this, wxPoint(25, 250), wxSize(150, 40));
+    m_lcdDisplay->SetNumberDigits(6);
+    m_lcdDisplay->SetValue("75");
+
+    AddCaption("LCDClock", wxPoint(190, 230), "LCDClock");
+
+    AddCaption("BmpSwitcher", wxPoint(113, 300));
+    new wxButton(this, Ostrel_ToggleBitmap, "Toggle Bitmap", wxPoint(20, 330), wxDefaultSize, 0);
+
+    AddCaption("LinearRegulator", wxPoint(380, 10));
+    AddCaption("AngularRegulator", wxPoint(510, 27));
+
+    AddCaption("BmpCheckBox", wxPoint(510, 220));
+
+    AddLogoAndAddress();
+}
+
+OstrelPanel::~OstrelPanel()
+{
+    m_font.reset();
+    delete m_lcdDisplay;
+}
+
+void OstrelPanel::AddCaption(const wxString& text, const wxPoint& pos, const wxString& name)
+{
+    new wxStaticText(this, wxID_ANY, text, pos, wxDefaultSize, 0, name);
+}
+
+void OstrelPanel::AddLogoAndAddress()
+{
+    new wxStaticBitmap(this, wxID_ANY, wxBitmap(logo_xpm), wxPoint(470, 320), wxSize(200, 150), 0,
+                       "message");
+
+    auto* address = new wxStaticText(this, wxID_ANY, kWebAddress, wxPoint(5, 436), wxDefaultSize,
+                                     0, "Label");
+    // The label keeps its own copy of the font. GTK applies a new font to a
+    // label only once it is shown, so its size is measured in that font here.
+    address->SetFont(wxFont(25, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                            false, "Tahoma", wxFONTENCODING_DEFAULT));
+    address->SetSize(address->GetTextExtent(kWebAddress));
+}

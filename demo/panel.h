@@ -1,0 +1,34 @@
+#ifndef OSTREL_PANEL_H
+#define OSTREL_PANEL_H
+
+#include <wx/panel.h>
+
+#include <memory>
+
+class wxFont;
+class pwxLCDDisplay;
+
+/// The demo panel: creates one of each control at a fixed place and wires them together.
+///
+/// Children are created in a fixed order, which is also their tab order. The panel keeps
+/// plain pointers to the controls it talks to (they are its child windows) and owns the
+/// non-window objects it creates.
+class OstrelPanel : public wxPanel
+{
+public:
+    OstrelPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                long style);
+    ~OstrelPanel() override;
+
+private:
+    void AddCaption(const wxString& text, const wxPoint& pos, const wxString& name = "Label");
+    void AddLogoAndAddress();
+
+    pwxLCDDisplay* m_lcdDisplay;     // the slider's six-digit read-out
+    std::unique_ptr<wxFont> m_font;  // the 8-point font the meters and the slide label with
+    int m_currentValue;              // initial value of the meters
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif // OSTREL_PANEL_H

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Runs a command on the current X display, or on a private Xvfb when there is
+# none. The depth is pinned at 24 bits: at other depths painted pixels change.
+set -eu
+export NO_AT_BRIDGE=1
+if [ -n "${DISPLAY:-}" ]; then
+    exec "$@"
+fi
+exec xvfb-run -a -s "-screen 0 1024x768x24" "$@"

@@ -1,0 +1,234 @@
+#include "wxtest.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/utils.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace pwxtest {
+
+namespace {
+
+// A wx assertion is a test failure; the default handler opens a dialog, which would block
+// a run without a user for ever.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion in " << func << ": " << cond << " "
+                                          << msg;
+}
+
+// The safety net under every test: a modal dialog that no test expected fails the test and
+// is closed at once instead of hanging the run. A test's own recorder is asked first.
+class UnexpectedDialogHook : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        wxString text = dialog->GetTitle();
+        if ( auto* box = wxDynamicCast(dialog, wxMessageDialog) )
+            text << ": " << box->GetMessage();
+        ADD_FAILURE() << "unexpected modal dialog " << text;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+int RunWxTests(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if ( GTEST_FLAG_GET(list_tests) )
+        return RUN_ALL_TESTS();
+
+    // Quieter, and fewer leak reports from the accessibility bridge.
+    setenv("NO_AT_BRIDGE", "1", 0);
+
+    if ( !wxEntryStart(argc, argv) )
+    {
+        fprintf(stderr, "wxWidgets could not start (is there an X display?)\n");
+        return 2;
+    }
+    wxSetAssertHandler(FailOnAssert);
+    if ( !wxTheApp->CallOnInit() )
+    {
+        wxEntryCleanup();
+        fprintf(stderr, "the application's OnInit failed\n");
+        return 2;
+    }
+
+    int result;
+    {
+        UnexpectedDialogHook safetyNet;
+        safetyNet.Register();
+        result = RUN_ALL_TESTS();
+        safetyNet.Unregister();
+    }
+
+    // Windows that tests destroyed are deleted at idle time.
+    wxTheApp->ProcessIdle();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
+
+void Pump(int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do
+    {
+        wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    } while ( std::chrono::steady_clock::now() < end );
+}
+
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while ( !done() )
+    {
+        if ( std::chrono::steady_clock::now() >= end )
+            return done();
+        wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    }
+    return true;
+}
+
+TestFrame::TestFrame(const wxSize& clientSize, bool show)
+    : m_frame(new wxFrame(nullptr, wxID_ANY, "test", wxPoint(0, 0), wxDefaultSize)),
+      m_panel(new wxPanel(m_frame, wxID_ANY))
+{
+    m_frame->SetClientSize(clientSize);
+    if ( show )
+        ShowAndWaitForPaint();
+}
+
+TestFrame::~TestFrame()
+{
+    delete m_frame;
+    // Let the X server forget the window before the next test shows one in the same place.
+    wxTheApp->Yield(true);
+}
+
+bool TestFrame::ShowAndWaitForPaint(wxWindow* window)
+{
+    if ( !window )
+        window = m_frame;
+    bool painted = false;
+    auto onPaint = [&painted](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    };
+    window->Bind(wxEVT_PAINT, onPaint);
+    m_frame->Show();
+    m_frame->Raise();
+    const bool ok = PumpUntil([&painted] { return painted; });
+    window->Unbind(wxEVT_PAINT, onPaint);
+    // Let the rest of the frame finish its first paint too.
+    Pump(20);
+    return ok;
+}
+
+wxImage PaintOffScreen(const wxSize& size, const wxColour& background,
+                       const std::function<void(wxDC&)>& draw)
+{
+    wxBitmap bitmap(size.x, size.y, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(background));
+        dc.Clear();
+        draw(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+wxImage CaptureClient(wxWindow* window)
+{
+    window->Refresh();
+    window->Update();
+    const wxSize size = window->GetClientSize();
+    wxBitmap bitmap(size.x, size.y, 24);
+    {
+        wxMemoryDC target(bitmap);
+        wxClientDC source(window);
+        target.Blit(0, 0, size.x, size.y, &source, 0, 0);
+    }
+    return bitmap.ConvertToImage();
+}
+
+wxColour PixelAt(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+EventCounter::EventCounter(wxEvtHandler* handler, wxEventType type, int id)
+    : m_handler(handler), m_type(type), m_id(id)
+{
+    m_handler->Bind(wxEventTypeTag<wxEvent>(m_type), &EventCounter::OnEvent, this, m_id);
+}
+
+EventCounter::~EventCounter()
+{
+    m_handler->Unbind(wxEventTypeTag<wxEvent>(m_type), &EventCounter::OnEvent, this, m_id);
+}
+
+void EventCounter::OnEvent(wxEvent& event)
+{
+    ++m_count;
+    m_lastId = event.GetId();
+    m_lastObject = event.GetEventObject();
+    if ( m_callback )
+        m_callback(event);
+    event.Skip();
+}
+
+MessageBoxRecorder::MessageBoxRecorder(int answer) : m_answer(answer)
+{
+    Register();
+}
+
+MessageBoxRecorder::~MessageBoxRecorder()
+{
+    Unregister();
+}
+
+int MessageBoxRecorder::Enter(wxDialog* dialog)
+{
+    if ( auto* box = wxDynamicCast(dialog, wxMessageDialog) )
+        m_shown.push_back({box->GetMessage(), box->GetTitle(), box->GetMessageDialogStyle()});
+    else
+        ++m_otherDialogs;
+    return m_answer;
+}
+
+void MessageBoxRecorder::Exit(wxDialog* WXUNUSED(dialog))
+{
+}
+
+wxMouseEvent MakeMouseEvent(wxWindow* window, wxEventType type, int x, int y, bool leftDown)
+{
+    wxMouseEvent event(type);
+    event.m_x = x;
+    event.m_y = y;
+    event.m_leftDown = leftDown;
+    event.SetEventObject(window);
+    event.SetId(window->GetId());
+    return event;
+}
+
+bool SendMouse(wxWindow* window, wxEventType type, int x, int y, bool leftDown)
+{
+    wxMouseEvent event = MakeMouseEvent(window, type, x, y, leftDown);
+    return window->GetEventHandler()->ProcessEvent(event);
+}
+
+} // namespace pwxtest

@@ -1,0 +1,169 @@
+#ifndef PWXTEST_WXTEST_H
+#define PWXTEST_WXTEST_H
+
+// Helpers shared by the GUI tests: start-up, a parent frame, pumping the event loop, painting
+// and reading pixels back, counting events, answering message boxes, recording repaints.
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/event.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/modalhook.h>
+
+#include <functional>
+#include <vector>
+
+class wxDC;
+
+namespace pwxtest {
+
+/// Starts wx, runs every test and shuts wx down. The test binary's main calls this after its
+/// wxIMPLEMENT_APP_NO_MAIN. Listing the tests does not start wx, so tests can be discovered
+/// without a display.
+int RunWxTests(int argc, char** argv);
+
+/// Runs the event loop (input, timers, paints, idle, CallAfter) for about @a ms milliseconds.
+void Pump(int ms = 20);
+
+/// Runs the event loop until @a done returns true or @a timeoutMs has passed; returns done().
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+
+/// A top-level frame at the screen's top left with the given client size, filled by a panel
+/// that parents the controls under test (a frame would stretch a lone child over its client
+/// area). Shown on request; destroyed (immediately, not at idle time) with the object.
+class TestFrame
+{
+public:
+    explicit TestFrame(const wxSize& clientSize = wxSize(400, 300), bool show = false);
+    ~TestFrame();
+    TestFrame(const TestFrame&) = delete;
+    TestFrame& operator=(const TestFrame&) = delete;
+
+    wxFrame* Get() const { return m_frame; }
+    wxFrame* operator->() const { return m_frame; }
+    /// The panel to create controls in.
+    wxWindow* Parent() const { return m_panel; }
+    operator wxWindow*() const { return m_panel; }
+
+    /// Shows the frame and pumps until @a window (default: the frame) has had its first paint.
+    /// Returns false if no paint arrived.
+    bool ShowAndWaitForPaint(wxWindow* window = nullptr);
+
+private:
+    wxFrame* m_frame;
+    wxWindow* m_panel;
+};
+
+/// Paints into a 24-bit off-screen bitmap of @a size, first cleared to @a background, and
+/// returns the picture.
+wxImage PaintOffScreen(const wxSize& size, const wxColour& background,
+                       const std::function<void(wxDC&)>& draw);
+
+/// Repaints @a window synchronously and reads its client area back from the screen.
+/// The window must be shown and not covered by another window.
+wxImage CaptureClient(wxWindow* window);
+
+/// The colour of pixel (x, y) of @a image.
+wxColour PixelAt(const wxImage& image, int x, int y);
+
+/// Counts the events of one type (and optionally one identifier) that reach a handler.
+/// Binds in the constructor and unbinds in the destructor. Each event is skipped, so the
+/// handler's own processing goes on as if the counter were not there.
+class EventCounter
+{
+public:
+    EventCounter(wxEvtHandler* handler, wxEventType type, int id = wxID_ANY);
+    ~EventCounter();
+    EventCounter(const EventCounter&) = delete;
+    EventCounter& operator=(const EventCounter&) = delete;
+
+    int GetCount() const { return m_count; }
+    /// Identifier and event object of the most recent event (wxID_NONE / null before any).
+    int GetLastId() const { return m_lastId; }
+    wxObject* GetLastObject() const { return m_lastObject; }
+    /// Called for each event before it is skipped, e.g. to read a control's state as the
+    /// owner's handler would.
+    void OnEach(std::function<void(wxEvent&)> callback) { m_callback = std::move(callback); }
+    void Reset() { m_count = 0; }
+
+private:
+    void OnEvent(wxEvent& event);
+
+    wxEvtHandler* m_handler;
+    wxEventType m_type;
+    int m_id;
+    int m_count = 0;
+    int m_lastId = wxID_NONE;
+    wxObject* m_lastObject = nullptr;
+    std::function<void(wxEvent&)> m_callback;
+};
+
+/// Answers every modal dialog shown while it exists with @a answer and records the message
+/// boxes among them, so a test can check what the user would have been told without blocking.
+class MessageBoxRecorder : public wxModalDialogHook
+{
+public:
+    struct Shown
+    {
+        wxString message;
+        wxString caption;
+        long style;  ///< the message dialog's style: buttons and icon
+    };
+
+    explicit MessageBoxRecorder(int answer = wxID_OK);
+    ~MessageBoxRecorder() override;
+
+    const std::vector<Shown>& GetShown() const { return m_shown; }
+    /// Dialogs that were not message boxes.
+    int GetOtherDialogs() const { return m_otherDialogs; }
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
+
+private:
+    int m_answer;
+    std::vector<Shown> m_shown;
+    int m_otherDialogs = 0;
+};
+
+/// One call to wxWindow::Refresh.
+struct RefreshCall
+{
+    bool eraseBackground;
+    bool wholeWindow;  ///< no rectangle was given
+};
+
+/// A control that records its calls to Refresh (and still refreshes), to prove which
+/// operations repaint and how.
+template <class Control>
+class RefreshRecorder : public Control
+{
+public:
+    using Control::Control;
+
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override
+    {
+        m_refreshes.push_back({eraseBackground, rect == nullptr});
+        Control::Refresh(eraseBackground, rect);
+    }
+
+    const std::vector<RefreshCall>& GetRefreshes() const { return m_refreshes; }
+    void ClearRefreshes() { m_refreshes.clear(); }
+
+private:
+    std::vector<RefreshCall> m_refreshes;
+};
+
+/// A mouse event of @a type at (@a x, @a y) in @a window's client coordinates, with the left
+/// button held as given, addressed to @a window.
+wxMouseEvent MakeMouseEvent(wxWindow* window, wxEventType type, int x, int y, bool leftDown);
+
+/// Dispatches a mouse event to @a window as the toolkit would; returns whether a handler
+/// consumed it (did not skip).
+bool SendMouse(wxWindow* window, wxEventType type, int x, int y, bool leftDown);
+
+} // namespace pwxtest
+
+#endif // PWXTEST_WXTEST_H

@@ -1,0 +1,477 @@
+#include "frame.h"
+#include "ids.h"
+#include "panel.h"
+
+#include <pwx/lcddisplay.h>
+
+#include "wxtest.h"
+
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/slider.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using pwxtest::PixelAt;
+
+namespace {
+
+OstrelFrame* MainFrame()
+{
+    return wxDynamicCast(wxTheApp->GetTopWindow(), OstrelFrame);
+}
+
+wxWindow* Panel(wxWindow* frame)
+{
+    return frame->FindWindow("panel");
+}
+
+// The kind of a panel child as the tests name it: our controls by their class, the toolkit's
+// windows by their run-time class name.
+std::string KindOf(wxWindow* window)
+{
+    if ( dynamic_cast<pwxLCDDisplay*>(window) )
+        return "pwxLCDDisplay";
+    return std::string(wxString(window->GetClassInfo()->GetClassName()).utf8_str());
+}
+
+std::vector<wxWindow*> PanelChildren()
+{
+    const wxWindowList& list = Panel(MainFrame())->GetChildren();
+    return std::vector<wxWindow*>(list.begin(), list.end());
+}
+
+template <class T>
+T* Child(const std::string& kind, int occurrence = 0)
+{
+    for ( wxWindow* child : PanelChildren() )
+    {
+        if ( KindOf(child) == kind && occurrence-- == 0 )
+            return dynamic_cast<T*>(child);
+    }
+    return nullptr;
+}
+
+void Exit(wxWindow* frame)
+{
+    wxCommandEvent quit(wxEVT_MENU, Ostrel_Quit);
+    frame->GetEventHandler()->ProcessEvent(quit);
+}
+
+bool PumpUntilGone(wxWindow* frame)
+{
+    return pwxtest::PumpUntil([frame] {
+        return wxTopLevelWindows.Find(frame) == nullptr;
+    });
+}
+
+void ShowMainFrame()
+{
+    OstrelFrame* frame = MainFrame();
+    ASSERT_NE(frame, nullptr);
+    pwxtest::Pump(100);
+    frame->Raise();
+    pwxtest::Pump(50);
+}
+
+const wxString kAboutMessage = "About Pellor Industrial Controls...\n";
+const wxString kAboutCaption = "About Pellor Industrial Controls";
+
+} // namespace
+
+TEST(DemoStartUp, ShowsTheMainFrameAsTheTopWindow)
+{
+    OstrelFrame* frame = MainFrame();
+    ASSERT_NE(frame, nullptr) << "the top window is an OstrelFrame";
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->GetTitle(), "Pellor Industrial Controls");
+    EXPECT_EQ(frame->GetPosition(), wxPoint(50, 50));
+    EXPECT_EQ(frame->GetSize(), wxSize(700, 585));
+    EXPECT_EQ(frame->GetWindowStyleFlag() & 0x20400E40, 0x20400E40);
+    EXPECT_EQ(frame->GetName(), "frame");
+
+    const wxClassInfo* info = frame->GetClassInfo();
+    EXPECT_STREQ(info->GetClassName(), L"OstrelFrame");
+    EXPECT_STREQ(info->GetBaseClassName1(), L"wxFrame");
+    EXPECT_FALSE(info->IsDynamic());
+}
+
+TEST(DemoStartUp, GivesTheFrameTheIconInBothSizes)
+{
+    const wxIconBundle icons = MainFrame()->GetIcons();
+    ASSERT_EQ(icons.GetIconCount(), 2u);
+    for ( int side : {32, 16} )
+    {
+        const wxIcon icon = icons.GetIconOfExactSize(wxSize(side, side));
+        ASSERT_TRUE(icon.IsOk()) << side;
+        wxBitmap bitmap;
+        bitmap.CopyFromIcon(icon);
+        const wxImage image = bitmap.ConvertToImage();
+        ASSERT_TRUE(image.HasMask() || image.HasAlpha()) << "transparent background";
+        EXPECT_TRUE(image.IsTransparent(0, 0)) << side;
+        EXPECT_TRUE(image.IsTransparent(side - 1, side - 1)) << side;
+    }
+}
+
+TEST(DemoMenus, HaveFileExitAndHelpAbout)
+{
+    wxMenuBar* bar = MainFrame()->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetMenuCount(), 2u);
+    EXPECT_EQ(bar->GetMenuLabel(0), "&File");
+    EXPECT_EQ(bar->GetMenuLabel(1), "&Help");
+
+    const struct
+    {
+        int menu;
+        int id;
+        const char* text;
+        const char* help;
+    } items[] = {{0, Ostrel_Quit, "E&xit\tAlt-X", "Quit this program"},
+                 {1, Ostrel_About, "&About...\tCtrl-A", "Show about dialog"}};
+    for ( const auto& item : items )
+    {
+        wxMenu* menu = bar->GetMenu(item.menu);
+        EXPECT_TRUE(menu->GetStyle() & wxMENU_TEAROFF);
+        ASSERT_EQ(menu->GetMenuItemCount(), 1u);
+        wxMenuItem* entry = menu->FindItemByPosition(0);
+        EXPECT_EQ(entry->GetId(), item.id);
+        EXPECT_EQ(entry->GetItemLabelText(), wxMenuItem::GetLabelText(item.text));
+        EXPECT_EQ(entry->GetHelp(), item.help);
+        EXPECT_EQ(entry->GetKind(), wxITEM_NORMAL);
+
+        wxAcceleratorEntry* accel = entry->GetAccel();
+        ASSERT_NE(accel, nullptr) << item.text;
+        const wxAcceleratorEntry expected = *wxAcceleratorEntry::Create(item.text);
+        EXPECT_EQ(accel->GetFlags(), expected.GetFlags()) << item.text;
+        EXPECT_EQ(accel->GetKeyCode(), expected.GetKeyCode()) << item.text;
+        delete accel;
+    }
+    EXPECT_EQ(wxAcceleratorEntry::Create("E&xit\tAlt-X")->GetFlags(), wxACCEL_ALT);
+    EXPECT_EQ(wxAcceleratorEntry::Create("&About...\tCtrl-A")->GetFlags(), wxACCEL_CTRL);
+}
+
+TEST(DemoToolBar, HasTheAboutToolWithItsTooltip)
+{
+    wxToolBar* bar = MainFrame()->GetToolBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetName(), "toolbar");
+    EXPECT_EQ(bar->GetWindowStyleFlag() & 0x00200024, 0x00200024);
+    EXPECT_FALSE(bar->HasFlag(wxTB_TEXT));
+    ASSERT_EQ(bar->GetToolsCount(), 1u);
+
+    const wxToolBarToolBase* tool = bar->FindById(Ostrel_About);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->GetLabel(), "About");
+    EXPECT_EQ(tool->GetShortHelp(), "About this program");
+    EXPECT_EQ(tool->GetLongHelp(), "");
+    EXPECT_EQ(tool->GetKind(), wxITEM_NORMAL);
+    EXPECT_EQ(tool->GetClientData(), nullptr);
+    EXPECT_EQ(tool->GetNormalBitmap().GetSize(), wxSize(16, 16));
+}
+
+TEST(DemoToolBar, ToolImageIsTheQuestionMarkRowByRow)
+{
+    // The rows of the picture, with the colour each character stands for.
+    const char* const rows[] = {
+        "                ", "     ......     ", "    .XXXXXo.    ", "   .XXo..XXo.   ",
+        "   .Xo.  .Xo.   ", "   .Xo. .XXo.   ", "    .. .XXo.    ", "      .XXo.     ",
+        "      .Xo.      ", "      .Xo.      ", "      .Xo.      ", "       ..       ",
+        "      .Xo.      ", "      .Xo.      ", "       ..       ", "                "};
+    auto colourOf = [](char ch) {
+        switch ( ch )
+        {
+            case '.': return wxColour(0x00, 0x00, 0x00);
+            case 'X': return wxColour(0xFF, 0xFF, 0x00);
+            case 'o': return wxColour(0x80, 0x80, 0x00);
+            default: return wxColour(0xC0, 0xC0, 0xC0);
+        }
+    };
+
+    const wxImage image =
+        MainFrame()->GetToolBar()->FindById(Ostrel_About)->GetNormalBitmap().ConvertToImage();
+    for ( int y = 0; y < 16; ++y )
+        for ( int x = 0; x < 16; ++x )
+            EXPECT_EQ(PixelAt(image, x, y), colourOf(rows[y][x])) << x << "," << y;
+}
+
+TEST(DemoStatusBar, HasTwoFieldsReadingReady)
+{
+    wxStatusBar* bar = MainFrame()->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetFieldsCount(), 2);
+    EXPECT_EQ(bar->GetStatusText(0), "Ready");
+    EXPECT_EQ(bar->GetStatusText(1), "");
+    EXPECT_EQ(bar->GetId(), 0);
+    EXPECT_EQ(bar->GetName(), "status_line");
+    EXPECT_TRUE(bar->HasFlag(0x0010));
+}
+
+struct AboutRoute
+{
+    const char* name;
+    void (*open)(OstrelFrame* frame);
+};
+
+class DemoAbout : public testing::TestWithParam<AboutRoute>
+{
+};
+
+TEST_P(DemoAbout, ShowsTheInformationBox)
+{
+    pwxtest::MessageBoxRecorder recorder;
+    GetParam().open(MainFrame());
+
+    ASSERT_EQ(recorder.GetShown().size(), 1u);
+    const pwxtest::MessageBoxRecorder::Shown& box = recorder.GetShown().front();
+    EXPECT_EQ(box.message, kAboutMessage);
+    EXPECT_EQ(box.caption, kAboutCaption);
+    EXPECT_TRUE(box.style & wxOK);
+    EXPECT_TRUE(box.style & wxICON_INFORMATION);
+    EXPECT_FALSE(box.style & (wxCANCEL | wxYES_NO));
+    EXPECT_TRUE(MainFrame()->IsShown()) << "the frame stays open";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, DemoAbout,
+    testing::Values(AboutRoute{"HelpMenu",
+                               [](OstrelFrame* frame) {
+                                   wxCommandEvent about(wxEVT_MENU, Ostrel_About);
+                                   frame->GetEventHandler()->ProcessEvent(about);
+                               }},
+                    AboutRoute{"ToolBarTool",
+                               [](OstrelFrame* frame) {
+                                   wxToolBar* bar = frame->GetToolBar();
+                                   wxCommandEvent click(wxEVT_TOOL, Ostrel_About);
+                                   click.SetEventObject(bar);
+                                   bar->GetEventHandler()->ProcessEvent(click);
+                               }},
+                    AboutRoute{"CtrlAOnTheKeyboard",
+                               [](OstrelFrame* frame) {
+                                   ShowMainFrame();
+                                   wxUIActionSimulator sim;
+                                   sim.MouseMove(frame->GetScreenPosition() + wxPoint(350, 300));
+                                   pwxtest::Pump(50);
+                                   sim.Char('a', wxMOD_CONTROL);
+                                   pwxtest::Pump(300);
+                               }}),
+    [](const testing::TestParamInfo<AboutRoute>& info) { return info.param.name; });
+
+TEST(DemoExit, FileExitDestroysTheFrame)
+{
+    OstrelFrame* frame = MainFrame();
+    Exit(frame);
+    EXPECT_TRUE(PumpUntilGone(frame));
+}
+
+TEST(DemoExit, AltXOnTheKeyboardDestroysTheFrame)
+{
+    OstrelFrame* frame = MainFrame();
+    ShowMainFrame();
+    wxUIActionSimulator sim;
+    sim.MouseMove(frame->GetScreenPosition() + wxPoint(350, 300));
+    pwxtest::Pump(50);
+    sim.Char('x', wxMOD_ALT);
+    EXPECT_TRUE(PumpUntilGone(frame));
+}
+
+TEST(DemoExit, ClosingTheWindowDestroysTheFrameWithoutAsking)
+{
+    pwxtest::MessageBoxRecorder recorder;
+    OstrelFrame* frame = MainFrame();
+    EXPECT_TRUE(frame->Close(false)) << "nothing vetoes the close";
+    EXPECT_TRUE(PumpUntilGone(frame));
+    EXPECT_TRUE(recorder.GetShown().empty());
+}
+
+TEST(DemoExit, AFrameBuiltAgainClosesAgain)
+{
+    // Construction and destruction must not depend on happening once per process.
+    for ( int round = 0; round < 3; ++round )
+    {
+        auto* frame = new OstrelFrame("again", wxPoint(0, 0), wxSize(700, 585),
+                                      wxDEFAULT_FRAME_STYLE);
+        frame->Show();
+        pwxtest::Pump(20);
+        Exit(frame);
+        ASSERT_TRUE(PumpUntilGone(frame)) << round;
+    }
+}
+
+TEST(DemoPanel, FillsTheFrameWithARaisedBorder)
+{
+    wxWindow* panel = Panel(MainFrame());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(dynamic_cast<OstrelPanel*>(panel), nullptr);
+    EXPECT_EQ(panel->GetParent(), MainFrame());
+    EXPECT_TRUE(panel->HasFlag(wxRAISED_BORDER));
+    EXPECT_EQ(panel->GetSize(), MainFrame()->GetClientSize());
+}
+
+TEST(DemoPanel, KeepsItsChildrenInPlaceWhenTheFrameIsResized)
+{
+    OstrelFrame* frame = MainFrame();
+    std::vector<wxRect> before;
+    for ( wxWindow* child : PanelChildren() )
+        before.push_back(child->GetRect());
+
+    frame->SetSize(400, 300);
+    pwxtest::Pump(50);
+    EXPECT_EQ(Panel(frame)->GetSize(), frame->GetClientSize());
+    const std::vector<wxWindow*> children = PanelChildren();
+    for ( size_t i = 0; i < children.size(); ++i )
+        EXPECT_EQ(children[i]->GetRect(), before[i]) << i;
+}
+
+struct ChildRow
+{
+    const char* kind;
+    const char* label;           // nullptr: not a labelled window
+    wxPoint pos;
+    std::optional<wxSize> size;  // nullopt: the toolkit's default size
+    int id;                      // wxID_ANY: an identifier assigned by the toolkit
+    const char* name;
+};
+
+TEST(DemoPanel, CreatesEveryChildInOrderAtItsPlace)
+{
+    const ChildRow rows[] = {
+        {"wxSlider", nullptr, {5, 30}, std::nullopt, wxID_ANY, "slider"},
+        {"wxStaticText", "AngularMeter", {120, 10}, std::nullopt, wxID_ANY, "Label"},
+        {"wxStaticText", "LinearMeter", {278, 10}, std::nullopt, wxID_ANY, "Label"},
+        {"wxStaticText", "LCDDisplay", {25, 230}, std::nullopt, wxID_ANY, "Label"},
+        {"pwxLCDDisplay", nullptr, {25, 250}, wxSize(150, 40), wxID_ANY, nullptr},
+        {"wxStaticText", "LCDClock", {190, 230}, std::nullopt, wxID_ANY, "LCDClock"},
+        {"wxStaticText", "BmpSwitcher", {113, 300}, std::nullopt, wxID_ANY, "Label"},
+        {"wxButton", "Toggle Bitmap", {20, 330}, std::nullopt, Ostrel_ToggleBitmap, "button"},
+        {"wxStaticText", "LinearRegulator", {380, 10}, std::nullopt, wxID_ANY, "Label"},
+        {"wxStaticText", "AngularRegulator", {510, 27}, std::nullopt, wxID_ANY, "Label"},
+        {"wxStaticText", "BmpCheckBox", {510, 220}, std::nullopt, wxID_ANY, "Label"},
+        {"wxStaticBitmap", nullptr, {470, 320}, wxSize(200, 150), wxID_ANY, "message"},
+        {"wxStaticText", "www.pellor.example", {5, 436}, std::nullopt, wxID_ANY, "Label"},
+    };
+
+    const std::vector<wxWindow*> children = PanelChildren();
+    ASSERT_EQ(children.size(), std::size(rows));
+    for ( size_t i = 0; i < children.size(); ++i )
+    {
+        const ChildRow& row = rows[i];
+        wxWindow* child = children[i];
+        SCOPED_TRACE(testing::Message() << "child " << i << " (" << row.kind << ")");
+        EXPECT_EQ(KindOf(child), row.kind);
+        EXPECT_EQ(child->GetPosition(), row.pos);
+        if ( row.size )
+        {
+            EXPECT_EQ(child->GetSize(), *row.size);
+        }
+        if ( row.id == wxID_ANY )
+        {
+            EXPECT_LT(child->GetId(), 0) << "an identifier assigned by the toolkit";
+        }
+        else
+        {
+            EXPECT_EQ(child->GetId(), row.id);
+        }
+        if ( row.label )
+        {
+            EXPECT_EQ(child->GetLabel(), row.label);
+        }
+        if ( row.name )
+        {
+            EXPECT_EQ(child->GetName(), row.name);
+        }
+    }
+}
+
+TEST(DemoPanel, CaptionsAndTheButtonHaveNoStyleFlags)
+{
+    for ( wxWindow* child : PanelChildren() )
+    {
+        if ( KindOf(child) == "wxStaticText" || KindOf(child) == "wxButton" )
+        {
+            EXPECT_EQ(child->GetWindowStyleFlag() & (wxALIGN_MASK | wxBORDER_MASK), 0)
+                << child->GetLabel();
+        }
+    }
+}
+
+TEST(DemoPanel, TheSliderStartsAt75Of0To151)
+{
+    auto* slider = Child<wxSlider>("wxSlider");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->GetValue(), 75);
+    EXPECT_EQ(slider->GetMin(), 0);
+    EXPECT_EQ(slider->GetMax(), 151);
+    EXPECT_TRUE(slider->HasFlag(wxSL_VERTICAL));
+    EXPECT_FALSE(slider->HasFlag(wxSL_LABELS));
+}
+
+TEST(DemoPanel, TheLogoIs200By150)
+{
+    auto* logo = Child<wxStaticBitmap>("wxStaticBitmap");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->GetBitmap().GetSize(), wxSize(200, 150));
+}
+
+TEST(DemoPanel, TheWebAddressIsIn25PointTahomaAndFitsItsText)
+{
+    wxStaticText* address = nullptr;
+    for ( wxWindow* child : PanelChildren() )
+    {
+        if ( child->GetLabel() == "www.pellor.example" )
+            address = dynamic_cast<wxStaticText*>(child);
+    }
+    ASSERT_NE(address, nullptr);
+
+    const wxFont font = address->GetFont();
+    EXPECT_EQ(font.GetPointSize(), 25);
+    EXPECT_EQ(font.GetFaceName(), "Tahoma");
+    EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_NORMAL);
+    EXPECT_EQ(font.GetWeight(), wxFONTWEIGHT_NORMAL);
+    EXPECT_FALSE(font.GetUnderlined());
+    const wxSize text = address->GetTextExtent(address->GetLabel());
+    EXPECT_GE(address->GetSize().x, text.x) << "the address is not clipped";
+    EXPECT_GE(address->GetSize().y, text.y) << "the address is not clipped";
+    EXPECT_GT(address->GetSize().y, Child<wxStaticText>("wxStaticText")->GetSize().y)
+        << "taller than a caption in the default font";
+}
+
+TEST(DemoPanel, TheSliderReadOutShows75OnSixCells)
+{
+    auto* lcd = Child<pwxLCDDisplay>("pwxLCDDisplay");
+    ASSERT_NE(lcd, nullptr);
+    EXPECT_EQ(lcd->GetNumberDigits(), 6);
+    EXPECT_EQ(lcd->GetValue(), "75");
+}
+
+TEST(DemoPanel, TheSliderReadOutShows75InGreenOnTheScreen)
+{
+    ShowMainFrame();
+    auto* lcd = Child<pwxLCDDisplay>("pwxLCDDisplay");
+    ASSERT_NE(lcd, nullptr);
+    const wxSize client = lcd->GetClientSize();
+    const wxImage image = pwxtest::CaptureClient(lcd);
+
+    // Probe the middle of a segment, mapped to the screen the way the read-out maps it.
+    const pwx::lcd::Geometry geometry;
+    const pwx::lcd::Fit fit = pwx::lcd::FitToClient(geometry, 6, client);
+    auto pixel = [&](int cell, const wxPoint& logical) {
+        const wxPoint p = geometry.CellOrigin(cell, 6) + logical;
+        return PixelAt(image, fit.origin.x + static_cast<int>(p.x * fit.scale),
+                       fit.origin.y + static_cast<int>(p.y * fit.scale));
+    };
+    const wxPoint topMiddle(20, 5);
+    const wxPoint middleMiddle(20, 40);
+    EXPECT_EQ(pixel(1, topMiddle), wxColour(0, 255, 0)) << "top of the 7";
+    EXPECT_EQ(pixel(1, middleMiddle), wxColour(0, 64, 0)) << "middle of the 7";
+    EXPECT_EQ(pixel(0, middleMiddle), wxColour(0, 255, 0)) << "middle of the 5";
+    EXPECT_EQ(pixel(3, middleMiddle), wxColour(0, 64, 0)) << "blank cell";
+    EXPECT_EQ(PixelAt(image, 0, client.y / 2), wxColour(0, 0, 0)) << "black margin";
+}

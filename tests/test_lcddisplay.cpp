@@ -1,0 +1,448 @@
+#include <pwx/lcddisplay.h>
+
+#include "recordingdc.h"
+#include "wxtest.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using pwx::lcd::Cell;
+using pwx::lcd::Geometry;
+using pwxtest::DrawCall;
+using pwxtest::PixelAt;
+
+namespace {
+
+const wxColour kLit(0, 255, 0);
+const wxColour kUnlit(0, 64, 0);
+const wxColour kBlack(0, 0, 0);
+
+// What the cells show, left to right, each character followed by '.' when its point is lit.
+std::string Shown(const std::vector<Cell>& cells)
+{
+    std::string shown;
+    for ( auto cell = cells.rbegin(); cell != cells.rend(); ++cell )
+    {
+        shown += static_cast<char>(cell->ch.GetValue());
+        if ( cell->point )
+            shown += '.';
+    }
+    return shown;
+}
+
+// The layout as the read-out's documentation states it, done the slow way: replace ".." by
+// ". ." until nothing is left to replace, then walk the whole text from the right.
+std::vector<Cell> ReferenceLayout(wxString text, int digits)
+{
+    while ( text.Replace("..", ". .") > 0 )
+    {
+    }
+    std::vector<Cell> cells;
+    const long last = static_cast<long>(text.length()) - 1;
+    for ( long j = last; static_cast<int>(cells.size()) < digits; --j )
+    {
+        const wxUniChar ch = j >= 0 ? text[j] : wxUniChar(' ');
+        if ( ch == '.' )
+            continue;
+        cells.push_back({ch, j >= 0 && j < last && text[j + 1] == '.'});
+    }
+    return cells;
+}
+
+} // namespace
+
+struct LayoutCase
+{
+    const char* text;
+    int digits;
+    const char* shown;
+};
+
+class LcdLayout : public testing::TestWithParam<LayoutCase>
+{
+};
+
+TEST_P(LcdLayout, PlacesCharactersAndPointsIntoCells)
+{
+    const LayoutCase& c = GetParam();
+    EXPECT_EQ(Shown(pwx::lcd::LayoutCells(c.text, c.digits)), c.shown) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LcdLayout,
+    testing::Values(LayoutCase{"75", 6, "    75"},                 // right-aligned
+                    LayoutCase{"123", 2, "23"},                    // only the rightmost fit
+                    LayoutCase{"-12.5", 6, "  -12.5"},             // point lights the 2
+                    LayoutCase{"1..5", 6, "   1. .5"},             // a blank cell with a point
+                    LayoutCase{"...", 6, "     . ."},               // the leading stop is lost
+                    LayoutCase{".5", 6, "     5"},                 // nothing in front of it
+                    LayoutCase{"5.", 3, "  5."},                   // a trailing stop
+                    LayoutCase{"12:34", 5, "12:34"},               // the colon takes a cell
+                    LayoutCase{"1:.2", 4, " 1:.2"},                // colon flagged, see drawing
+                    LayoutCase{"", 3, "   "},                      // all blank
+                    LayoutCase{"12345678", 0, ""},                 // no cells
+                    LayoutCase{"12345678", -5, ""},                // no cells
+                    LayoutCase{"23:59:59", 8, "23:59:59"}));
+
+TEST(LcdLayoutLimits, AHugeDigitCountIsLaidOutAsTheMaximumPaintedCount)
+{
+    EXPECT_EQ(pwx::lcd::LayoutCells("8", 1000000000).size(),
+              static_cast<size_t>(pwx::lcd::kMaxPaintedDigits));
+    EXPECT_EQ(pwx::lcd::LayoutCells("8", INT_MAX).size(),
+              static_cast<size_t>(pwx::lcd::kMaxPaintedDigits));
+}
+
+TEST(LcdLayoutLimits, LongTextsShowTheSameCellsAsTheFullAlgorithm)
+{
+    // Texts made of full stops, digits and spaces stress the cut that keeps only the tail.
+    std::mt19937 random(12345);
+    const char alphabet[] = {'.', '.', '.', '1', ' ', ':'};
+    for ( int round = 0; round < 300; ++round )
+    {
+        const int digits = 1 + static_cast<int>(random() % 6);
+        wxString text;
+        const int length = static_cast<int>(random() % 40);
+        for ( int i = 0; i < length; ++i )
+            text += alphabet[random() % sizeof(alphabet)];
+
+        EXPECT_EQ(Shown(pwx::lcd::LayoutCells(text, digits)),
+                  Shown(ReferenceLayout(text, digits)))
+            << '"' << text << "\" on " << digits << " cells";
+    }
+}
+
+TEST(LcdLayoutLimits, AMillionCharacterTextShowsItsTail)
+{
+    const wxString text = wxString('x', 1000000) + "-4.2";
+    EXPECT_EQ(Shown(pwx::lcd::LayoutCells(text, 4)), "x-4.2");
+}
+
+TEST(LcdFullStops, AreSeparatedBySpacesWithinARun)
+{
+    EXPECT_EQ(pwx::lcd::SeparateFullStops("1..5"), "1. .5");
+    EXPECT_EQ(pwx::lcd::SeparateFullStops("..."), ". . .");
+    EXPECT_EQ(pwx::lcd::SeparateFullStops("a.b.c"), "a.b.c");
+}
+
+TEST(LcdCharacterTable, GivesEachKnownCharacterItsSegments)
+{
+    const struct
+    {
+        char ch;
+        unsigned char pattern;
+    } table[] = {{'0', 0x3F}, {'1', 0x14}, {'2', 0x6D}, {'3', 0x75}, {'4', 0x56}, {'5', 0x73},
+                 {'6', 0x7B}, {'7', 0x15}, {'8', 0x7F}, {'9', 0x77}, {' ', 0x00}, {'-', 0x40},
+                 {'r', 0x48}, {'o', 0x78}, {'^', 0x47}, {'A', 0x5F}, {'B', 0x7A}, {'C', 0x2B},
+                 {'D', 0x7C}, {'E', 0x6B}, {'F', 0x4B}, {'H', 0x5E}};
+    for ( const auto& entry : table )
+        EXPECT_EQ(pwx::lcd::SegmentPattern(entry.ch), entry.pattern) << entry.ch;
+}
+
+TEST(LcdCharacterTable, ShowsOtherCharactersBlank)
+{
+    for ( wxUniChar ch : wxString::FromUTF8("abGZ.:%\xC3\xA4\xE2\x82\xAC") )
+        EXPECT_EQ(pwx::lcd::SegmentPattern(ch), 0x00) << ch.GetValue();
+}
+
+TEST(LcdGeometry, SizesFollowFromTheSegmentDimensions)
+{
+    const Geometry g;
+    EXPECT_EQ(g.Pitch(), 55);
+    EXPECT_EQ(g.Width(3), 170);
+    EXPECT_EQ(g.Width(6), 335);
+    EXPECT_EQ(g.Width(8), 445);
+    EXPECT_EQ(g.Height(), 90);
+    EXPECT_EQ(g.CellOrigin(5, 6), wxPoint(5, 5));     // leftmost
+    EXPECT_EQ(g.CellOrigin(0, 6), wxPoint(280, 5));   // rightmost
+    EXPECT_EQ(g.DecimalPoint(), wxRect(41, 70, 10, 10));
+    EXPECT_EQ(g.ColonDot(false), wxRect(10, 10, 20, 20));
+    EXPECT_EQ(g.ColonDot(true), wxRect(10, 50, 20, 20));
+}
+
+TEST(LcdGeometry, WidthStaysDefinedForAnyDigitCount)
+{
+    const Geometry g;
+    EXPECT_EQ(g.Width(0), 5);
+    EXPECT_EQ(g.Width(INT_MIN), 5);
+    EXPECT_EQ(g.Width(INT_MAX), 55 * pwx::lcd::kMaxPaintedDigits + 5);
+}
+
+TEST(LcdGeometry, SegmentCornersShareEdgesWithTheirNeighbours)
+{
+    const Geometry g;
+    const std::vector<std::vector<wxPoint>> expected = {
+        {{0, 0}, {40, 0}, {30, 10}, {10, 10}},
+        {{0, 0}, {0, 40}, {10, 35}, {10, 10}},
+        {{30, 10}, {40, 0}, {40, 40}, {30, 35}},
+        {{0, 40}, {0, 80}, {10, 70}, {10, 45}},
+        {{30, 45}, {40, 40}, {40, 80}, {30, 70}},
+        {{10, 70}, {30, 70}, {40, 80}, {0, 80}},
+        {{0, 40}, {10, 35}, {30, 35}, {40, 40}, {30, 45}, {10, 45}},
+    };
+    for ( int k = 0; k < pwx::lcd::SegmentCount; ++k )
+        EXPECT_EQ(g.SegmentCorners(static_cast<pwx::lcd::Segment>(k)), expected[k]) << k;
+}
+
+struct FitCase
+{
+    wxSize client;
+    double scale;
+    wxPoint origin;
+};
+
+class LcdFit : public testing::TestWithParam<FitCase>
+{
+};
+
+TEST_P(LcdFit, ScalesUniformlyAndCentres)
+{
+    const FitCase& c = GetParam();
+    const pwx::lcd::Fit fit = pwx::lcd::FitToClient(Geometry(), 6, c.client);
+    EXPECT_DOUBLE_EQ(fit.scale, c.scale);
+    EXPECT_EQ(fit.origin, c.origin);
+}
+
+INSTANTIATE_TEST_SUITE_P(SixCells, LcdFit,
+                         testing::Values(FitCase{{335, 90}, 1.0, {0, 0}},
+                                         FitCase{{670, 90}, 1.0, {167, 0}},
+                                         FitCase{{200, 90}, 200.0 / 335, {0, 18}},
+                                         FitCase{{335, 180}, 1.0, {0, 45}},
+                                         FitCase{{0, 0}, 0.0, {0, 0}}));
+
+// Drawing, recorded call by call.
+class LcdDrawing : public testing::Test
+{
+protected:
+    LcdDrawing() : m_lcd(new pwxLCDDisplay(m_frame, wxPoint(0, 0), wxSize(150, 40))) {}
+
+    std::vector<DrawCall> Draw(const wxSize& client = wxSize(335, 90))
+    {
+        pwxtest::RecordingDC dc(client);
+        m_lcd->Draw(dc, client);
+        return dc.GetCalls();
+    }
+
+    pwxtest::TestFrame m_frame;
+    pwxLCDDisplay* m_lcd;
+};
+
+TEST_F(LcdDrawing, StartsWithSixBlankCellsOnBlack)
+{
+    EXPECT_EQ(m_lcd->GetNumberDigits(), 6);
+    EXPECT_EQ(m_lcd->GetValue(), "");
+    EXPECT_EQ(m_lcd->GetBackgroundColour(), kBlack);
+    EXPECT_TRUE(m_lcd->HasFlag(wxSUNKEN_BORDER));
+
+    const std::vector<DrawCall> calls = Draw();
+    ASSERT_EQ(calls.size(), 6u * 8u);
+    for ( const DrawCall& call : calls )
+        EXPECT_EQ(call.brushColour, kUnlit);
+}
+
+TEST_F(LcdDrawing, DrawsEverySegmentOfACellWithTheOutlineInTheBackgroundColour)
+{
+    m_lcd->SetValue("75");
+    const std::vector<DrawCall> calls = Draw();
+    ASSERT_EQ(calls.size(), 6u * 8u);
+
+    // Cells are drawn from the rightmost: cell 0 shows 5, cell 1 shows 7.
+    const Geometry g;
+    const unsigned char patterns[] = {0x73, 0x15, 0, 0, 0, 0};
+    for ( int cell = 0; cell < 6; ++cell )
+    {
+        const wxPoint origin = g.CellOrigin(cell, 6);
+        for ( int k = 0; k < 7; ++k )
+        {
+            const DrawCall& segment = calls[cell * 8 + k];
+            ASSERT_EQ(segment.kind, DrawCall::Polygon);
+            std::vector<wxPoint> corners = g.SegmentCorners(static_cast<pwx::lcd::Segment>(k));
+            for ( wxPoint& corner : corners )
+                corner += origin;
+            EXPECT_EQ(segment.points, corners) << "cell " << cell << " segment " << k;
+            EXPECT_EQ(segment.brushColour, patterns[cell] & (1 << k) ? kLit : kUnlit)
+                << "cell " << cell << " segment " << k;
+            EXPECT_EQ(segment.brushStyle, wxBRUSHSTYLE_SOLID);
+            EXPECT_EQ(segment.penColour, kBlack);
+            EXPECT_EQ(segment.penWidth, 1);
+            EXPECT_EQ(segment.penStyle, wxPENSTYLE_SOLID);
+            EXPECT_EQ(segment.fillRule, wxODDEVEN_RULE);
+        }
+        const DrawCall& point = calls[cell * 8 + 7];
+        ASSERT_EQ(point.kind, DrawCall::Ellipse);
+        EXPECT_EQ(point.rect, wxRect(origin.x + 41, origin.y + 70, 10, 10));
+        EXPECT_EQ(point.brushColour, kUnlit);
+    }
+}
+
+TEST_F(LcdDrawing, LightsTheDecimalPointOfTheCharacterBeforeAFullStop)
+{
+    m_lcd->SetValue("-12.5");
+    const std::vector<DrawCall> calls = Draw();
+    // The point of cell 1 (the 2) is lit, every other one is not.
+    for ( int cell = 0; cell < 6; ++cell )
+        EXPECT_EQ(calls[cell * 8 + 7].brushColour, cell == 1 ? kLit : kUnlit) << cell;
+}
+
+TEST_F(LcdDrawing, DrawsAColonCellAsTwoLitDotsOnly)
+{
+    m_lcd->SetNumberDigits(5);
+    m_lcd->SetValue("1:.2");  // the stop after the colon has no effect
+    const std::vector<DrawCall> calls = Draw(wxSize(280, 90));
+
+    // Cells 0 (the 2) and 2 to 4 draw eight shapes each; the colon (cell 1) draws two.
+    ASSERT_EQ(calls.size(), 4u * 8u + 2u);
+    const wxPoint colon = Geometry().CellOrigin(1, 5);
+    const DrawCall& upper = calls[8];
+    const DrawCall& lower = calls[9];
+    EXPECT_EQ(upper.kind, DrawCall::Ellipse);
+    EXPECT_EQ(upper.rect, wxRect(colon.x + 10, colon.y + 10, 20, 20));
+    EXPECT_EQ(lower.rect, wxRect(colon.x + 10, colon.y + 50, 20, 20));
+    EXPECT_EQ(upper.brushColour, kLit);
+    EXPECT_EQ(lower.brushColour, kLit);
+    EXPECT_EQ(upper.penColour, kBlack);
+}
+
+TEST_F(LcdDrawing, AppliesTheScaleAndCentringOfTheClientArea)
+{
+    m_lcd->SetValue("8");
+    const std::vector<DrawCall> calls = Draw(wxSize(200, 90));
+    ASSERT_FALSE(calls.empty());
+    EXPECT_DOUBLE_EQ(calls.front().userScaleX, 200.0 / 335);
+    EXPECT_DOUBLE_EQ(calls.front().userScaleY, 200.0 / 335);
+    EXPECT_EQ(calls.front().deviceOrigin, wxPoint(0, 18));
+}
+
+TEST_F(LcdDrawing, OutlinesInWhateverTheBackgroundColourIsAtPaintTime)
+{
+    m_lcd->SetBackgroundColour(*wxBLUE);
+    for ( const DrawCall& call : Draw() )
+        EXPECT_EQ(call.penColour, *wxBLUE);
+}
+
+TEST_F(LcdDrawing, DrawsNothingWithoutCellsOrWithoutArea)
+{
+    m_lcd->SetValue("88");
+    m_lcd->SetNumberDigits(0);
+    EXPECT_TRUE(Draw().empty());
+    m_lcd->SetNumberDigits(-3);
+    EXPECT_TRUE(Draw().empty());
+    m_lcd->SetNumberDigits(6);
+    EXPECT_TRUE(Draw(wxSize(0, 0)).empty());
+    EXPECT_TRUE(Draw(wxSize(335, 0)).empty());
+}
+
+TEST_F(LcdDrawing, PaintsAHugeDigitCountAsTheMaximumNumberOfCells)
+{
+    m_lcd->SetNumberDigits(1000000000);
+    EXPECT_EQ(m_lcd->GetNumberDigits(), 1000000000);  // kept as given
+    EXPECT_EQ(Draw().size(), 8u * pwx::lcd::kMaxPaintedDigits);
+}
+
+// Repaint requests.
+TEST(LcdRepaint, SettersRepaintWithoutEraseAndResizeRepaintsWithErase)
+{
+    pwxtest::TestFrame frame;
+    auto* lcd = new pwxtest::RefreshRecorder<pwxLCDDisplay>(frame, wxPoint(0, 0), wxSize(150, 40));
+    EXPECT_TRUE(lcd->GetRefreshes().empty()) << "the constructor requests no repaint";
+
+    lcd->SetValue("12");
+    lcd->SetNumberDigits(3);
+    ASSERT_EQ(lcd->GetRefreshes().size(), 2u);
+    for ( const pwxtest::RefreshCall& call : lcd->GetRefreshes() )
+    {
+        EXPECT_FALSE(call.eraseBackground);
+        EXPECT_TRUE(call.wholeWindow);
+    }
+
+    lcd->ClearRefreshes();
+    lcd->SetSize(200, 60);
+    ASSERT_FALSE(lcd->GetRefreshes().empty());
+    EXPECT_TRUE(lcd->GetRefreshes().back().eraseBackground);
+    EXPECT_TRUE(lcd->GetRefreshes().back().wholeWindow);
+}
+
+// Pixels.
+namespace {
+
+// Probe points in logical units at scale 1: well inside a segment or a point, away from the
+// anti-aliased outline.
+const wxPoint kTopInterior(20, 5);
+const wxPoint kUpperLeftInterior(5, 20);
+const wxPoint kUpperRightInterior(35, 20);
+const wxPoint kPointInterior(46, 75);
+
+wxPoint At(int cell, const wxPoint& interior)
+{
+    return Geometry().CellOrigin(cell, 6) + interior;
+}
+
+void ExpectSeventyFive(const wxImage& image, const wxPoint& offset)
+{
+    auto pixel = [&](const wxPoint& p) { return PixelAt(image, p.x + offset.x, p.y + offset.y); };
+    EXPECT_EQ(pixel(At(1, kTopInterior)), kLit) << "top of the 7";
+    EXPECT_EQ(pixel(At(1, kUpperLeftInterior)), kUnlit) << "upper left of the 7";
+    EXPECT_EQ(pixel(At(0, kUpperLeftInterior)), kLit) << "upper left of the 5";
+    EXPECT_EQ(pixel(At(0, kUpperRightInterior)), kUnlit) << "upper right of the 5";
+    EXPECT_EQ(pixel(At(0, kPointInterior)), kUnlit) << "point of the 5";
+    EXPECT_EQ(pixel(At(5, kTopInterior)), kUnlit) << "blank cell";
+    EXPECT_EQ(pixel(wxPoint(2, 45)), kBlack) << "margin";
+    EXPECT_EQ(pixel(At(1, wxPoint(50, 20))), kBlack) << "gap between cells";
+}
+
+} // namespace
+
+TEST(LcdPixels, LitAndUnlitSegmentsReachAnOffScreenBitmap)
+{
+    pwxtest::TestFrame frame;
+    auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+    lcd->SetValue("75");
+    const wxImage image = pwxtest::PaintOffScreen(
+        wxSize(335, 90), kBlack, [lcd](wxDC& dc) { lcd->Draw(dc, wxSize(335, 90)); });
+    ExpectSeventyFive(image, wxPoint(0, 0));
+}
+
+TEST(LcdPixels, LitAndUnlitSegmentsReachTheScreen)
+{
+    pwxtest::TestFrame frame(wxSize(400, 200));
+    auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+    lcd->SetClientSize(335, 90);
+    lcd->SetValue("75");
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(lcd));
+
+    ExpectSeventyFive(pwxtest::CaptureClient(lcd), wxPoint(0, 0));
+}
+
+TEST(LcdPixels, AResizeErasesWhatTheOldScaleDrewAndCentresAnew)
+{
+    pwxtest::TestFrame frame(wxSize(800, 200));
+    auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+    lcd->SetClientSize(335, 90);
+    lcd->SetValue("888888");
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(lcd));
+    ASSERT_EQ(PixelAt(pwxtest::CaptureClient(lcd), At(5, kTopInterior).x, 10), kLit);
+
+    // Twice as wide: scale 1 again, now centred 167 pixels in, so the old leftmost cell's
+    // place is background.
+    lcd->SetClientSize(670, 90);
+    pwxtest::Pump(50);
+    const wxImage image = pwxtest::CaptureClient(lcd);
+    EXPECT_EQ(PixelAt(image, At(5, kTopInterior).x, 10), kBlack);
+    EXPECT_EQ(PixelAt(image, At(5, kTopInterior).x + 167, 10), kLit);
+}
+
+TEST(LcdPixels, NoCellsLeaveOnlyTheBlackBackground)
+{
+    pwxtest::TestFrame frame(wxSize(400, 200));
+    auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+    lcd->SetValue("88");
+    lcd->SetNumberDigits(0);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(lcd));
+
+    const wxImage image = pwxtest::CaptureClient(lcd);
+    // The sunken border's shading reaches a pixel or two into the client
+    // capture, so only the interior is probed.
+    for ( const wxPoint& p : {wxPoint(4, 4), wxPoint(20, 10), wxPoint(70, 18), wxPoint(140, 30)} )
+        EXPECT_EQ(PixelAt(image, p.x, p.y), kBlack)
+            << p.x << "," << p.y << " is " << PixelAt(image, p.x, p.y).GetAsString();
+}
