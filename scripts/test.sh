@@ -1,10 +1,20 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test under one X server.
+# Installs what is missing, builds, and runs every test under one X server: first the ordinary
+# build, then the same tests built with AddressSanitizer, LeakSanitizer and UBSan, where the first
+# report fails the run. PWX_SANITIZE=0 skips the second pass.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PWX_BUILD_DIR:-$root/build}
+sanitize_build=${PWX_SANITIZE_BUILD_DIR:-$root/build-sanitize}
+jobs=$(nproc 2>/dev/null || echo 2)
 
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh"
-cd "$build"
-"$root/scripts/with-display.sh" ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
+
+PWX_BUILD_DIR=$build "$root/scripts/build.sh"
+(cd "$build" && "$root/scripts/with-display.sh" ctest --output-on-failure -j "$jobs")
+
+if [ "${PWX_SANITIZE:-1}" != 0 ]; then
+    echo "== the same tests under AddressSanitizer, LeakSanitizer and UBSan"
+    PWX_BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DPWX_SANITIZE=ON
+    (cd "$sanitize_build" && "$root/scripts/with-display.sh" ctest --output-on-failure -j "$jobs")
+fi
