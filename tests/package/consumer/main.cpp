@@ -1,0 +1,46 @@
+// Creates a read-out from the installed headers and library, paints it once into a bitmap and
+// checks that something lit reached it; exits 0 on success.
+#include <pwx/events.h>
+#include <pwx/lcddisplay.h>
+
+#include <wx/wx.h>
+
+class ConsumerApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "consumer");
+        auto* display = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+        display->SetValue("88");
+
+        wxBitmap bitmap(150, 40, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxBLACK_BRUSH);
+            dc.Clear();
+            display->Draw(dc, wxSize(150, 40));
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        int lit = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                lit += image.GetGreen(x, y) == 255 && image.GetRed(x, y) == 0;
+
+        m_ok = lit > 0 && pwxEVT_LINEARREG_CHANGE == 15402;
+        frame->Destroy();
+        return true;
+    }
+
+    int OnRun() override
+    {
+        // Nothing waits for the user: one round of idle processing deletes the frame.
+        ProcessIdle();
+        return m_ok ? 0 : 1;
+    }
+
+private:
+    bool m_ok = false;
+};
+
+wxIMPLEMENT_APP(ConsumerApp);
