@@ -1,0 +1,213 @@
+// Repaint benchmarks of every control at its demo size.
+//
+//   pwx_bench [benchmark flags]          time every case (needs an X display)
+//   pwx_bench --callgrind CASE MODE N    run N repaints of one case with callgrind's collection
+//                                        on, for an instruction count (MODE: render or screen)
+//
+// Times are reported per repaint as the median, 10th and 90th percentiles of single repaints
+// (the counters median_us, p10_us, p90_us), the units of the peer widgets' script.
+
+#include "cases.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <string>
+
+#ifdef PWX_HAVE_CALLGRIND
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
+namespace {
+
+class BenchApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
+// Waits until the X server has carried out every request sent so far, as a user would see the
+// result. GDK is already loaded by the toolkit; looking it up keeps its headers out of the build.
+void SyncWithServer()
+{
+    using GetDefault = void* (*)();
+    using Sync = void (*)(void*);
+    static const auto getDefault =
+        reinterpret_cast<GetDefault>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    static const auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
+    if (getDefault && sync)
+        sync(getDefault());
+}
+
+void Pump(int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    }
+}
+
+/// A shown frame holding one face at its top left, painted once.
+class Stage
+{
+public:
+    explicit Stage(const pwxbench::Case& c, bool show)
+        : m_frame(new wxFrame(nullptr, wxID_ANY, c.name, wxPoint(0, 0), c.size + wxSize(20, 20)))
+    {
+        auto* panel = new wxPanel(m_frame);
+        m_face = c.create(panel);
+        if (show) {
+            m_frame->Show();
+            Pump(300);
+        }
+    }
+    ~Stage()
+    {
+        m_face.reset();
+        delete m_frame;
+    }
+    pwxbench::Face& Face() { return *m_face; }
+
+private:
+    wxFrame* m_frame;
+    std::unique_ptr<pwxbench::Face> m_face;
+};
+
+enum class Mode
+{
+    Render,  // compose the picture off the screen
+    Screen,  // paint the window, then wait for the X server
+    Blit     // only copy a finished picture to the window and wait: the floor of Screen
+};
+
+// Returns what one repaint of @a mode does on @a stage.
+std::function<void(int)> Repaint(Stage& stage, Mode mode, wxBitmap& picture)
+{
+    auto& face = stage.Face();
+    switch (mode) {
+    case Mode::Render:
+        return [&face](int i) {
+            face.SetValue(i);
+            face.PaintOffScreen();
+        };
+    case Mode::Screen:
+        return [&face](int i) {
+            face.SetValue(i);
+            face.Window()->Update();
+            SyncWithServer();
+        };
+    case Mode::Blit:
+        break;
+    }
+    return [&face, &picture](int) {
+        wxMemoryDC source(picture);
+        wxClientDC dc(face.Window());
+        dc.Blit(0, 0, picture.GetWidth(), picture.GetHeight(), &source, 0, 0, wxCOPY);
+        SyncWithServer();
+    };
+}
+
+void RunCase(benchmark::State& state, const pwxbench::Case* c, Mode mode)
+{
+    Stage stage(*c, mode != Mode::Render);
+    wxBitmap picture(c->size, 24);
+    const auto repaint = Repaint(stage, mode, picture);
+
+    int i = 0;
+    for (; i < 30; ++i)  // caches, first allocations
+        repaint(i);
+
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        repaint(i++);
+        const auto stop = std::chrono::steady_clock::now();
+        samples.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+    }
+    std::sort(samples.begin(), samples.end());
+    const size_t n = samples.size();
+    state.counters["median_us"] = samples[n / 2];
+    state.counters["p10_us"] = samples[n / 10];
+    state.counters["p90_us"] = samples[n * 9 / 10];
+}
+
+void RegisterAll()
+{
+    for (const auto& c : pwxbench::Cases()) {
+        benchmark::RegisterBenchmark((std::string("render/") + c.name).c_str(), RunCase, &c,
+                                     Mode::Render)
+            ->MinTime(0.3);
+        benchmark::RegisterBenchmark((std::string("screen/") + c.name).c_str(), RunCase, &c,
+                                     Mode::Screen)
+            ->MinTime(0.3);
+        benchmark::RegisterBenchmark((std::string("blit/") + c.name).c_str(), RunCase, &c,
+                                     Mode::Blit)
+            ->MinTime(0.3);
+    }
+}
+
+int RunUnderCallgrind(const char* name, const char* modeName, int repaints)
+{
+    const Mode mode = std::strcmp(modeName, "screen") == 0 ? Mode::Screen : Mode::Render;
+    for (const auto& c : pwxbench::Cases()) {
+        if (std::strcmp(c.name, name) != 0)
+            continue;
+        Stage stage(c, mode != Mode::Render);
+        wxBitmap picture(c.size, 24);
+        const auto repaint = Repaint(stage, mode, picture);
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int i = 0; i < 30; ++i)
+            repaint(i);
+        CALLGRIND_TOGGLE_COLLECT;
+        for (int i = 30; i < 30 + repaints; ++i)
+            repaint(i);
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_STOP_INSTRUMENTATION;
+        return 0;
+    }
+    std::fprintf(stderr, "no case named %s\n", name);
+    return 1;
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+
+int main(int argc, char** argv)
+{
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "wxWidgets could not start (is there an X display?)\n");
+        return 2;
+    }
+    wxTheApp->CallOnInit();
+
+    int result = 0;
+    if (argc == 5 && std::strcmp(argv[1], "--callgrind") == 0) {
+        result = RunUnderCallgrind(argv[2], argv[3], std::atoi(argv[4]));
+    } else {
+        RegisterAll();
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}

@@ -1,0 +1,42 @@
+#ifndef PWXBENCH_CASES_H
+#define PWXBENCH_CASES_H
+
+// The faces the benchmarks repaint: every control at its demo size and with the demo's settings.
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class wxWindow;
+
+namespace pwxbench {
+
+/// One control of one face, created in a parent window.
+class Face
+{
+public:
+    virtual ~Face() = default;
+    /// The control itself.
+    virtual wxWindow* Window() const = 0;
+    /// Gives the control the @a i-th value of a sequence in which neighbours differ, so that
+    /// nothing keyed on the value can skip work.
+    virtual void SetValue(int i) = 0;
+    /// Composes the picture as a paint would, without touching the window.
+    virtual void PaintOffScreen() = 0;
+};
+
+struct Case
+{
+    const char* name;  // as the peer script names the comparable face
+    wxSize size;
+    std::function<std::unique_ptr<Face>(wxWindow* parent)> create;
+};
+
+const std::vector<Case>& Cases();
+
+} // namespace pwxbench
+
+#endif // PWXBENCH_CASES_H
