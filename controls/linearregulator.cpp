@@ -229,7 +229,10 @@ void pwxLinearRegulator::OnPaint(wxPaintEvent& WXUNUSED(event))
     wxMemoryDC memory;
     memory.SelectObject(*m_buffer);
     Draw(memory, client);
-    dc.Blit(0, 0, client.x, client.y, &memory, 0, 0, wxCOPY, false);
+    // After the window has grown, the picture still has its construction size: copy no more
+    // than it holds.
+    const wxSize copied(std::min(client.x, m_size.x), std::min(client.y, m_size.y));
+    dc.Blit(0, 0, copied.x, copied.y, &memory, 0, 0, wxCOPY, false);
     memory.SelectObject(wxNullBitmap);
 }
 

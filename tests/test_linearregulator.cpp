@@ -661,3 +661,14 @@ TEST(SlideSize, ADefaultSizeIsTakenAsTheDefaultSlideSize)
     slide->SetValue(100);
     EXPECT_EQ(slide->GetBarLength(), pwxLinearRegulator::kDefaultSize.x - 2);
 }
+
+TEST_F(SlideControl, KeepsTheConstructionSizeForThePointerButNotForTheBarAfterAResize)
+{
+    m_slide->SetSize(50, 100);
+    m_slide->SetValue(100);
+    EXPECT_EQ(m_slide->GetBarLength(), 98) << "the bar fills the smaller track";
+
+    Enter();
+    Press(100);  // p = 200 - 100 on the construction height
+    EXPECT_EQ(m_slide->GetValue(), 50);
+}

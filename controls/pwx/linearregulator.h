@@ -110,6 +110,9 @@ wxPoint ValueTextAt(const wxSize& client, const wxSize& extent);
 /// - A bar that would be longer than the track (a value above the maximum) fills the track;
 ///   one below the minimum shows no bar.
 /// - The tag table holds kMaxTags tags; AddTag ignores any tag beyond that.
+/// - The picture and the pointer mapping keep the construction size when the window is resized
+///   later; the bar and the marks follow the client size. A window grown beyond the
+///   construction size shows the picture in its top-left part only.
 /// - A size whose width or height is not positive (wxDefaultSize, for instance) is taken as
 ///   kDefaultSize in that direction.
 /// - The default constructor makes a control without a window: it keeps the defaults, accepts
