@@ -1,7 +1,9 @@
 #include "panel.h"
 #include "ids.h"
 
+#include <pwx/angularregulator.h>
 #include <pwx/lcddisplay.h>
+#include <pwx/linearregulator.h>
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -19,6 +21,8 @@ const wxString kWebAddress = "www.pellor.example";
 } // namespace
 
 wxBEGIN_EVENT_TABLE(OstrelPanel, wxPanel)
+    EVT_LINEARREG_CHANGE(Ostrel_LinearRegulator, OstrelPanel::OnLinearRegulator)
+    EVT_ANGULARREG_CHANGE(Ostrel_AngularRegulator, OstrelPanel::OnAngularRegulator)
 wxEND_EVENT_TABLE()
 
 OstrelPanel::OstrelPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -50,6 +54,38 @@ OstrelPanel::OstrelPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     AddCaption("LinearRegulator", wxPoint(380, 10));
     AddCaption("AngularRegulator", wxPoint(510, 27));
 
+    m_linearRegulator = new pwxLinearRegulator(this, Ostrel_LinearRegulator, "Focus me",
+                                               wxPoint(390, 30), wxSize(50, 200), wxNO_BORDER);
+    m_linearRegulator->SetLabel("Test");
+    m_linearRegulator->SetLabelFont(*m_font);
+    m_linearRegulator->SetHorizontal(false);
+    m_linearRegulator->ShowValueText(false);
+    m_linearRegulator->AddTag(30);
+    m_linearRegulator->AddTag(80);
+    m_linearRegulator->SetValue(10);
+    m_linearRegulatorReadout = new pwxLCDDisplay(this, wxPoint(390, 235), wxSize(49, 31));
+    m_linearRegulatorReadout->SetNumberDigits(3);
+    m_linearRegulatorReadout->SetValue("10");
+
+    m_regulatorColour1 = std::make_unique<wxColour>(82, 150, 243);
+    m_regulatorColour2 = std::make_unique<wxColour>(181, 209, 246);
+    m_angularRegulator = new pwxAngularRegulator(this, Ostrel_AngularRegulator, "Focus me",
+                                                 wxPoint(500, 50), wxSize(100, 100), wxNO_BORDER);
+    m_angularRegulator->SetValueRange(0, 151);
+    // A 260-degree arc open at the bottom.
+    m_angularRegulator->SetAngleRange(-45, 215);
+    m_angularRegulator->SetExternalCircleColour(m_regulatorColour1.get());
+    m_angularRegulator->SetInternalCircleColour(wxBLUE);
+    m_angularRegulator->SetTagColour(wxWHITE);
+    m_angularRegulator->SetKnobBorderColour(wxLIGHT_GREY);
+    m_angularRegulator->SetKnobColour(m_regulatorColour2.get());
+    m_angularRegulator->AddTag(40);
+    m_angularRegulator->AddTag(100);
+    m_angularRegulator->SetValue(0);
+    m_angularRegulatorReadout = new pwxLCDDisplay(this, wxPoint(530, 160), wxSize(49, 31));
+    m_angularRegulatorReadout->SetNumberDigits(3);
+    m_angularRegulatorReadout->SetValue("0");
+
     AddCaption("BmpCheckBox", wxPoint(510, 220));
 
     AddLogoAndAddress();
@@ -58,7 +94,22 @@ OstrelPanel::OstrelPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
 OstrelPanel::~OstrelPanel()
 {
     m_font.reset();
+    delete m_angularRegulatorReadout;
     delete m_lcdDisplay;
+}
+
+void OstrelPanel::OnLinearRegulator(wxCommandEvent& WXUNUSED(event))
+{
+    wxString text;
+    text.Printf("%d", m_linearRegulator->GetValue());
+    m_linearRegulatorReadout->SetValue(text);
+}
+
+void OstrelPanel::OnAngularRegulator(wxCommandEvent& WXUNUSED(event))
+{
+    wxString text;
+    text.Printf("%d", m_angularRegulator->GetValue());
+    m_angularRegulatorReadout->SetValue(text);
 }
 
 void OstrelPanel::AddCaption(const wxString& text, const wxPoint& pos, const wxString& name)

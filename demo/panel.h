@@ -5,8 +5,11 @@
 
 #include <memory>
 
+class wxColour;
 class wxFont;
+class pwxAngularRegulator;
 class pwxLCDDisplay;
+class pwxLinearRegulator;
 
 /// The demo panel: creates one of each control at a fixed place and wires them together.
 ///
@@ -24,8 +27,17 @@ private:
     void AddCaption(const wxString& text, const wxPoint& pos, const wxString& name = "Label");
     void AddLogoAndAddress();
 
+    void OnLinearRegulator(wxCommandEvent& event);
+    void OnAngularRegulator(wxCommandEvent& event);
+
     pwxLCDDisplay* m_lcdDisplay;     // the slider's six-digit read-out
+    pwxLinearRegulator* m_linearRegulator;
+    pwxLCDDisplay* m_linearRegulatorReadout;
+    pwxAngularRegulator* m_angularRegulator;
+    pwxLCDDisplay* m_angularRegulatorReadout;
     std::unique_ptr<wxFont> m_font;  // the 8-point font the meters and the slide label with
+    std::unique_ptr<wxColour> m_regulatorColour1;  // the knob's ring; lent to the knob
+    std::unique_ptr<wxColour> m_regulatorColour2;  // the knob itself; lent to the knob
     int m_currentValue;              // initial value of the meters
 
     wxDECLARE_EVENT_TABLE();

@@ -2,7 +2,9 @@
 #include "ids.h"
 #include "panel.h"
 
+#include <pwx/angularregulator.h>
 #include <pwx/lcddisplay.h>
+#include <pwx/linearregulator.h>
 
 #include "wxtest.h"
 
@@ -359,6 +361,12 @@ TEST(DemoPanel, CreatesEveryChildInOrderAtItsPlace)
         {"wxButton", "Toggle Bitmap", {20, 330}, std::nullopt, Ostrel_ToggleBitmap, "button"},
         {"wxStaticText", "LinearRegulator", {380, 10}, std::nullopt, wxID_ANY, "Label"},
         {"wxStaticText", "AngularRegulator", {510, 27}, std::nullopt, wxID_ANY, "Label"},
+        {"pwxLinearRegulator", "Test", {390, 30}, wxSize(50, 200), Ostrel_LinearRegulator,
+         "control"},
+        {"pwxLCDDisplay", nullptr, {390, 235}, wxSize(49, 31), wxID_ANY, nullptr},
+        {"pwxAngularRegulator", nullptr, {500, 50}, wxSize(100, 100), Ostrel_AngularRegulator,
+         "control"},
+        {"pwxLCDDisplay", nullptr, {530, 160}, wxSize(49, 31), wxID_ANY, nullptr},
         {"wxStaticText", "BmpCheckBox", {510, 220}, std::nullopt, wxID_ANY, "Label"},
         {"wxStaticBitmap", nullptr, {470, 320}, wxSize(200, 150), wxID_ANY, "message"},
         {"wxStaticText", "www.pellor.example", {5, 436}, std::nullopt, wxID_ANY, "Label"},
@@ -480,4 +488,150 @@ TEST(DemoPanel, TheSliderReadOutShows75InGreenOnTheScreen)
     EXPECT_EQ(pixel(0, middleMiddle), wxColour(0, 255, 0)) << "middle of the 5";
     EXPECT_EQ(pixel(3, middleMiddle), wxColour(0, 64, 0)) << "blank cell";
     EXPECT_EQ(PixelAt(image, 0, client.y / 2), wxColour(0, 0, 0)) << "black margin";
+}
+
+// The regulators and their read-outs.
+namespace {
+
+// The panel child of the given kind at @a pos: our read-outs are told apart by their places.
+template <class T>
+T* ChildAt(const wxPoint& pos)
+{
+    for ( wxWindow* child : PanelChildren() )
+    {
+        if ( child->GetPosition() == pos )
+        {
+            if ( auto* found = dynamic_cast<T*>(child) )
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+pwxLinearRegulator* LinearRegulator()
+{
+    return ChildAt<pwxLinearRegulator>(wxPoint(390, 30));
+}
+
+pwxLCDDisplay* LinearReadout()
+{
+    return ChildAt<pwxLCDDisplay>(wxPoint(390, 235));
+}
+
+pwxAngularRegulator* AngularRegulator()
+{
+    return ChildAt<pwxAngularRegulator>(wxPoint(500, 50));
+}
+
+pwxLCDDisplay* AngularReadout()
+{
+    return ChildAt<pwxLCDDisplay>(wxPoint(530, 160));
+}
+
+// Moves the real pointer to @a point of @a window's client area and lets the move arrive.
+void MovePointerTo(wxUIActionSimulator& sim, wxWindow* window, const wxPoint& point)
+{
+    sim.MouseMove(window->ClientToScreen(point));
+    pwxtest::Pump(50);
+}
+
+} // namespace
+
+TEST(DemoRegulators, StartAtTheValuesTheirReadOutsShow)
+{
+    pwxLinearRegulator* slide = LinearRegulator();
+    pwxAngularRegulator* knob = AngularRegulator();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_NE(knob, nullptr);
+    ASSERT_NE(LinearReadout(), nullptr);
+    ASSERT_NE(AngularReadout(), nullptr);
+
+    EXPECT_EQ(slide->GetValue(), 10);
+    EXPECT_EQ(slide->GetBarLength(), 20);
+    EXPECT_EQ(slide->GetTagCount(), 2);
+    EXPECT_TRUE(slide->HasFlag(wxNO_BORDER));
+    EXPECT_EQ(LinearReadout()->GetNumberDigits(), 3);
+    EXPECT_EQ(LinearReadout()->GetValue(), "10");
+
+    EXPECT_EQ(knob->GetValue(), 0);
+    EXPECT_EQ(knob->GetKnobRect(), wxRect(25, 64, 10, 10)) << "at the start of the arc";
+    EXPECT_EQ(knob->GetTagCount(), 2);
+    EXPECT_TRUE(knob->HasFlag(wxNO_BORDER));
+    EXPECT_EQ(knob->GetBackgroundColour(), Panel(MainFrame())->GetBackgroundColour());
+    EXPECT_EQ(AngularReadout()->GetNumberDigits(), 3);
+    EXPECT_EQ(AngularReadout()->GetValue(), "0");
+}
+
+TEST(DemoRegulators, EachReadOutFollowsItsRegulatorsChangeEvents)
+{
+    pwxLinearRegulator* slide = LinearRegulator();
+    pwxAngularRegulator* knob = AngularRegulator();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_NE(knob, nullptr);
+
+    pwxtest::SendMouse(slide, wxEVT_ENTER_WINDOW, 0, 0, false);
+    pwxtest::SendMouse(slide, wxEVT_LEFT_DOWN, 25, 100, true);
+    EXPECT_EQ(LinearReadout()->GetValue(), "50");
+    EXPECT_EQ(AngularReadout()->GetValue(), "0") << "the other read-out stays";
+
+    pwxtest::SendMouse(knob, wxEVT_ENTER_WINDOW, 0, 0, false);
+    pwxtest::SendMouse(knob, wxEVT_LEFT_DOWN, 90, 50, true);
+    EXPECT_EQ(AngularReadout()->GetValue(), "131");
+    pwxtest::SendMouse(knob, wxEVT_MOTION, 50, 90, true);  // below the arc: ignored
+    EXPECT_EQ(AngularReadout()->GetValue(), "131");
+    EXPECT_EQ(LinearReadout()->GetValue(), "50");
+}
+
+TEST(DemoRegulators, PaintTheirFacesOnTheScreen)
+{
+    ShowMainFrame();
+    const wxImage slide = pwxtest::CaptureClient(LinearRegulator());
+    EXPECT_EQ(PixelAt(slide, 10, 190), wxColour(0, 255, 0)) << "the bar of 10";
+    EXPECT_EQ(PixelAt(slide, 10, 100), wxColour(255, 255, 255)) << "the track";
+
+    const wxImage knob = pwxtest::CaptureClient(AngularRegulator());
+    EXPECT_EQ(PixelAt(knob, 50, 5), wxColour(82, 150, 243)) << "the ring";
+    EXPECT_EQ(PixelAt(knob, 50, 40), wxColour(0, 0, 255)) << "the disc";
+    EXPECT_EQ(PixelAt(knob, 30, 69), wxColour(181, 209, 246)) << "the knob";
+}
+
+TEST(DemoRegulators, DraggingTheSlideWithTheRealPointerUpdatesItsReadOut)
+{
+    ShowMainFrame();
+    pwxLinearRegulator* slide = LinearRegulator();
+    ASSERT_NE(slide, nullptr);
+    wxUIActionSimulator sim;
+
+    MovePointerTo(sim, slide, wxPoint(25, 150));
+    sim.MouseDown();
+    ASSERT_TRUE(pwxtest::PumpUntil([] { return LinearReadout()->GetValue() == "25"; }))
+        << "the press at p = 50; the read-out shows " << LinearReadout()->GetValue();
+    MovePointerTo(sim, slide, wxPoint(25, 100));
+    EXPECT_TRUE(pwxtest::PumpUntil([] { return LinearReadout()->GetValue() == "50"; }))
+        << "the drag to p = 100; the read-out shows " << LinearReadout()->GetValue();
+    sim.MouseUp();
+    pwxtest::Pump(50);
+
+    MovePointerTo(sim, slide, wxPoint(25, 60));  // released: no longer dragging
+    EXPECT_EQ(LinearReadout()->GetValue(), "50");
+    EXPECT_EQ(slide->GetValue(), 50);
+}
+
+TEST(DemoRegulators, TurningTheKnobWithTheRealPointerUpdatesItsReadOut)
+{
+    ShowMainFrame();
+    pwxAngularRegulator* knob = AngularRegulator();
+    ASSERT_NE(knob, nullptr);
+    wxUIActionSimulator sim;
+
+    MovePointerTo(sim, knob, wxPoint(50, 10));
+    sim.MouseDown();
+    ASSERT_TRUE(pwxtest::PumpUntil([] { return AngularReadout()->GetValue() == "79"; }))
+        << "straight up; the read-out shows " << AngularReadout()->GetValue();
+    MovePointerTo(sim, knob, wxPoint(90, 50));
+    EXPECT_TRUE(pwxtest::PumpUntil([] { return AngularReadout()->GetValue() == "131"; }))
+        << "straight right; the read-out shows " << AngularReadout()->GetValue();
+    sim.MouseUp();
+    pwxtest::Pump(50);
+    EXPECT_EQ(knob->GetValue(), 131);
 }

@@ -1,0 +1,317 @@
+#include "pwx/angularregulator.h"
+
+#include <wx/brush.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/pen.h>
+
+#include <cmath>
+
+namespace pwx::knob {
+
+Dial DialFor(const wxSize& size)
+{
+    return {size.x / 2, size.y / 2, size.y / 2};
+}
+
+double DegreesPerUnit(int min, int max, int startAngle, int endAngle)
+{
+    if ( max <= min )
+        return 0.0;
+    // Both differences in double: the ints themselves could overflow at the extremes.
+    return (static_cast<double>(endAngle) - startAngle) / (static_cast<double>(max) - min);
+}
+
+double PointerRadians(const Dial& dial, const wxPoint& point)
+{
+    const double dx = point.x - dial.cx;
+    const double dy = point.y - dial.cy;
+    // Scaling by the radius keeps the arguments near the unit circle; it changes no direction.
+    // Without a radius to scale by, the plain differences give the same direction.
+    const double scale = dial.r > 0 ? dial.r : 1.0;
+    // The negation follows the division, so that on the centre the second argument is -0 and
+    // the centre counts as pointing right rather than left.
+    double theta = -std::atan2(dy / scale, -(dx / scale));
+    if ( theta < 0 )
+        theta += 2 * kPi;
+    return theta;
+}
+
+double PointerDegrees(const Dial& dial, const wxPoint& point)
+{
+    return PointerRadians(dial, point) * 180 / kPi;
+}
+
+double PointerValue(double degrees, int startAngle, double k)
+{
+    if ( startAngle < 0 && degrees >= startAngle + 360 )
+        return (degrees - startAngle - 360) / k;
+    return (degrees - startAngle) / k;
+}
+
+bool IsAccepted(double pointerValue, int min, int max)
+{
+    return min <= pointerValue && pointerValue <= max;
+}
+
+int ValueFor(double pointerValue)
+{
+    return static_cast<int>(std::ceil(pointerValue));
+}
+
+double KnobRadiansFor(int value, int startAngle, double k)
+{
+    return DegreesToRadians(value * k + startAngle + 360);
+}
+
+DialPoint KnobCentre(const Dial& dial, double radians)
+{
+    return PointOnDial(dial.cx, dial.cy, dial.KnobRadius(), radians);
+}
+
+wxRect KnobRect(const DialPoint& centre)
+{
+    const int half = Dial::kKnobSize / 2;
+    return wxRect(static_cast<int>(centre.x) - half, static_cast<int>(centre.y) - half,
+                  Dial::kKnobSize, Dial::kKnobSize);
+}
+
+int StartLimitDegrees(int startAngle)
+{
+    return startAngle < 0 ? startAngle + 360 : startAngle;
+}
+
+Mark LimitMark(const Dial& dial, int degrees)
+{
+    const double a = DegreesToRadians(degrees);
+    const DialPoint outer = PointOnDial(dial.cx, dial.cy, dial.r, a);
+    const DialPoint inner = PointOnDial(dial.cx, dial.cy, dial.r - Dial::kMarkLength, a);
+    return {wxPoint(static_cast<int>(outer.x), static_cast<int>(outer.y)),
+            wxPoint(static_cast<int>(inner.x), static_cast<int>(inner.y))};
+}
+
+Mark TagMark(const Dial& dial, int tag, int startAngle, double k)
+{
+    const double g = DegreesToRadians(tag * k + startAngle + 360);
+    // Offsets from a centre at the origin, truncated on their own and then added to the
+    // integer centre: trunc(-x) is -trunc(x), so this is cx - trunc(r cos g).
+    const DialPoint outer = PointOnDial(0, 0, dial.r, g);
+    const DialPoint inner = PointOnDial(0, 0, dial.r - Dial::kMarkLength, g);
+    return {wxPoint(dial.cx + static_cast<int>(outer.x), dial.cy + static_cast<int>(outer.y)),
+            wxPoint(dial.cx + static_cast<int>(inner.x), dial.cy + static_cast<int>(inner.y))};
+}
+
+} // namespace pwx::knob
+
+namespace {
+
+wxSize UsableSize(const wxSize& size)
+{
+    const wxSize fallback = pwxAngularRegulator::kDefaultSize;
+    return wxSize(size.x > 0 ? size.x : fallback.x, size.y > 0 ? size.y : fallback.y);
+}
+
+const wxPen& SolidPen(const wxColour& colour, int width)
+{
+    return *wxThePenList->FindOrCreatePen(colour, width, wxPENSTYLE_SOLID);
+}
+
+const wxBrush& SolidBrush(const wxColour& colour)
+{
+    return *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID);
+}
+
+constexpr int kLimitPenWidth = 2;  // pixels; the limits stand out from the 1-pixel tags
+
+} // namespace
+
+const wxSize pwxAngularRegulator::kDefaultSize(100, 100);
+
+wxIMPLEMENT_DYNAMIC_CLASS(pwxAngularRegulator, wxControl);
+
+wxBEGIN_EVENT_TABLE(pwxAngularRegulator, wxControl)
+    EVT_MOUSE_EVENTS(pwxAngularRegulator::OnMouse)
+    EVT_PAINT(pwxAngularRegulator::OnPaint)
+    EVT_ERASE_BACKGROUND(pwxAngularRegulator::OnEraseBackground)
+wxEND_EVENT_TABLE()
+
+pwxAngularRegulator::pwxAngularRegulator()
+    : m_externalCircleColour(wxLIGHT_GREY),
+      m_internalCircleColour(wxLIGHT_GREY),
+      m_knobBorderColour(wxBLACK),
+      m_knobColour(wxLIGHT_GREY),
+      m_tagColour(wxBLACK),
+      m_limitsColour(wxBLACK),
+      m_size(0, 0)
+{
+    PlaceKnob(pwx::knob::KnobRadiansFor(0, m_startAngle, DegreesPerUnit()));
+}
+
+pwxAngularRegulator::pwxAngularRegulator(wxWindow* parent, wxWindowID id,
+                                         const wxString& WXUNUSED(label), const wxPoint& pos,
+                                         const wxSize& size, long style)
+    : pwxAngularRegulator()
+{
+    m_size = UsableSize(size);
+    Create(parent, id, pos, m_size, style, wxDefaultValidator, wxControlNameStr);
+    SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
+    SetAutoLayout(true);
+    Refresh();
+    PlaceKnob(pwx::knob::KnobRadiansFor(0, m_startAngle, DegreesPerUnit()));
+    m_buffer = std::make_unique<wxBitmap>(m_size.x, m_size.y, -1);
+}
+
+pwxAngularRegulator::~pwxAngularRegulator() = default;
+
+double pwxAngularRegulator::DegreesPerUnit() const
+{
+    return pwx::knob::DegreesPerUnit(m_valueMin, m_valueMax, m_startAngle, m_endAngle);
+}
+
+void pwxAngularRegulator::PlaceKnob(double radians)
+{
+    m_knobAngle = radians;
+    const pwx::knob::Dial dial = pwx::knob::DialFor(m_size);
+    m_knobCentre = pwx::knob::KnobCentre(dial, m_knobAngle);
+}
+
+void pwxAngularRegulator::SetValue(int value)
+{
+    PlaceKnob(pwx::knob::KnobRadiansFor(value, m_startAngle, DegreesPerUnit()));
+    Refresh();
+}
+
+void pwxAngularRegulator::SetValueRange(int min, int max)
+{
+    m_valueMin = min;
+    m_valueMax = max;
+}
+
+void pwxAngularRegulator::SetAngleRange(int startAngle, int endAngle)
+{
+    m_startAngle = startAngle;
+    m_endAngle = endAngle;
+}
+
+void pwxAngularRegulator::AddTag(int value)
+{
+    // Tags past the table's end are dropped rather than written beyond it.
+    if ( m_tagCount >= kMaxTags )
+        return;
+    m_tags[m_tagCount++] = value;
+}
+
+wxRect pwxAngularRegulator::GetKnobRect() const
+{
+    return pwx::knob::KnobRect(m_knobCentre);
+}
+
+void pwxAngularRegulator::OnMouse(wxMouseEvent& event)
+{
+    // Consumed in every case: nothing of the pointer's doings goes on to the parent.
+    const pwx::PointerStep step =
+        pwx::NextPointerStep(m_pointerState, event.GetEventType(), event.LeftIsDown());
+    m_pointerState = step.next;
+    if ( step.update )
+    {
+        m_lastPointer = event.GetPosition();
+        UpdateFromPointer();
+    }
+}
+
+void pwxAngularRegulator::UpdateFromPointer()
+{
+    const pwx::knob::Dial dial = pwx::knob::DialFor(m_size);
+    const double k = DegreesPerUnit();
+    // Without an arc there is no value to map to (and the quotient would divide by zero).
+    if ( k != 0.0 )
+    {
+        const double theta = pwx::knob::PointerRadians(dial, m_lastPointer);
+        m_pointerValue = pwx::knob::PointerValue(theta * 180 / pwx::kPi, m_startAngle, k);
+        if ( pwx::knob::IsAccepted(m_pointerValue, m_valueMin, m_valueMax) )
+        {
+            m_currentValue = pwx::knob::ValueFor(m_pointerValue);
+            // The owner reads the new value while the knob still stands where it was.
+            wxCommandEvent change(pwxEVT_ANGULARREG_CHANGE, GetId());
+            change.SetEventObject(this);
+            GetEventHandler()->ProcessEvent(change);
+            m_knobAngle = theta;
+        }
+    }
+    PlaceKnob(m_knobAngle);
+    Refresh();
+}
+
+void pwxAngularRegulator::OnPaint(wxPaintEvent& WXUNUSED(event))
+{
+    wxPaintDC dc(this);
+    wxMemoryDC memory;
+    memory.SelectObject(*m_buffer);
+    Draw(memory);
+    dc.Blit(0, 0, m_size.x, m_size.y, &memory, 0, 0, wxCOPY, false);
+    memory.SelectObject(wxNullBitmap);
+}
+
+void pwxAngularRegulator::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
+{
+    // The paint covers every pixel; erasing first would only flicker.
+}
+
+void pwxAngularRegulator::Draw(wxDC& dc) const
+{
+    DrawBackground(dc);
+    DrawCircles(dc);
+    DrawLimits(dc);
+    if ( m_tagCount > 0 )
+        DrawTags(dc);
+    DrawKnob(dc);
+}
+
+void pwxAngularRegulator::DrawBackground(wxDC& dc) const
+{
+    dc.SetBackground(SolidBrush(GetBackgroundColour()));
+    dc.Clear();
+}
+
+void pwxAngularRegulator::DrawCircles(wxDC& dc) const
+{
+    const pwx::knob::Dial dial = pwx::knob::DialFor(m_size);
+    dc.SetPen(SolidPen(*wxBLACK, 1));
+    dc.SetBrush(SolidBrush(*m_externalCircleColour));
+    dc.DrawEllipse(dial.cx - dial.r, 0, 2 * dial.r, 2 * dial.r);
+
+    const int inner = dial.r - pwx::knob::Dial::kRingWidth;
+    dc.SetPen(SolidPen(*wxBLACK, 1));
+    dc.SetBrush(SolidBrush(*m_internalCircleColour));
+    dc.DrawEllipse(dial.cx - inner, pwx::knob::Dial::kRingWidth, 2 * inner, 2 * inner);
+}
+
+void pwxAngularRegulator::DrawLimits(wxDC& dc) const
+{
+    const pwx::knob::Dial dial = pwx::knob::DialFor(m_size);
+    dc.SetPen(SolidPen(*m_limitsColour, kLimitPenWidth));
+    for ( int degrees : {pwx::knob::StartLimitDegrees(m_startAngle), m_endAngle} )
+    {
+        const pwx::knob::Mark mark = pwx::knob::LimitMark(dial, degrees);
+        dc.DrawLine(mark.from, mark.to);
+    }
+}
+
+void pwxAngularRegulator::DrawTags(wxDC& dc) const
+{
+    const pwx::knob::Dial dial = pwx::knob::DialFor(m_size);
+    const double k = DegreesPerUnit();
+    dc.SetPen(SolidPen(*m_tagColour, 1));
+    for ( int i = 0; i < m_tagCount; ++i )
+    {
+        const pwx::knob::Mark mark = pwx::knob::TagMark(dial, m_tags[i], m_startAngle, k);
+        dc.DrawLine(mark.from, mark.to);
+    }
+}
+
+void pwxAngularRegulator::DrawKnob(wxDC& dc) const
+{
+    dc.SetPen(SolidPen(*m_knobBorderColour, 1));
+    dc.SetBrush(SolidBrush(*m_knobColour));
+    dc.DrawEllipse(GetKnobRect());
+}

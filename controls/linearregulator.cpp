@@ -1,0 +1,314 @@
+#include "pwx/linearregulator.h"
+
+#include <wx/brush.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/pen.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pwx::slide {
+
+namespace {
+
+// Marks of tags far outside the range lie this far off the track at most: well beyond any
+// window, and small enough that adding a window size to it cannot overflow.
+constexpr double kFarOffTrack = 1 << 20;
+
+} // namespace
+
+int TrackLength(const wxSize& size, bool horizontal)
+{
+    return (horizontal ? size.x : size.y) - 2;
+}
+
+double Scale(int trackLength, int min, int max)
+{
+    if ( max <= min )
+        return 0.0;
+    // The difference in double: in int it could overflow at the extremes.
+    return trackLength / (static_cast<double>(max) - min);
+}
+
+int BarLength(int value, int min, double s, int trackLength)
+{
+    const double length = std::ceil((static_cast<double>(value) - min) * s);
+    return static_cast<int>(std::clamp(length, 0.0, static_cast<double>(std::max(trackLength, 0))));
+}
+
+int PointerPosition(const wxPoint& point, const wxSize& size, bool horizontal)
+{
+    return horizontal ? point.x : size.y - point.y;
+}
+
+int PointerLimit(const wxSize& size, bool horizontal)
+{
+    return horizontal ? size.x : size.y;
+}
+
+bool IsOnTrack(int p, int limit)
+{
+    return p >= 0 && p < limit - 1;
+}
+
+int ValueAt(int p, int limit, int min, int max)
+{
+    const double s = (limit - 2) / (static_cast<double>(max) - min);
+    return min + static_cast<int>(std::floor(p / s));
+}
+
+wxRect BarRect(const wxSize& client, bool horizontal, int barLength, bool atMaximum)
+{
+    if ( barLength == 0 )
+        return wxRect();
+    if ( horizontal )
+        return wxRect(1, 1, barLength, client.y - 2);
+    // Drawn from the bottom row of the track upwards.
+    if ( atMaximum )
+        return wxRect(1, client.y - barLength - 1, client.x - 2, barLength);
+    return wxRect(1, client.y - barLength, client.x - 2, barLength - 1);
+}
+
+int TagPosition(int tag, int min, double s)
+{
+    const double p = std::floor((static_cast<double>(tag) - min) * s);
+    return static_cast<int>(std::clamp(p, -kFarOffTrack, kFarOffTrack));
+}
+
+TagMark TagMarkAt(const wxSize& client, bool horizontal, int p, const wxSize& labelExtent)
+{
+    const int w = client.x;
+    const int h = client.y;
+    const int tw = labelExtent.x;
+    const int th = labelExtent.y;
+    if ( horizontal )
+        return {wxPoint(p + 1, h - 2), wxPoint(p + 1, h - 10), wxPoint(p - tw / 2 + 1, h - th - 10)};
+    return {wxPoint(w - 2, h - p), wxPoint(w - 10, h - p), wxPoint(w - tw - 10, h - th / 2 - p)};
+}
+
+LimitLabels LimitLabelsAt(const wxSize& client, bool horizontal, const wxSize& minExtent,
+                          const wxSize& maxExtent)
+{
+    const int w = client.x;
+    const int h = client.y;
+    if ( horizontal )
+        return {wxPoint(5, h / 2 - minExtent.y / 2),
+                wxPoint(w - maxExtent.x - 5, h / 2 - maxExtent.y / 2)};
+    return {wxPoint(w / 2 - minExtent.x / 2, h - minExtent.y - 5),
+            wxPoint(w / 2 - maxExtent.x / 2, 5)};
+}
+
+wxPoint ValueTextAt(const wxSize& client, const wxSize& extent)
+{
+    return wxPoint(client.x / 2 - extent.x / 2, client.y / 2 - extent.y / 2);
+}
+
+} // namespace pwx::slide
+
+namespace {
+
+wxSize UsableSize(const wxSize& size)
+{
+    const wxSize fallback = pwxLinearRegulator::kDefaultSize;
+    return wxSize(size.x > 0 ? size.x : fallback.x, size.y > 0 ? size.y : fallback.y);
+}
+
+const wxPen& SolidPen(const wxColour& colour)
+{
+    return *wxThePenList->FindOrCreatePen(colour, 1, wxPENSTYLE_SOLID);
+}
+
+const wxBrush& SolidBrush(const wxColour& colour)
+{
+    return *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID);
+}
+
+} // namespace
+
+const wxSize pwxLinearRegulator::kDefaultSize(200, 30);
+
+wxIMPLEMENT_DYNAMIC_CLASS(pwxLinearRegulator, wxControl);
+
+wxBEGIN_EVENT_TABLE(pwxLinearRegulator, wxControl)
+    EVT_MOUSE_EVENTS(pwxLinearRegulator::OnMouse)
+    EVT_PAINT(pwxLinearRegulator::OnPaint)
+    EVT_ERASE_BACKGROUND(pwxLinearRegulator::OnEraseBackground)
+wxEND_EVENT_TABLE()
+
+pwxLinearRegulator::pwxLinearRegulator()
+    : m_size(0, 0),
+      m_barColour(wxGREEN),
+      m_fillColour(wxWHITE),
+      m_borderColour(wxRED),
+      m_limitsTextColour(wxBLACK),
+      m_valueTextColour(wxRED),
+      m_tagColour(wxBLACK)
+{
+}
+
+pwxLinearRegulator::pwxLinearRegulator(wxWindow* parent, wxWindowID id,
+                                       const wxString& WXUNUSED(label), const wxPoint& pos,
+                                       const wxSize& size, long style)
+    : pwxLinearRegulator()
+{
+    m_size = UsableSize(size);
+    Create(parent, id, pos, m_size, style, wxDefaultValidator, wxControlNameStr);
+    m_buffer = std::make_unique<wxBitmap>(m_size.x, m_size.y, -1);
+}
+
+pwxLinearRegulator::~pwxLinearRegulator() = default;
+
+void pwxLinearRegulator::SetValue(int value)
+{
+    // A control without a window has no client area to measure, and nothing to repaint.
+    const wxSize client = GetHandle() ? GetClientSize() : wxSize(0, 0);
+    const int length = pwx::slide::TrackLength(client, m_horizontal);
+    m_barLength = pwx::slide::BarLength(value, m_valueMin,
+                                        pwx::slide::Scale(length, m_valueMin, m_valueMax),
+                                        length);
+    m_currentValue = value;
+    if ( GetHandle() )
+        Refresh();
+}
+
+void pwxLinearRegulator::SetValueRange(int min, int max)
+{
+    m_valueMin = min;
+    m_valueMax = max;
+}
+
+void pwxLinearRegulator::AddTag(int value)
+{
+    // Tags past the table's end are dropped rather than written beyond it.
+    if ( m_tagCount >= kMaxTags )
+        return;
+    m_tags[m_tagCount++] = value;
+}
+
+void pwxLinearRegulator::OnMouse(wxMouseEvent& event)
+{
+    // Consumed in every case: nothing of the pointer's doings goes on to the parent.
+    const pwx::PointerStep step =
+        pwx::NextPointerStep(m_pointerState, event.GetEventType(), event.LeftIsDown());
+    m_pointerState = step.next;
+    if ( step.update )
+    {
+        m_lastPointer = event.GetPosition();
+        UpdateFromPointer();
+    }
+}
+
+void pwxLinearRegulator::UpdateFromPointer()
+{
+    // A value above the maximum is left for SetValue to bring back; the pointer cannot.
+    if ( m_currentValue > m_valueMax )
+        return;
+    // An empty range has no steps to map to (and the scale would divide by zero).
+    if ( m_valueMax <= m_valueMin )
+        return;
+    const int p = pwx::slide::PointerPosition(m_lastPointer, m_size, m_horizontal);
+    const int limit = pwx::slide::PointerLimit(m_size, m_horizontal);
+    if ( !pwx::slide::IsOnTrack(p, limit) )
+        return;
+
+    m_currentValue = pwx::slide::ValueAt(p, limit, m_valueMin, m_valueMax);
+    // The bar follows the pointer to the pixel while the value moves in whole steps.
+    m_barLength = p;
+    Refresh();
+
+    wxCommandEvent change(pwxEVT_LINEARREG_CHANGE, GetId());
+    change.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(change);
+}
+
+void pwxLinearRegulator::OnPaint(wxPaintEvent& WXUNUSED(event))
+{
+    wxPaintDC dc(this);
+    const wxSize client = GetClientSize();
+    wxMemoryDC memory;
+    memory.SelectObject(*m_buffer);
+    Draw(memory, client);
+    // After the window has grown, the picture still has its construction size: copy no more
+    // than it holds.
+    const wxSize copied(std::min(client.x, m_size.x), std::min(client.y, m_size.y));
+    dc.Blit(0, 0, copied.x, copied.y, &memory, 0, 0, wxCOPY, false);
+    memory.SelectObject(wxNullBitmap);
+}
+
+void pwxLinearRegulator::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
+{
+    // The paint covers every pixel; erasing first would only flicker.
+}
+
+void pwxLinearRegulator::Draw(wxDC& dc, const wxSize& client) const
+{
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    DrawTrack(dc, client);
+    DrawBar(dc, client);
+    if ( m_showValueText )
+        DrawValueText(dc, client);
+    if ( m_showLimits )
+        DrawLimits(dc, client);
+    if ( m_tagCount > 0 )
+        DrawTags(dc, client);
+}
+
+void pwxLinearRegulator::DrawTrack(wxDC& dc, const wxSize& client) const
+{
+    const wxBrush& fill = SolidBrush(*m_fillColour);
+    dc.SetBackground(fill);
+    dc.SetBrush(fill);
+    dc.Clear();
+    dc.SetPen(SolidPen(*m_borderColour));
+    dc.DrawRectangle(0, 0, client.x, client.y);
+}
+
+void pwxLinearRegulator::DrawBar(wxDC& dc, const wxSize& client) const
+{
+    dc.SetPen(SolidPen(*m_barColour));
+    dc.SetBrush(SolidBrush(*m_barColour));
+    const wxRect bar = pwx::slide::BarRect(client, m_horizontal, m_barLength,
+                                           m_currentValue == m_valueMax);
+    if ( !bar.IsEmpty() )
+        dc.DrawRectangle(bar);
+}
+
+void pwxLinearRegulator::DrawValueText(wxDC& dc, const wxSize& client) const
+{
+    const wxString text = wxString::Format("%d", m_currentValue);
+    dc.SetTextForeground(*m_valueTextColour);
+    dc.DrawText(text, pwx::slide::ValueTextAt(client, dc.GetTextExtent(text)));
+}
+
+void pwxLinearRegulator::DrawLimits(wxDC& dc, const wxSize& client) const
+{
+    // The font stays selected for the tag labels, which are drawn next.
+    if ( m_labelFont.IsOk() )
+        dc.SetFont(m_labelFont);
+    dc.SetTextForeground(*m_limitsTextColour);
+    const wxString min = wxString::Format("%d", m_valueMin);
+    const wxString max = wxString::Format("%d", m_valueMax);
+    const pwx::slide::LimitLabels at = pwx::slide::LimitLabelsAt(
+        client, m_horizontal, dc.GetTextExtent(min), dc.GetTextExtent(max));
+    dc.DrawText(min, at.min);
+    dc.DrawText(max, at.max);
+}
+
+void pwxLinearRegulator::DrawTags(wxDC& dc, const wxSize& client) const
+{
+    const double s = pwx::slide::Scale(pwx::slide::TrackLength(client, m_horizontal), m_valueMin,
+                                       m_valueMax);
+    dc.SetPen(SolidPen(*m_tagColour));
+    dc.SetBrush(SolidBrush(*m_tagColour));
+    dc.SetTextForeground(*m_tagColour);
+    for ( int i = 0; i < m_tagCount; ++i )
+    {
+        const int p = pwx::slide::TagPosition(m_tags[i], m_valueMin, s);
+        const wxString text = wxString::Format("%d", m_tags[i]);
+        const pwx::slide::TagMark mark =
+            pwx::slide::TagMarkAt(client, m_horizontal, p, dc.GetTextExtent(text));
+        dc.DrawLine(mark.from, mark.to);
+        dc.DrawText(text, mark.label);
+    }
+}

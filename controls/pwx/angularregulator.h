@@ -1,0 +1,210 @@
+#ifndef PWX_ANGULARREGULATOR_H
+#define PWX_ANGULARREGULATOR_H
+
+#include <pwx/dialangle.h>
+#include <pwx/events.h>
+#include <pwx/pointerdrag.h>
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/control.h>
+
+#include <array>
+#include <memory>
+
+class wxDC;
+
+/// Geometry of the knob regulator: the dial, the pointer mapping and the marks, as plain
+/// arithmetic on sizes and numbers. Paint and the mouse handler use these functions and nothing
+/// else, so what is drawn and what the pointer hits cannot disagree.
+///
+/// Angles are dial angles (see pwx/dialangle.h): 0 degrees points left, 90 up, growing clockwise.
+namespace pwx::knob {
+
+/// The dial of a control of a given size. Every radius derives from the height, so a control
+/// wider than high shows its dial centred with empty space at both sides.
+struct Dial
+{
+    int cx;  ///< centre, width / 2
+    int cy;  ///< centre, height / 2
+    int r;   ///< outer radius, height / 2
+
+    /// The knob runs on this circle.
+    int KnobRadius() const { return r - kKnobInset; }
+    /// The ring between the two circles is this many pixels wide.
+    static constexpr int kRingWidth = 10;
+    /// The knob's circle lies this far inside the outer edge.
+    static constexpr int kKnobInset = 22;
+    /// Limit and tag marks run inwards from the outer edge over this many pixels.
+    static constexpr int kMarkLength = 7;
+    /// Diameter of the knob.
+    static constexpr int kKnobSize = 10;
+};
+
+Dial DialFor(const wxSize& size);
+
+/// Degrees of dial per unit of value. A range whose maximum is not above its minimum has no
+/// arc to spread over and gives 0 (see pwxAngularRegulator).
+double DegreesPerUnit(int min, int max, int startAngle, int endAngle);
+
+/// The dial angle of the direction from the centre to @a point, in degrees in [0, 360).
+/// The distance plays no part; a point on the centre counts as 180 (pointing right).
+double PointerDegrees(const Dial& dial, const wxPoint& point);
+
+/// The same direction in radians, in [0, 2 pi): where an accepted pointer puts the knob.
+double PointerRadians(const Dial& dial, const wxPoint& point);
+
+/// The unrounded value of the dial angle @a degrees, counted from @a startAngle in steps of
+/// @a k degrees. With a negative start angle, the directions from start + 360 up to 360 count
+/// from the start of the arc. @a k must not be 0.
+double PointerValue(double degrees, int startAngle, double k);
+
+/// Whether a pointer value lies in the range; only then does the pointer set the value.
+bool IsAccepted(double pointerValue, int min, int max);
+
+/// The value an accepted pointer value sets: rounded up to the next whole number.
+int ValueFor(double pointerValue);
+
+/// Where SetValue(@a value) places the knob, in radians: value k + start + 360 degrees (the
+/// full turn added changes no direction).
+double KnobRadiansFor(int value, int startAngle, double k);
+
+/// The knob's centre for the knob angle @a radians, before any truncation.
+DialPoint KnobCentre(const Dial& dial, double radians);
+
+/// The knob's bounding box around @a centre, each coordinate of the centre truncated.
+wxRect KnobRect(const DialPoint& centre);
+
+/// A radial stroke from the outer edge inwards.
+struct Mark
+{
+    wxPoint from;
+    wxPoint to;
+};
+
+/// The limit mark at the dial angle @a degrees; each end point is truncated as a whole.
+Mark LimitMark(const Dial& dial, int degrees);
+
+/// The angle at which the limit mark of @a startAngle is drawn: one full turn added when it
+/// is negative.
+int StartLimitDegrees(int startAngle);
+
+/// The tag mark of the value @a tag. Each offset from the centre is truncated before it is
+/// taken from the centre, so a tag mark can lie one pixel off a limit mark at the same angle.
+Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
+
+} // namespace pwx::knob
+
+/// A rotary knob: a ring around a disc, two limit marks at the ends of the usable arc, optional
+/// tag marks, and a small round knob that the user turns with the left mouse button.
+///
+/// The value v sits at the dial angle start + v k, where k is the arc divided by the range
+/// (maximum - minimum); the minimum is not subtracted. While the left button is held after a
+/// press inside the control, every pointer position whose direction maps to a value within the
+/// range sets the value to that number rounded up, moves the knob to the pointer's exact
+/// direction and sends pwxEVT_ANGULARREG_CHANGE (a wxCommandEvent with the control's identifier
+/// and the control as event object) to the control's own handler, from where it reaches the
+/// parent. The event is sent before the knob moves, with the new value already stored, and for
+/// every accepted position, also when the value did not change. Other directions leave value
+/// and knob alone and send nothing. SetValue only moves the knob: GetValue reports the value
+/// the pointer last set (0 before that), and SetValue sends no event.
+///
+/// The colours are borrowed: the control keeps the pointers, so each colour must outlive every
+/// paint. The control owns its off-screen picture, made once at construction with the
+/// construction size, which also fixes the geometry for the control's life.
+///
+/// Choices where the arithmetic would otherwise be undefined:
+/// - Before the owner sets them, the range is 0 .. 100 and the arc runs from -45 to 225 degrees
+///   (open at the bottom), with the knob at the start of the arc.
+/// - A range whose maximum is not above its minimum, or an arc of 0 degrees, maps no direction
+///   to a value: the pointer sets nothing and sends nothing (the dial is still repainted), and
+///   SetValue and the tag marks place every value at the start angle.
+/// - The tag table holds kMaxTags tags; AddTag ignores any tag beyond that.
+/// - A size whose width or height is not positive (wxDefaultSize, for instance) is taken as
+///   kDefaultSize in that direction.
+/// - The default constructor makes a control without a window: it keeps the defaults above,
+///   accepts the setters and may be destroyed; it never paints.
+class pwxAngularRegulator : public wxControl
+{
+public:
+    /// Capacity of the tag table.
+    static constexpr int kMaxTags = 20;
+    /// The size taken for a non-positive width or height.
+    static const wxSize kDefaultSize;
+
+    pwxAngularRegulator();
+    /// Creates the control as a child of @a parent; @a label is not used. The background
+    /// takes the parent's colour, so the corners outside the dial blend with it.
+    pwxAngularRegulator(wxWindow* parent, wxWindowID id, const wxString& label,
+                        const wxPoint& pos, const wxSize& size, long style);
+    ~pwxAngularRegulator() override;
+
+    /// Places the knob at the value's dial angle and repaints; GetValue does not change, and
+    /// no event is sent. The value is used as given, outside the range too.
+    void SetValue(int value);
+    /// The value the pointer last set.
+    int GetValue() const { return m_currentValue; }
+    /// The range the pointer may set. Takes effect at the next SetValue or pointer event.
+    void SetValueRange(int min, int max);
+    /// The dial angles of the start and the end of the arc, in degrees.
+    void SetAngleRange(int startAngle, int endAngle);
+
+    void SetExternalCircleColour(const wxColour* colour) { m_externalCircleColour = colour; }
+    void SetInternalCircleColour(const wxColour* colour) { m_internalCircleColour = colour; }
+    void SetKnobBorderColour(const wxColour* colour) { m_knobBorderColour = colour; }
+    void SetKnobColour(const wxColour* colour) { m_knobColour = colour; }
+    void SetTagColour(const wxColour* colour) { m_tagColour = colour; }
+    void SetLimitsColour(const wxColour* colour) { m_limitsColour = colour; }
+
+    /// Adds a tag mark at @a value; drawn at the next repaint.
+    void AddTag(int value);
+    int GetTagCount() const { return m_tagCount; }
+
+    /// Where the knob is drawn now.
+    wxRect GetKnobRect() const;
+
+    /// Composes the whole picture, as a paint does before copying it to the window, into any DC
+    /// (the control's own off-screen bitmap when it paints).
+    void Draw(wxDC& dc) const;
+
+private:
+    void OnMouse(wxMouseEvent& event);
+    void OnPaint(wxPaintEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+
+    void UpdateFromPointer();
+    void PlaceKnob(double radians);
+    double DegreesPerUnit() const;
+
+    void DrawBackground(wxDC& dc) const;
+    void DrawCircles(wxDC& dc) const;
+    void DrawLimits(wxDC& dc) const;
+    void DrawTags(wxDC& dc) const;
+    void DrawKnob(wxDC& dc) const;
+
+    pwx::PointerState m_pointerState = pwx::PointerState::Outside;
+    int m_valueMin = 0;
+    int m_valueMax = 100;
+    int m_startAngle = -45;           // degrees; the value 0 lies here
+    int m_endAngle = 225;             // degrees
+    double m_pointerValue = 0.0;      // unrounded value of the last pointer position
+    double m_knobAngle = 0.0;         // radians
+    int m_currentValue = 0;
+    wxPoint m_lastPointer;            // client coordinates of the last pointer event used
+    const wxColour* m_externalCircleColour;
+    const wxColour* m_internalCircleColour;
+    const wxColour* m_knobBorderColour;
+    const wxColour* m_knobColour;
+    const wxColour* m_tagColour;
+    const wxColour* m_limitsColour;
+    wxSize m_size;                    // construction size: all geometry uses it
+    std::array<int, kMaxTags> m_tags{};
+    int m_tagCount = 0;
+    pwx::DialPoint m_knobCentre{0.0, 0.0};  // centre minus R (cos, sin) of the knob angle
+    std::unique_ptr<wxBitmap> m_buffer;     // the picture is composed here, then blitted
+
+    wxDECLARE_DYNAMIC_CLASS(pwxAngularRegulator);
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif // PWX_ANGULARREGULATOR_H

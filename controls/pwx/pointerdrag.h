@@ -1,0 +1,52 @@
+#ifndef PWX_POINTERDRAG_H
+#define PWX_POINTERDRAG_H
+
+/// @file
+/// The pointer tracking shared by the two regulators.
+///
+/// A regulator follows the pointer only between a left-button press inside it and the release,
+/// and only while the pointer stays inside: the pointer is not captured, so leaving the window
+/// ends a drag even with the button held, and coming back with the button still held does not
+/// resume it. A press is honoured only once the window has seen the pointer enter.
+
+#include <wx/event.h>
+
+namespace pwx {
+
+/// Where the pointer is as far as a regulator knows. The numbers are part of the state's meaning
+/// (0 outside, 1 inside, 2 dragging).
+enum class PointerState : int
+{
+    Outside = 0,
+    Inside = 1,
+    Dragging = 2
+};
+
+/// What a regulator does with one mouse event.
+struct PointerStep
+{
+    PointerState next;
+    bool update;  ///< record the pointer position and map it to a value
+};
+
+/// The step for a mouse event of @a type, with the left button held or not, in @a state.
+/// The rules are tried in a fixed order and the first that applies wins; that order is what
+/// makes any event with the left button held, whatever its kind, act as a motion while dragging.
+inline PointerStep NextPointerStep(PointerState state, wxEventType type, bool leftIsDown)
+{
+    if ( state == PointerState::Outside && type == wxEVT_ENTER_WINDOW )
+        return {PointerState::Inside, false};
+    if ( state != PointerState::Outside && type == wxEVT_LEAVE_WINDOW )
+        return {PointerState::Outside, false};
+    if ( state == PointerState::Inside && type == wxEVT_LEFT_DOWN )
+        return {PointerState::Dragging, true};
+    if ( state == PointerState::Dragging && leftIsDown )
+        return {PointerState::Dragging, true};
+    if ( state == PointerState::Dragging && type == wxEVT_LEFT_UP )
+        return {PointerState::Inside, false};
+    return {state, false};
+}
+
+} // namespace pwx
+
+#endif // PWX_POINTERDRAG_H

@@ -1,0 +1,667 @@
+#include <pwx/angularregulator.h>
+
+#include "recordingdc.h"
+#include "wxtest.h"
+
+#include <wx/panel.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using pwx::knob::Dial;
+using pwxtest::DrawCall;
+using pwxtest::PixelAt;
+
+namespace {
+
+constexpr int kId = 2050;
+const wxSize kDemoSize(100, 100);
+const Dial kDemoDial{50, 50, 50};
+const double kDemoK = 260.0 / 151;  // degrees per unit: -45 .. 215 over 0 .. 151
+
+const wxColour kRing(82, 150, 243);
+const wxColour kKnob(181, 209, 246);
+const wxColour kBlue(0, 0, 255);
+const wxColour kWhite(255, 255, 255);
+const wxColour kBlack(0, 0, 0);
+const wxColour kLightGrey(192, 192, 192);
+
+using Knob = pwxtest::RefreshRecorder<pwxAngularRegulator>;
+
+// The demo's set-up of its knob, in the demo's order, with the value set last.
+void ConfigureAsInTheDemo(pwxAngularRegulator* knob)
+{
+    static const wxColour ring(82, 150, 243);
+    static const wxColour pale(181, 209, 246);
+    knob->SetValueRange(0, 151);
+    knob->SetAngleRange(-45, 215);
+    knob->SetExternalCircleColour(&ring);
+    knob->SetInternalCircleColour(wxBLUE);
+    knob->SetTagColour(wxWHITE);
+    knob->SetKnobBorderColour(wxLIGHT_GREY);
+    knob->SetKnobColour(&pale);
+    knob->AddTag(40);
+    knob->AddTag(100);
+    knob->SetValue(0);
+}
+
+} // namespace
+
+// Geometry.
+
+TEST(KnobDial, IsCentredWithItsRadiiFromTheHeight)
+{
+    const Dial square = pwx::knob::DialFor(kDemoSize);
+    EXPECT_EQ(square.cx, 50);
+    EXPECT_EQ(square.cy, 50);
+    EXPECT_EQ(square.r, 50);
+    EXPECT_EQ(square.KnobRadius(), 28);
+
+    const Dial wide = pwx::knob::DialFor(wxSize(201, 81));
+    EXPECT_EQ(wide.cx, 100);
+    EXPECT_EQ(wide.cy, 40);
+    EXPECT_EQ(wide.r, 40);
+}
+
+struct PointerCase
+{
+    wxPoint point;
+    double degrees;
+    double pointerValue;
+    bool accepted;
+    int value;
+};
+
+class KnobPointer : public testing::TestWithParam<PointerCase>
+{
+};
+
+TEST_P(KnobPointer, MapsTheDirectionFromTheCentreToAValue)
+{
+    const PointerCase& c = GetParam();
+    const double degrees = pwx::knob::PointerDegrees(kDemoDial, c.point);
+    EXPECT_NEAR(degrees, c.degrees, 1e-9);
+    const double value = pwx::knob::PointerValue(degrees, -45, kDemoK);
+    EXPECT_NEAR(value, c.pointerValue, 0.005);
+    EXPECT_EQ(pwx::knob::IsAccepted(value, 0, 151), c.accepted);
+    if ( c.accepted )
+    {
+        EXPECT_EQ(pwx::knob::ValueFor(value), c.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoDial, KnobPointer,
+    testing::Values(PointerCase{{10, 50}, 0, 26.13, true, 27},      // straight left
+                    PointerCase{{50, 10}, 90, 78.40, true, 79},     // straight up
+                    PointerCase{{90, 50}, 180, 130.67, true, 131},  // straight right
+                    PointerCase{{50, 50}, 180, 130.67, true, 131},  // the centre counts as right
+                    PointerCase{{0, 50}, 0, 26.13, true, 27},       // the distance plays no part
+                    PointerCase{{50, 90}, 270, 182.94, false, 0}));  // below: past the end
+
+TEST(KnobPointer, CountsTheDirectionsBelowTheStartFromTheStartOfTheArc)
+{
+    // From start + 360 = 315 degrees up to a full turn.
+    const double at330 = pwx::knob::PointerValue(330, -45, kDemoK);
+    EXPECT_NEAR(at330, 8.71, 0.005);
+    EXPECT_EQ(pwx::knob::ValueFor(at330), 9);
+    EXPECT_DOUBLE_EQ(pwx::knob::PointerValue(315, -45, kDemoK), 0.0);
+    EXPECT_TRUE(pwx::knob::IsAccepted(pwx::knob::PointerValue(315, -45, kDemoK), 0, 151));
+
+    // Between the end (215) and start + 360 (315) the value lies past the maximum.
+    for ( double degrees : {215.5, 250.0, 314.9} )
+        EXPECT_FALSE(pwx::knob::IsAccepted(pwx::knob::PointerValue(degrees, -45, kDemoK), 0, 151))
+            << degrees;
+}
+
+TEST(KnobPointer, DoesNotWrapWhenTheStartAngleIsNotNegative)
+{
+    // 350 degrees on an arc from 10 to 190 lies after its end, not before its start.
+    const double k = 180.0 / 100;
+    EXPECT_NEAR(pwx::knob::PointerValue(350, 10, k), 188.89, 0.005);
+    EXPECT_LT(pwx::knob::PointerValue(5, 10, k), 0.0);
+}
+
+TEST(KnobPointer, TheEndAngleGivesExactlyTheMaximum)
+{
+    const double value = pwx::knob::PointerValue(215, -45, kDemoK);
+    EXPECT_EQ(value, 151.0);
+    EXPECT_TRUE(pwx::knob::IsAccepted(value, 0, 151));
+    EXPECT_EQ(pwx::knob::ValueFor(value), 151);
+}
+
+TEST(KnobPointer, RoundsAcceptedValuesUp)
+{
+    EXPECT_EQ(pwx::knob::ValueFor(26.01), 27);
+    EXPECT_EQ(pwx::knob::ValueFor(27.0), 27);
+    EXPECT_EQ(pwx::knob::ValueFor(0.0), 0);
+    EXPECT_EQ(pwx::knob::ValueFor(-0.5), 0);
+}
+
+TEST(KnobPointer, AcceptsOnlyValuesWithinTheRange)
+{
+    EXPECT_TRUE(pwx::knob::IsAccepted(10.0, 10, 20));
+    EXPECT_TRUE(pwx::knob::IsAccepted(20.0, 10, 20));
+    EXPECT_FALSE(pwx::knob::IsAccepted(9.999, 10, 20));
+    EXPECT_FALSE(pwx::knob::IsAccepted(20.001, 10, 20));
+    EXPECT_FALSE(pwx::knob::IsAccepted(std::nan(""), 10, 20));
+}
+
+TEST(KnobPlacement, PutsTheKnobAtTheStartAndTheEndOfTheDemoArc)
+{
+    const double atZero = pwx::knob::KnobRadiansFor(0, -45, kDemoK);
+    EXPECT_DOUBLE_EQ(atZero, pwx::DegreesToRadians(315));
+    EXPECT_EQ(pwx::knob::KnobRect(pwx::knob::KnobCentre(kDemoDial, atZero)),
+              wxRect(25, 64, 10, 10));
+
+    const double atMax = pwx::knob::KnobRadiansFor(151, -45, kDemoK);
+    EXPECT_EQ(pwx::knob::KnobRect(pwx::knob::KnobCentre(kDemoDial, atMax)),
+              wxRect(67, 61, 10, 10));
+}
+
+TEST(KnobMarks, LimitMarksRunInwardsFromTheEdgeAtBothEndsOfTheArc)
+{
+    EXPECT_EQ(pwx::knob::StartLimitDegrees(-45), 315);
+    EXPECT_EQ(pwx::knob::StartLimitDegrees(10), 10);
+
+    const pwx::knob::Mark start = pwx::knob::LimitMark(kDemoDial, 315);
+    EXPECT_EQ(start.from, wxPoint(14, 85));
+    EXPECT_EQ(start.to, wxPoint(19, 80));
+    const pwx::knob::Mark end = pwx::knob::LimitMark(kDemoDial, 215);
+    EXPECT_EQ(end.from, wxPoint(90, 78));
+    EXPECT_EQ(end.to, wxPoint(85, 74));
+}
+
+TEST(KnobMarks, TagMarksLieAtTheirValues)
+{
+    const pwx::knob::Mark forty = pwx::knob::TagMark(kDemoDial, 40, -45, kDemoK);
+    EXPECT_EQ(forty.from, wxPoint(5, 30));
+    EXPECT_EQ(forty.to, wxPoint(11, 33));
+    const pwx::knob::Mark hundred = pwx::knob::TagMark(kDemoDial, 100, -45, kDemoK);
+    EXPECT_EQ(hundred.from, wxPoint(80, 11));
+    EXPECT_EQ(hundred.to, wxPoint(75, 16));
+}
+
+TEST(KnobMarks, ATagMarkCanLieAPixelOffTheLimitMarkAtTheSameAngle)
+{
+    // Value 0 sits on the start limit; the two truncations differ in x there.
+    const pwx::knob::Mark tag = pwx::knob::TagMark(kDemoDial, 0, -45, kDemoK);
+    const pwx::knob::Mark limit = pwx::knob::LimitMark(kDemoDial, 315);
+    EXPECT_EQ(tag.from, wxPoint(15, 85));
+    EXPECT_EQ(limit.from, wxPoint(14, 85));
+}
+
+TEST(KnobRange, AnEmptyOrReversedRangeHasNoDegreesPerUnit)
+{
+    EXPECT_DOUBLE_EQ(pwx::knob::DegreesPerUnit(0, 151, -45, 215), kDemoK);
+    EXPECT_EQ(pwx::knob::DegreesPerUnit(5, 5, -45, 215), 0.0);
+    EXPECT_EQ(pwx::knob::DegreesPerUnit(151, 0, -45, 215), 0.0);
+    EXPECT_TRUE(std::isfinite(pwx::knob::DegreesPerUnit(INT_MIN, INT_MAX, -45, 215)));
+}
+
+// The control.
+
+class KnobControl : public testing::Test
+{
+protected:
+    KnobControl()
+        : m_knob(new Knob(m_frame.Parent(), kId, "Focus me", wxPoint(0, 0), kDemoSize,
+                          wxNO_BORDER))
+    {
+        ConfigureAsInTheDemo(m_knob);
+        m_knob->ClearRefreshes();
+    }
+
+    bool Send(wxEventType type, int x, int y, bool left)
+    {
+        return pwxtest::SendMouse(m_knob, type, x, y, left);
+    }
+    void Enter() { Send(wxEVT_ENTER_WINDOW, 0, 0, false); }
+    void Press(int x, int y) { Send(wxEVT_LEFT_DOWN, x, y, true); }
+    void Drag(int x, int y) { Send(wxEVT_MOTION, x, y, true); }
+
+    std::vector<DrawCall> Record()
+    {
+        pwxtest::RecordingDC dc(kDemoSize);
+        m_knob->Draw(dc);
+        return dc.GetCalls();
+    }
+
+    pwxtest::TestFrame m_frame;
+    Knob* m_knob;
+};
+
+TEST_F(KnobControl, IsADynamicallyCreatableControl)
+{
+    const wxClassInfo* info = m_knob->GetClassInfo();
+    EXPECT_STREQ(info->GetClassName(), L"pwxAngularRegulator");
+    EXPECT_STREQ(info->GetBaseClassName1(), L"wxControl");
+    EXPECT_TRUE(info->IsDynamic());
+    EXPECT_NE(wxDynamicCast(m_knob, wxControl), nullptr);
+    EXPECT_EQ(m_knob->GetId(), kId);
+    EXPECT_EQ(m_knob->GetSize(), kDemoSize);
+
+    wxObject* made = wxCreateDynamicObject("pwxAngularRegulator");
+    ASSERT_NE(made, nullptr);
+    auto* windowless = wxDynamicCast(made, pwxAngularRegulator);
+    ASSERT_NE(windowless, nullptr);
+    EXPECT_EQ(windowless->GetHandle(), nullptr) << "the default constructor creates no window";
+    delete windowless;
+}
+
+TEST_F(KnobControl, TakesTheParentsBackground)
+{
+    m_frame.Parent()->SetBackgroundColour(wxColour(10, 20, 30));
+    auto* other = new pwxAngularRegulator(m_frame.Parent(), wxID_ANY, "", wxPoint(0, 0),
+                                          kDemoSize, wxNO_BORDER);
+    EXPECT_EQ(other->GetBackgroundColour(), wxColour(10, 20, 30));
+}
+
+TEST_F(KnobControl, SetValueMovesTheKnobButNotTheValue)
+{
+    pwxtest::EventCounter changes(m_frame.Parent(), pwxEVT_ANGULARREG_CHANGE);
+    EXPECT_EQ(m_knob->GetKnobRect(), wxRect(25, 64, 10, 10));
+
+    m_knob->SetValue(151);
+    EXPECT_EQ(m_knob->GetKnobRect(), wxRect(67, 61, 10, 10));
+    EXPECT_EQ(m_knob->GetValue(), 0) << "no pointer input yet";
+
+    Enter();
+    Press(50, 10);
+    ASSERT_EQ(m_knob->GetValue(), 79);
+    m_knob->SetValue(100);
+    EXPECT_EQ(m_knob->GetValue(), 79) << "still the last pointer value";
+    EXPECT_EQ(changes.GetCount(), 1) << "SetValue sends nothing";
+
+    ASSERT_EQ(m_knob->GetRefreshes().size(), 3u);
+    EXPECT_TRUE(m_knob->GetRefreshes().back().eraseBackground);
+    EXPECT_TRUE(m_knob->GetRefreshes().back().wholeWindow);
+}
+
+TEST_F(KnobControl, SettersOtherThanSetValueDoNotRepaint)
+{
+    m_knob->SetValueRange(0, 10);
+    m_knob->SetAngleRange(0, 180);
+    m_knob->SetExternalCircleColour(wxRED);
+    m_knob->SetInternalCircleColour(wxRED);
+    m_knob->SetKnobBorderColour(wxRED);
+    m_knob->SetKnobColour(wxRED);
+    m_knob->SetTagColour(wxRED);
+    m_knob->SetLimitsColour(wxRED);
+    m_knob->AddTag(5);
+    EXPECT_TRUE(m_knob->GetRefreshes().empty());
+    EXPECT_EQ(m_knob->GetKnobRect(), wxRect(25, 64, 10, 10)) << "the knob stays until SetValue";
+}
+
+TEST_F(KnobControl, FollowsTheDirectionExactlyWhileTheValueMovesInSteps)
+{
+    Enter();
+    Press(10, 50);
+    EXPECT_EQ(m_knob->GetValue(), 27);
+    // The knob sits on the pointer's direction (0 degrees: straight left), not on 27's.
+    EXPECT_EQ(m_knob->GetKnobRect(), wxRect(50 - 28 - 5, 50 - 5, 10, 10));
+
+    Drag(90, 50);
+    EXPECT_EQ(m_knob->GetValue(), 131);
+    EXPECT_EQ(m_knob->GetKnobRect(), wxRect(50 + 28 - 5, 50 - 5, 10, 10));
+}
+
+TEST_F(KnobControl, IgnoresDirectionsOutsideTheArcButStillRepaints)
+{
+    pwxtest::EventCounter changes(m_frame.Parent(), pwxEVT_ANGULARREG_CHANGE);
+    Enter();
+    Press(90, 50);
+    const wxRect knob = m_knob->GetKnobRect();
+    m_knob->ClearRefreshes();
+
+    Drag(50, 90);  // straight down: 270 degrees, past the end of the arc
+    EXPECT_EQ(m_knob->GetValue(), 131);
+    EXPECT_EQ(m_knob->GetKnobRect(), knob);
+    EXPECT_EQ(changes.GetCount(), 1);
+    ASSERT_EQ(m_knob->GetRefreshes().size(), 1u);
+    EXPECT_TRUE(m_knob->GetRefreshes().front().eraseBackground);
+}
+
+TEST_F(KnobControl, SendsAnEventForEveryAcceptedPositionEvenWithinOneStep)
+{
+    pwxtest::EventCounter changes(m_frame.Parent(), pwxEVT_ANGULARREG_CHANGE, kId);
+    Enter();
+    Press(10, 50);
+    Drag(10, 49);  // a degree and a half further: still 27
+    Drag(11, 49);
+    EXPECT_EQ(m_knob->GetValue(), 27);
+    EXPECT_EQ(changes.GetCount(), 3);
+    EXPECT_EQ(changes.GetLastId(), kId);
+    EXPECT_EQ(changes.GetLastObject(), m_knob);
+}
+
+// The pointer state machine, driven by dispatched mouse events.
+struct MouseStep
+{
+    wxEventType type;
+    wxPoint at;
+    bool left;
+};
+
+struct StateCase
+{
+    const char* name;
+    std::vector<MouseStep> steps;
+    int value;   // after the steps
+    int events;  // change events sent
+};
+
+class KnobPointerStates : public KnobControl, public testing::WithParamInterface<StateCase>
+{
+};
+
+TEST_P(KnobPointerStates, FollowTheDragRules)
+{
+    pwxtest::EventCounter changes(m_frame.Parent(), pwxEVT_ANGULARREG_CHANGE);
+    for ( const MouseStep& step : GetParam().steps )
+        EXPECT_TRUE(Send(step.type, step.at.x, step.at.y, step.left)) << "every event is consumed";
+    EXPECT_EQ(m_knob->GetValue(), GetParam().value);
+    EXPECT_EQ(changes.GetCount(), GetParam().events);
+}
+
+// Pointer positions and their values on the demo dial.
+const wxPoint kLeft(10, 50);   // 27
+const wxPoint kUp(50, 10);     // 79
+const wxPoint kRight(90, 50);  // 131
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, KnobPointerStates,
+    testing::Values(
+        StateCase{"APressBeforeTheEnterIsIgnored", {{wxEVT_LEFT_DOWN, kLeft, true}}, 0, 0},
+        StateCase{"APressInsideSetsTheValue",
+                  {{wxEVT_ENTER_WINDOW, kLeft, false}, {wxEVT_LEFT_DOWN, kLeft, true}}, 27, 1},
+        StateCase{"AMotionWithTheButtonHeldDrags",
+                  {{wxEVT_ENTER_WINDOW, kLeft, false},
+                   {wxEVT_LEFT_DOWN, kLeft, true},
+                   {wxEVT_MOTION, kUp, true}},
+                  79, 2},
+        StateCase{"AMotionWithoutAPressDoesNothing",
+                  {{wxEVT_ENTER_WINDOW, kLeft, false}, {wxEVT_MOTION, kUp, true}}, 0, 0},
+        StateCase{"ReleasingEndsTheDrag",
+                  {{wxEVT_ENTER_WINDOW, kLeft, false},
+                   {wxEVT_LEFT_DOWN, kLeft, true},
+                   {wxEVT_LEFT_UP, kLeft, false},
+                   {wxEVT_MOTION, kUp, true}},
+                  27, 1},
+        StateCase{"LeavingEndsTheDragAndComingBackDoesNotResumeIt",
+                  {{wxEVT_ENTER_WINDOW, kLeft, false},
+                   {wxEVT_LEFT_DOWN, kLeft, true},
+                   {wxEVT_LEAVE_WINDOW, kUp, true},
+                   {wxEVT_ENTER_WINDOW, kUp, true},
+                   {wxEVT_MOTION, kRight, true}},
+                  27, 1},
+        StateCase{"ANewPressAfterComingBackDragsAgain",
+                  {{wxEVT_ENTER_WINDOW, kLeft, false},
+                   {wxEVT_LEFT_DOWN, kLeft, true},
+                   {wxEVT_LEAVE_WINDOW, kUp, true},
+                   {wxEVT_ENTER_WINDOW, kUp, false},
+                   {wxEVT_LEFT_DOWN, kRight, true}},
+                  131, 2},
+        StateCase{"OtherButtonsWithTheLeftHeldActAsMotion",
+                  {{wxEVT_ENTER_WINDOW, kLeft, false},
+                   {wxEVT_LEFT_DOWN, kLeft, true},
+                   {wxEVT_RIGHT_DOWN, kUp, true},
+                   {wxEVT_MIDDLE_DCLICK, kRight, true},
+                   {wxEVT_MOUSEWHEEL, kUp, true}},
+                  79, 4},
+        StateCase{"OtherButtonsAloneDoNothing",
+                  {{wxEVT_ENTER_WINDOW, kLeft, false},
+                   {wxEVT_RIGHT_DOWN, kUp, false},
+                   {wxEVT_LEFT_DCLICK, kUp, true},
+                   {wxEVT_MOUSEWHEEL, kUp, false}},
+                  0, 0},
+        StateCase{"AMotionWithoutTheButtonWhileDraggingDoesNothing",
+                  {{wxEVT_ENTER_WINDOW, kLeft, false},
+                   {wxEVT_LEFT_DOWN, kLeft, true},
+                   {wxEVT_MOTION, kUp, false}},
+                  27, 1}),
+    [](const testing::TestParamInfo<StateCase>& info) { return info.param.name; });
+
+TEST_F(KnobControl, ConsumesEveryKindOfMouseEventInEveryState)
+{
+    const wxEventType kinds[] = {
+        wxEVT_LEFT_DOWN,   wxEVT_LEFT_UP,     wxEVT_LEFT_DCLICK,  wxEVT_MIDDLE_DOWN,
+        wxEVT_MIDDLE_UP,   wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+        wxEVT_RIGHT_DCLICK, wxEVT_MOTION,     wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW,
+        wxEVT_MOUSEWHEEL};
+    for ( wxEventType kind : kinds )
+    {
+        for ( bool left : {false, true} )
+            EXPECT_TRUE(Send(kind, 30, 30, left)) << kind;
+    }
+}
+
+// Events reaching the owner.
+namespace {
+
+class TableOwner : public wxPanel
+{
+public:
+    explicit TableOwner(wxWindow* parent) : wxPanel(parent, wxID_ANY) {}
+
+    pwxAngularRegulator* knob = nullptr;
+    int changes = 0;
+    int valueSeen = -1;
+    wxRect knobSeen;
+    wxObject* objectSeen = nullptr;
+
+private:
+    void OnChange(wxCommandEvent& event)
+    {
+        ++changes;
+        valueSeen = knob->GetValue();
+        knobSeen = knob->GetKnobRect();
+        objectSeen = event.GetEventObject();
+    }
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+wxBEGIN_EVENT_TABLE(TableOwner, wxPanel)
+    EVT_ANGULARREG_CHANGE(kId, TableOwner::OnChange)
+wxEND_EVENT_TABLE()
+
+} // namespace
+
+TEST(KnobEvents, ReachTheOwnersEventTableWithTheNewValueBeforeTheKnobMoves)
+{
+    pwxtest::TestFrame frame;
+    auto* owner = new TableOwner(frame.Parent());
+    owner->knob = new pwxAngularRegulator(owner, kId, "", wxPoint(0, 0), kDemoSize, wxNO_BORDER);
+    ConfigureAsInTheDemo(owner->knob);
+
+    pwxtest::SendMouse(owner->knob, wxEVT_ENTER_WINDOW, 0, 0, false);
+    pwxtest::SendMouse(owner->knob, wxEVT_LEFT_DOWN, 90, 50, true);
+
+    EXPECT_EQ(owner->changes, 1);
+    EXPECT_EQ(owner->valueSeen, 131);
+    EXPECT_EQ(owner->knobSeen, wxRect(25, 64, 10, 10)) << "the knob still at the start";
+    EXPECT_EQ(owner->objectSeen, owner->knob);
+    EXPECT_EQ(owner->knob->GetKnobRect(), wxRect(73, 45, 10, 10)) << "moved afterwards";
+}
+
+TEST(KnobEvents, CanBeBoundByTheOwner)
+{
+    pwxtest::TestFrame frame;
+    auto* knob = new pwxAngularRegulator(frame.Parent(), kId, "", wxPoint(0, 0), kDemoSize,
+                                         wxNO_BORDER);
+    ConfigureAsInTheDemo(knob);
+    int type = 0;
+    int id = 0;
+    frame.Parent()->Bind(pwxEVT_ANGULARREG_CHANGE, [&](wxCommandEvent& event) {
+        type = event.GetEventType();
+        id = event.GetId();
+    });
+
+    pwxtest::SendMouse(knob, wxEVT_ENTER_WINDOW, 0, 0, false);
+    pwxtest::SendMouse(knob, wxEVT_LEFT_DOWN, 50, 10, true);
+    EXPECT_EQ(type, 15403);
+    EXPECT_EQ(id, kId);
+}
+
+// Drawing.
+TEST_F(KnobControl, DrawsRingDiscLimitsTagsAndKnobInThatOrder)
+{
+    const std::vector<DrawCall> calls = Record();
+    ASSERT_EQ(calls.size(), 8u);
+
+    EXPECT_EQ(calls[0].kind, DrawCall::Clear);
+
+    const DrawCall& outer = calls[1];
+    EXPECT_EQ(outer.kind, DrawCall::Ellipse);
+    EXPECT_EQ(outer.rect, wxRect(0, 0, 100, 100));
+    EXPECT_EQ(outer.penColour, kBlack);
+    EXPECT_EQ(outer.penWidth, 1);
+    EXPECT_EQ(outer.brushColour, kRing);
+
+    const DrawCall& inner = calls[2];
+    EXPECT_EQ(inner.kind, DrawCall::Ellipse);
+    EXPECT_EQ(inner.rect, wxRect(10, 10, 80, 80));
+    EXPECT_EQ(inner.penColour, kBlack);
+    EXPECT_EQ(inner.brushColour, kBlue);
+
+    const std::vector<wxPoint> lines[] = {{{14, 85}, {19, 80}},
+                                          {{90, 78}, {85, 74}},
+                                          {{5, 30}, {11, 33}},
+                                          {{80, 11}, {75, 16}}};
+    for ( int i = 0; i < 4; ++i )
+    {
+        const DrawCall& line = calls[3 + i];
+        EXPECT_EQ(line.kind, DrawCall::Line) << i;
+        EXPECT_EQ(line.points, lines[i]) << i;
+        EXPECT_EQ(line.penColour, i < 2 ? kBlack : kWhite) << i;
+        EXPECT_EQ(line.penWidth, i < 2 ? 2 : 1) << i;
+        EXPECT_EQ(line.penStyle, wxPENSTYLE_SOLID) << i;
+    }
+
+    const DrawCall& knob = calls[7];
+    EXPECT_EQ(knob.kind, DrawCall::Ellipse);
+    EXPECT_EQ(knob.rect, wxRect(25, 64, 10, 10));
+    EXPECT_EQ(knob.penColour, kLightGrey);
+    EXPECT_EQ(knob.brushColour, kKnob);
+    EXPECT_EQ(knob.brushStyle, wxBRUSHSTYLE_SOLID);
+}
+
+TEST(KnobDrawing, DrawsNoTagMarksWithoutTagsAndUsesTheStockDefaults)
+{
+    pwxtest::TestFrame frame;
+    auto* knob = new pwxAngularRegulator(frame.Parent(), wxID_ANY, "", wxPoint(0, 0), kDemoSize,
+                                         wxNO_BORDER);
+    pwxtest::RecordingDC dc(kDemoSize);
+    knob->Draw(dc);
+    const std::vector<DrawCall> calls = dc.GetCalls();
+    ASSERT_EQ(calls.size(), 6u);  // clear, two circles, two limits, knob
+    EXPECT_EQ(calls[1].brushColour, kLightGrey);
+    EXPECT_EQ(calls[2].brushColour, kLightGrey);
+    EXPECT_EQ(calls[3].penColour, kBlack);
+    EXPECT_EQ(calls[5].penColour, kBlack);
+    EXPECT_EQ(calls[5].brushColour, kLightGrey);
+}
+
+TEST_F(KnobControl, PaintsTheFaceIntoABitmap)
+{
+    m_frame.Parent()->SetBackgroundColour(wxColour(200, 100, 50));
+    m_knob->SetBackgroundColour(wxColour(200, 100, 50));
+    const wxImage image = pwxtest::PaintOffScreen(kDemoSize, *wxBLACK,
+                                                  [this](wxDC& dc) { m_knob->Draw(dc); });
+    EXPECT_EQ(PixelAt(image, 2, 2), wxColour(200, 100, 50)) << "corner outside the ring";
+    EXPECT_EQ(PixelAt(image, 50, 5), kRing) << "the ring, top";
+    EXPECT_EQ(PixelAt(image, 50, 40), kBlue) << "the disc";
+    EXPECT_EQ(PixelAt(image, 30, 69), kKnob) << "inside the knob";
+}
+
+TEST_F(KnobControl, PaintsOnTheScreenAndConsumesTheErase)
+{
+    ASSERT_TRUE(m_frame.ShowAndWaitForPaint(m_knob));
+    const wxImage image = pwxtest::CaptureClient(m_knob);
+    EXPECT_EQ(PixelAt(image, 50, 5), kRing);
+    EXPECT_EQ(PixelAt(image, 50, 40), kBlue);
+    EXPECT_EQ(PixelAt(image, 30, 69), kKnob);
+
+    wxEraseEvent erase(m_knob->GetId());
+    erase.SetEventObject(m_knob);
+    EXPECT_TRUE(m_knob->GetEventHandler()->ProcessEvent(erase)) << "erase is handled, not skipped";
+}
+
+// Inputs that would otherwise be undefined.
+TEST_F(KnobControl, AnEmptyRangeTakesNoPointerInputAndPlacesValuesAtTheStart)
+{
+    pwxtest::EventCounter changes(m_frame.Parent(), pwxEVT_ANGULARREG_CHANGE);
+    for ( const auto& range : {std::pair<int, int>{5, 5}, {151, 0}} )
+    {
+        m_knob->SetValueRange(range.first, range.second);
+        m_knob->SetValue(77);
+        EXPECT_EQ(m_knob->GetKnobRect(), wxRect(25, 64, 10, 10)) << range.first;
+
+        Enter();
+        Press(50, 10);
+        Drag(10, 50);
+        Send(wxEVT_LEAVE_WINDOW, 0, 0, false);
+        EXPECT_EQ(m_knob->GetValue(), 0);
+        EXPECT_EQ(m_knob->GetKnobRect(), wxRect(25, 64, 10, 10));
+    }
+    EXPECT_EQ(changes.GetCount(), 0);
+
+    // Every tag mark lies on the start angle.
+    const std::vector<DrawCall> lines = [this] {
+        pwxtest::RecordingDC dc(kDemoSize);
+        m_knob->Draw(dc);
+        return dc.CallsOf(DrawCall::Line);
+    }();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2].points, lines[3].points);
+}
+
+TEST_F(KnobControl, AnArcOfNoDegreesTakesNoPointerInput)
+{
+    m_knob->SetAngleRange(90, 90);
+    Enter();
+    Press(50, 10);  // exactly on the arc's one angle
+    Drag(10, 50);
+    EXPECT_EQ(m_knob->GetValue(), 0);
+}
+
+TEST_F(KnobControl, KeepsTwentyTagsAndDropsTheRest)
+{
+    for ( int i = 0; i < 30; ++i )
+        m_knob->AddTag(i * 5);
+    EXPECT_EQ(m_knob->GetTagCount(), pwxAngularRegulator::kMaxTags);
+    pwxtest::RecordingDC dc(kDemoSize);
+    m_knob->Draw(dc);
+    EXPECT_EQ(dc.CallsOf(DrawCall::Line).size(), 2u + 20u);
+}
+
+TEST(KnobWithoutWindow, AcceptsItsOperationsAndCanBeDestroyed)
+{
+    auto* knob = new pwxAngularRegulator();
+    EXPECT_EQ(knob->GetHandle(), nullptr);
+    knob->SetValueRange(0, 10);
+    knob->SetAngleRange(0, 180);
+    knob->SetKnobColour(wxRED);
+    for ( int i = 0; i < 25; ++i )
+        knob->AddTag(i);
+    knob->SetValue(5);
+    pwxtest::SendMouse(knob, wxEVT_ENTER_WINDOW, 0, 0, false);
+    pwxtest::SendMouse(knob, wxEVT_LEFT_DOWN, 0, 0, true);
+    // The pointer is on the centre of a 0 x 0 dial, which counts as 180 degrees: the end.
+    EXPECT_EQ(knob->GetValue(), 10);
+    delete knob;
+}
+
+TEST(KnobSize, ADefaultSizeIsTakenAsOneHundredSquare)
+{
+    pwxtest::TestFrame frame;
+    auto* knob = new pwxAngularRegulator(frame.Parent(), wxID_ANY, "", wxPoint(0, 0),
+                                         wxDefaultSize, wxNO_BORDER);
+    EXPECT_EQ(knob->GetSize(), wxSize(100, 100));
+    knob->SetValueRange(0, 151);
+    knob->SetAngleRange(-45, 215);
+    knob->SetValue(0);
+    EXPECT_EQ(knob->GetKnobRect(), wxRect(25, 64, 10, 10));
+}

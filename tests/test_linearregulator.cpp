@@ -1,0 +1,674 @@
+#include <pwx/linearregulator.h>
+
+#include "recordingdc.h"
+#include "wxtest.h"
+
+#include <wx/panel.h>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+using pwxtest::DrawCall;
+using pwxtest::PixelAt;
+using pwxtest::RecordingDC;
+
+namespace {
+
+constexpr int kId = 2049;
+const wxSize kDemoSize(50, 200);
+const double kDemoScale = 1.98;  // 198 pixels of track over 0 .. 100
+
+const wxColour kGreen(0, 255, 0);
+const wxColour kWhite(255, 255, 255);
+const wxColour kRed(255, 0, 0);
+const wxColour kBlack(0, 0, 0);
+
+using Slide = pwxtest::RefreshRecorder<pwxLinearRegulator>;
+
+const wxFont& LabelFont()
+{
+    static const wxFont font(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return font;
+}
+
+// The demo's set-up of its slide, in the demo's order, with the value set last.
+void ConfigureAsInTheDemo(pwxLinearRegulator* slide)
+{
+    slide->SetLabel("Test");
+    slide->SetLabelFont(LabelFont());
+    slide->SetHorizontal(false);
+    slide->ShowValueText(false);
+    slide->AddTag(30);
+    slide->AddTag(80);
+    slide->SetValue(10);
+}
+
+// The size a text has in the recording DC's fixed metrics.
+wxSize Extent(const wxString& text)
+{
+    return wxSize(RecordingDC::kCharWidth * static_cast<int>(text.length()),
+                  RecordingDC::kCharHeight);
+}
+
+} // namespace
+
+// Geometry.
+
+TEST(SlideGeometry, TheTrackIsTheInsideOfTheOutline)
+{
+    EXPECT_EQ(pwx::slide::TrackLength(kDemoSize, false), 198);
+    EXPECT_EQ(pwx::slide::TrackLength(kDemoSize, true), 48);
+    EXPECT_DOUBLE_EQ(pwx::slide::Scale(198, 0, 100), kDemoScale);
+    EXPECT_DOUBLE_EQ(pwx::slide::Scale(198, -100, 100), 0.99);
+}
+
+struct BarCase
+{
+    int value;
+    int length;
+    wxRect rect;  // vertical, in the demo's 50 x 200 at the maximum 100
+};
+
+class SlideBar : public testing::TestWithParam<BarCase>
+{
+};
+
+TEST_P(SlideBar, IsTheValueTimesTheScaleRoundedUp)
+{
+    const BarCase& c = GetParam();
+    const int length = pwx::slide::BarLength(c.value, 0, kDemoScale, 198);
+    EXPECT_EQ(length, c.length);
+    EXPECT_EQ(pwx::slide::BarRect(kDemoSize, false, length, c.value == 100), c.rect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoSlide, SlideBar,
+    testing::Values(BarCase{10, 20, {1, 180, 48, 19}},  // rows 180 .. 198
+                    BarCase{30, 60, {1, 140, 48, 59}},  // a pixel past the tag at 59
+                    BarCase{100, 198, {1, 1, 48, 198}},  // the full track, rows 1 .. 198
+                    BarCase{0, 0, {}},                   // no bar
+                    BarCase{150, 198, {1, 2, 48, 197}},  // above the maximum: the track, less a row
+                    BarCase{-20, 0, {}}));               // below the minimum: no bar
+
+TEST(SlideGeometry, AHorizontalBarGrowsFromTheLeftEdgeOfTheTrack)
+{
+    EXPECT_EQ(pwx::slide::BarRect(wxSize(200, 30), true, 50, false), wxRect(1, 1, 50, 28));
+    EXPECT_EQ(pwx::slide::BarRect(wxSize(200, 30), true, 198, true), wxRect(1, 1, 198, 28));
+}
+
+TEST(SlideGeometry, BarLengthsStayDefinedForAnyValueAndRange)
+{
+    EXPECT_EQ(pwx::slide::BarLength(INT_MAX, INT_MIN, kDemoScale, 198), 198);
+    EXPECT_EQ(pwx::slide::BarLength(INT_MIN, INT_MAX, kDemoScale, 198), 0);
+    EXPECT_EQ(pwx::slide::Scale(198, 5, 5), 0.0);
+    EXPECT_EQ(pwx::slide::Scale(198, 100, 0), 0.0);
+    EXPECT_EQ(pwx::slide::BarLength(50, 5, 0.0, 198), 0);
+}
+
+struct PointerCase
+{
+    wxPoint point;
+    bool onTrack;
+    int value;
+};
+
+class SlidePointer : public testing::TestWithParam<PointerCase>
+{
+};
+
+TEST_P(SlidePointer, MapsTheDistanceFromTheBottomToAStep)
+{
+    const PointerCase& c = GetParam();
+    const int p = pwx::slide::PointerPosition(c.point, kDemoSize, false);
+    EXPECT_EQ(p, 200 - c.point.y);
+    const int limit = pwx::slide::PointerLimit(kDemoSize, false);
+    EXPECT_EQ(pwx::slide::IsOnTrack(p, limit), c.onTrack);
+    if ( c.onTrack )
+    {
+        EXPECT_EQ(pwx::slide::ValueAt(p, limit, 0, 100), c.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoSlide, SlidePointer,
+                         testing::Values(PointerCase{{25, 2}, true, 100},   // p = 198
+                                         PointerCase{{25, 100}, true, 50},  // p = 100
+                                         PointerCase{{25, 101}, true, 50},  // p = 99, same step
+                                         PointerCase{{25, 199}, true, 0},   // p = 1
+                                         PointerCase{{25, 200}, true, 0},   // p = 0
+                                         PointerCase{{25, 1}, false, 0},    // p = 199 = H - 1
+                                         PointerCase{{25, 0}, false, 0},
+                                         PointerCase{{25, 201}, false, 0}));  // p = -1
+
+TEST(SlidePointer, AHorizontalTrackRunsFromXZeroToTwoShortOfTheWidth)
+{
+    const wxSize size(200, 30);
+    const int limit = pwx::slide::PointerLimit(size, true);
+    EXPECT_EQ(pwx::slide::PointerPosition(wxPoint(0, 15), size, true), 0);
+    EXPECT_EQ(pwx::slide::ValueAt(0, limit, 0, 100), 0);
+    EXPECT_EQ(pwx::slide::ValueAt(198, limit, 0, 100), 100);
+    EXPECT_TRUE(pwx::slide::IsOnTrack(198, limit));
+    EXPECT_FALSE(pwx::slide::IsOnTrack(199, limit));
+    EXPECT_EQ(pwx::slide::ValueAt(100, limit, -50, 50), 0);
+}
+
+TEST(SlidePointer, DividesByTheScaleAtAStepsExactEdge)
+{
+    // 3 pixels over 97 units: 3 / (3 / 97) is 97, but 3 x (97 / 3) comes out below it.
+    EXPECT_EQ(pwx::slide::ValueAt(3, 5, 0, 97), 97);
+}
+
+TEST(SlideMarks, TagsLieAtTheirValueTimesTheScaleRoundedDown)
+{
+    EXPECT_EQ(pwx::slide::TagPosition(30, 0, kDemoScale), 59);
+    EXPECT_EQ(pwx::slide::TagPosition(80, 0, kDemoScale), 158);
+    EXPECT_EQ(pwx::slide::TagPosition(INT_MAX, INT_MIN, kDemoScale), 1 << 20);
+
+    const pwx::slide::TagMark vertical =
+        pwx::slide::TagMarkAt(kDemoSize, false, 59, wxSize(12, 10));
+    EXPECT_EQ(vertical.from, wxPoint(48, 141));
+    EXPECT_EQ(vertical.to, wxPoint(40, 141));
+    EXPECT_EQ(vertical.label, wxPoint(28, 136));
+
+    const pwx::slide::TagMark horizontal =
+        pwx::slide::TagMarkAt(wxSize(200, 30), true, 59, wxSize(12, 10));
+    EXPECT_EQ(horizontal.from, wxPoint(60, 28));
+    EXPECT_EQ(horizontal.to, wxPoint(60, 20));
+    EXPECT_EQ(horizontal.label, wxPoint(54, 10));
+}
+
+TEST(SlideMarks, LimitLabelsSitAtTheEndsCentredAcrossTheTrack)
+{
+    const pwx::slide::LimitLabels vertical =
+        pwx::slide::LimitLabelsAt(kDemoSize, false, wxSize(6, 10), wxSize(18, 10));
+    EXPECT_EQ(vertical.min, wxPoint(22, 185));
+    EXPECT_EQ(vertical.max, wxPoint(16, 5));
+
+    const pwx::slide::LimitLabels horizontal =
+        pwx::slide::LimitLabelsAt(wxSize(200, 30), true, wxSize(6, 11), wxSize(18, 11));
+    EXPECT_EQ(horizontal.min, wxPoint(5, 10));
+    EXPECT_EQ(horizontal.max, wxPoint(177, 10));
+
+    EXPECT_EQ(pwx::slide::ValueTextAt(wxSize(200, 30), wxSize(12, 11)), wxPoint(94, 10));
+}
+
+// The control.
+
+class SlideControl : public testing::Test
+{
+protected:
+    SlideControl()
+        : m_slide(new Slide(m_frame.Parent(), kId, "Focus me", wxPoint(0, 0), kDemoSize,
+                            wxNO_BORDER))
+    {
+        ConfigureAsInTheDemo(m_slide);
+        m_slide->ClearRefreshes();
+    }
+
+    bool Send(wxEventType type, int x, int y, bool left)
+    {
+        return pwxtest::SendMouse(m_slide, type, x, y, left);
+    }
+    void Enter() { Send(wxEVT_ENTER_WINDOW, 0, 0, false); }
+    void Press(int y) { Send(wxEVT_LEFT_DOWN, 25, y, true); }
+    void Drag(int y) { Send(wxEVT_MOTION, 25, y, true); }
+
+    std::vector<DrawCall> Record()
+    {
+        RecordingDC dc(kDemoSize);
+        m_slide->Draw(dc, kDemoSize);
+        return dc.GetCalls();
+    }
+
+    pwxtest::TestFrame m_frame;
+    Slide* m_slide;
+};
+
+TEST_F(SlideControl, IsADynamicallyCreatableControl)
+{
+    const wxClassInfo* info = m_slide->GetClassInfo();
+    EXPECT_STREQ(info->GetClassName(), L"pwxLinearRegulator");
+    EXPECT_STREQ(info->GetBaseClassName1(), L"wxControl");
+    EXPECT_TRUE(info->IsDynamic());
+    EXPECT_EQ(m_slide->GetId(), kId);
+    EXPECT_EQ(m_slide->GetSize(), kDemoSize);
+
+    wxObject* made = wxCreateDynamicObject("pwxLinearRegulator");
+    ASSERT_NE(made, nullptr);
+    auto* windowless = wxDynamicCast(made, pwxLinearRegulator);
+    ASSERT_NE(windowless, nullptr);
+    EXPECT_EQ(windowless->GetHandle(), nullptr) << "the default constructor creates no window";
+    delete windowless;
+}
+
+TEST_F(SlideControl, SetValueSetsValueAndBarAndRepaintsWithoutAnEvent)
+{
+    pwxtest::EventCounter changes(m_frame.Parent(), pwxEVT_LINEARREG_CHANGE);
+    EXPECT_EQ(m_slide->GetValue(), 10);
+    EXPECT_EQ(m_slide->GetBarLength(), 20);
+
+    m_slide->SetValue(30);
+    EXPECT_EQ(m_slide->GetValue(), 30);
+    EXPECT_EQ(m_slide->GetBarLength(), 60);
+    EXPECT_EQ(changes.GetCount(), 0);
+    ASSERT_EQ(m_slide->GetRefreshes().size(), 1u);
+    EXPECT_TRUE(m_slide->GetRefreshes().front().eraseBackground);
+    EXPECT_TRUE(m_slide->GetRefreshes().front().wholeWindow);
+}
+
+TEST_F(SlideControl, SettersOtherThanSetValueDoNotRepaint)
+{
+    m_slide->SetValueRange(0, 50);
+    m_slide->SetHorizontal(true);
+    m_slide->ShowValueText(true);
+    m_slide->ShowLimits(false);
+    m_slide->SetLabelFont(*wxNORMAL_FONT);
+    m_slide->SetBarColour(wxBLUE);
+    m_slide->SetFillColour(wxBLUE);
+    m_slide->SetBorderColour(wxBLUE);
+    m_slide->SetLimitsTextColour(wxBLUE);
+    m_slide->SetValueTextColour(wxBLUE);
+    m_slide->SetTagColour(wxBLUE);
+    m_slide->AddTag(10);
+    EXPECT_TRUE(m_slide->GetRefreshes().empty());
+    EXPECT_EQ(m_slide->GetBarLength(), 20) << "not recomputed for the new range";
+}
+
+TEST_F(SlideControl, TheBarFollowsThePointerToThePixelWhileTheValueMovesInSteps)
+{
+    pwxtest::EventCounter changes(m_frame.Parent(), pwxEVT_LINEARREG_CHANGE, kId);
+    Enter();
+    Press(100);
+    EXPECT_EQ(m_slide->GetValue(), 50);
+    EXPECT_EQ(m_slide->GetBarLength(), 100);
+    Drag(101);
+    EXPECT_EQ(m_slide->GetValue(), 50);
+    EXPECT_EQ(m_slide->GetBarLength(), 99);
+    EXPECT_EQ(changes.GetCount(), 2) << "an event for every accepted position";
+    EXPECT_EQ(changes.GetLastObject(), m_slide);
+    EXPECT_EQ(m_slide->GetRefreshes().size(), 2u);
+}
+
+TEST_F(SlideControl, PositionsBeyondTheEndsChangeNothingButThePressStillStartsADrag)
+{
+    pwxtest::EventCounter changes(m_frame.Parent(), pwxEVT_LINEARREG_CHANGE);
+    Enter();
+    Press(1);  // p = 199: beyond the far end
+    EXPECT_EQ(m_slide->GetValue(), 10);
+    EXPECT_EQ(m_slide->GetBarLength(), 20);
+    EXPECT_EQ(changes.GetCount(), 0);
+    EXPECT_TRUE(m_slide->GetRefreshes().empty());
+
+    Drag(2);  // the drag is on: p = 198
+    EXPECT_EQ(m_slide->GetValue(), 100);
+    EXPECT_EQ(changes.GetCount(), 1);
+}
+
+TEST_F(SlideControl, IgnoresThePointerWhileTheValueLiesAboveTheMaximum)
+{
+    pwxtest::EventCounter changes(m_frame.Parent(), pwxEVT_LINEARREG_CHANGE);
+    m_slide->SetValue(150);
+    Enter();
+    Press(100);
+    Drag(150);
+    EXPECT_EQ(m_slide->GetValue(), 150);
+    EXPECT_EQ(changes.GetCount(), 0);
+
+    m_slide->SetValue(100);  // exactly the maximum still takes the pointer
+    Drag(100);
+    EXPECT_EQ(m_slide->GetValue(), 50);
+    EXPECT_EQ(changes.GetCount(), 1);
+}
+
+// The pointer state machine, driven by dispatched mouse events.
+struct MouseStep
+{
+    wxEventType type;
+    int y;
+    bool left;
+};
+
+struct StateCase
+{
+    const char* name;
+    std::vector<MouseStep> steps;
+    int value;   // after the steps; the demo starts at 10
+    int events;  // change events sent
+};
+
+class SlidePointerStates : public SlideControl, public testing::WithParamInterface<StateCase>
+{
+};
+
+TEST_P(SlidePointerStates, FollowTheDragRules)
+{
+    pwxtest::EventCounter changes(m_frame.Parent(), pwxEVT_LINEARREG_CHANGE);
+    for ( const MouseStep& step : GetParam().steps )
+        EXPECT_TRUE(Send(step.type, 25, step.y, step.left)) << "every event is consumed";
+    EXPECT_EQ(m_slide->GetValue(), GetParam().value);
+    EXPECT_EQ(changes.GetCount(), GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SlidePointerStates,
+    testing::Values(
+        StateCase{"APressBeforeTheEnterIsIgnored", {{wxEVT_LEFT_DOWN, 100, true}}, 10, 0},
+        StateCase{"APressInsideSetsTheValue",
+                  {{wxEVT_ENTER_WINDOW, 100, false}, {wxEVT_LEFT_DOWN, 100, true}}, 50, 1},
+        StateCase{"AMotionWithTheButtonHeldDrags",
+                  {{wxEVT_ENTER_WINDOW, 100, false},
+                   {wxEVT_LEFT_DOWN, 100, true},
+                   {wxEVT_MOTION, 2, true}},
+                  100, 2},
+        StateCase{"AMotionWithoutAPressDoesNothing",
+                  {{wxEVT_ENTER_WINDOW, 100, false}, {wxEVT_MOTION, 2, true}}, 10, 0},
+        StateCase{"ReleasingEndsTheDrag",
+                  {{wxEVT_ENTER_WINDOW, 100, false},
+                   {wxEVT_LEFT_DOWN, 100, true},
+                   {wxEVT_LEFT_UP, 100, false},
+                   {wxEVT_MOTION, 2, true}},
+                  50, 1},
+        StateCase{"LeavingEndsTheDragAndComingBackDoesNotResumeIt",
+                  {{wxEVT_ENTER_WINDOW, 100, false},
+                   {wxEVT_LEFT_DOWN, 100, true},
+                   {wxEVT_LEAVE_WINDOW, 100, true},
+                   {wxEVT_ENTER_WINDOW, 150, true},
+                   {wxEVT_MOTION, 2, true}},
+                  50, 1},
+        StateCase{"ANewPressAfterComingBackDragsAgain",
+                  {{wxEVT_ENTER_WINDOW, 100, false},
+                   {wxEVT_LEFT_DOWN, 100, true},
+                   {wxEVT_LEAVE_WINDOW, 100, true},
+                   {wxEVT_ENTER_WINDOW, 150, false},
+                   {wxEVT_LEFT_DOWN, 2, true}},
+                  100, 2},
+        StateCase{"OtherButtonsWithTheLeftHeldActAsMotion",
+                  {{wxEVT_ENTER_WINDOW, 100, false},
+                   {wxEVT_LEFT_DOWN, 100, true},
+                   {wxEVT_RIGHT_DOWN, 199, true},
+                   {wxEVT_MIDDLE_DCLICK, 150, true},
+                   {wxEVT_MOUSEWHEEL, 2, true}},
+                  100, 4},
+        StateCase{"OtherButtonsAloneDoNothing",
+                  {{wxEVT_ENTER_WINDOW, 100, false},
+                   {wxEVT_RIGHT_DOWN, 2, false},
+                   {wxEVT_LEFT_DCLICK, 2, true},
+                   {wxEVT_MOUSEWHEEL, 2, false}},
+                  10, 0},
+        StateCase{"AMotionWithoutTheButtonWhileDraggingDoesNothing",
+                  {{wxEVT_ENTER_WINDOW, 100, false},
+                   {wxEVT_LEFT_DOWN, 100, true},
+                   {wxEVT_MOTION, 2, false}},
+                  50, 1}),
+    [](const testing::TestParamInfo<StateCase>& info) { return info.param.name; });
+
+TEST_F(SlideControl, ConsumesEveryKindOfMouseEventInEveryState)
+{
+    const wxEventType kinds[] = {
+        wxEVT_LEFT_DOWN,    wxEVT_LEFT_UP,       wxEVT_LEFT_DCLICK,  wxEVT_MIDDLE_DOWN,
+        wxEVT_MIDDLE_UP,    wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DOWN,   wxEVT_RIGHT_UP,
+        wxEVT_RIGHT_DCLICK, wxEVT_MOTION,        wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW,
+        wxEVT_MOUSEWHEEL};
+    for ( wxEventType kind : kinds )
+    {
+        for ( bool left : {false, true} )
+            EXPECT_TRUE(Send(kind, 25, 100, left)) << kind;
+    }
+}
+
+// Events reaching the owner.
+namespace {
+
+class TableOwner : public wxPanel
+{
+public:
+    explicit TableOwner(wxWindow* parent) : wxPanel(parent, wxID_ANY) {}
+
+    Slide* slide = nullptr;
+    int changes = 0;
+    int valueSeen = -1;
+    int barSeen = -1;
+    size_t refreshesSeen = 0;
+    wxObject* objectSeen = nullptr;
+
+private:
+    void OnChange(wxCommandEvent& event)
+    {
+        ++changes;
+        valueSeen = slide->GetValue();
+        barSeen = slide->GetBarLength();
+        refreshesSeen = slide->GetRefreshes().size();
+        objectSeen = event.GetEventObject();
+    }
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+wxBEGIN_EVENT_TABLE(TableOwner, wxPanel)
+    EVT_LINEARREG_CHANGE(kId, TableOwner::OnChange)
+wxEND_EVENT_TABLE()
+
+} // namespace
+
+TEST(SlideEvents, ReachTheOwnersEventTableAfterValueBarAndRepaintRequest)
+{
+    pwxtest::TestFrame frame;
+    auto* owner = new TableOwner(frame.Parent());
+    owner->slide = new Slide(owner, kId, "", wxPoint(0, 0), kDemoSize, wxNO_BORDER);
+    ConfigureAsInTheDemo(owner->slide);
+    owner->slide->ClearRefreshes();
+
+    pwxtest::SendMouse(owner->slide, wxEVT_ENTER_WINDOW, 0, 0, false);
+    pwxtest::SendMouse(owner->slide, wxEVT_LEFT_DOWN, 25, 100, true);
+
+    EXPECT_EQ(owner->changes, 1);
+    EXPECT_EQ(owner->valueSeen, 50);
+    EXPECT_EQ(owner->barSeen, 100);
+    EXPECT_EQ(owner->refreshesSeen, 1u) << "the repaint is requested before the event";
+    EXPECT_EQ(owner->objectSeen, owner->slide);
+}
+
+TEST(SlideEvents, CanBeBoundByTheOwner)
+{
+    pwxtest::TestFrame frame;
+    auto* slide = new pwxLinearRegulator(frame.Parent(), kId, "", wxPoint(0, 0), kDemoSize,
+                                         wxNO_BORDER);
+    ConfigureAsInTheDemo(slide);
+    int type = 0;
+    int id = 0;
+    frame.Parent()->Bind(pwxEVT_LINEARREG_CHANGE, [&](wxCommandEvent& event) {
+        type = event.GetEventType();
+        id = event.GetId();
+    });
+
+    pwxtest::SendMouse(slide, wxEVT_ENTER_WINDOW, 0, 0, false);
+    pwxtest::SendMouse(slide, wxEVT_LEFT_DOWN, 25, 2, true);
+    EXPECT_EQ(type, 15402);
+    EXPECT_EQ(id, kId);
+}
+
+// Drawing.
+TEST_F(SlideControl, DrawsTrackBarLimitsAndTagsAsInTheDemo)
+{
+    const std::vector<DrawCall> calls = Record();
+    ASSERT_EQ(calls.size(), 9u);
+
+    EXPECT_EQ(calls[0].kind, DrawCall::Clear);
+    EXPECT_EQ(calls[0].brushColour, kWhite);
+
+    const DrawCall& track = calls[1];
+    EXPECT_EQ(track.kind, DrawCall::Rectangle);
+    EXPECT_EQ(track.rect, wxRect(0, 0, 50, 200));
+    EXPECT_EQ(track.penColour, kRed);
+    EXPECT_EQ(track.penWidth, 1);
+    EXPECT_EQ(track.brushColour, kWhite);
+
+    const DrawCall& bar = calls[2];
+    EXPECT_EQ(bar.kind, DrawCall::Rectangle);
+    EXPECT_EQ(bar.rect, wxRect(1, 180, 48, 19));
+    EXPECT_EQ(bar.penColour, kGreen);
+    EXPECT_EQ(bar.brushColour, kGreen);
+
+    // The limits, in the label font.
+    const wxPoint limits[] = {{22, 185}, {16, 5}};
+    const char* const limitTexts[] = {"0", "100"};
+    for ( int i = 0; i < 2; ++i )
+    {
+        const DrawCall& text = calls[3 + i];
+        EXPECT_EQ(text.kind, DrawCall::Text) << i;
+        EXPECT_EQ(text.text, limitTexts[i]);
+        EXPECT_EQ(text.rect.GetPosition(), limits[i]);
+        EXPECT_EQ(text.textForeground, kBlack);
+        EXPECT_EQ(text.font, LabelFont());
+        EXPECT_EQ(text.backgroundMode, wxBRUSHSTYLE_TRANSPARENT);
+    }
+
+    // The tags: a tick pointing in from the right edge, the label left of it.
+    const struct
+    {
+        int row;
+        const char* text;
+    } tags[] = {{141, "30"}, {42, "80"}};
+    for ( int i = 0; i < 2; ++i )
+    {
+        const DrawCall& tick = calls[5 + 2 * i];
+        const DrawCall& label = calls[6 + 2 * i];
+        EXPECT_EQ(tick.kind, DrawCall::Line);
+        EXPECT_EQ(tick.points, (std::vector<wxPoint>{{48, tags[i].row}, {40, tags[i].row}}));
+        EXPECT_EQ(tick.penColour, kBlack);
+        EXPECT_EQ(label.kind, DrawCall::Text);
+        EXPECT_EQ(label.text, tags[i].text);
+        EXPECT_EQ(label.rect.GetPosition(),
+                  wxPoint(50 - Extent(tags[i].text).x - 10, tags[i].row - 5));
+        EXPECT_EQ(label.font, LabelFont());
+    }
+}
+
+TEST(SlideDrawing, ShowsTheValueInTheMiddleAndItsDefaultsWhenNotConfigured)
+{
+    pwxtest::TestFrame frame;
+    auto* slide = new pwxLinearRegulator(frame.Parent(), wxID_ANY, "", wxPoint(0, 0),
+                                         wxSize(200, 30), wxNO_BORDER);
+    slide->SetValue(42);
+    RecordingDC dc(wxSize(200, 30));
+    slide->Draw(dc, wxSize(200, 30));
+
+    const std::vector<DrawCall> rects = dc.CallsOf(DrawCall::Rectangle);
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[1].rect, wxRect(1, 1, 84, 28));  // ceil(42 x 1.98)
+
+    const std::vector<DrawCall> texts = dc.CallsOf(DrawCall::Text);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "42");
+    EXPECT_EQ(texts[0].rect.GetPosition(), wxPoint(94, 10));
+    EXPECT_EQ(texts[0].textForeground, kRed);
+    EXPECT_EQ(texts[1].rect.GetPosition(), wxPoint(5, 10));
+    EXPECT_EQ(texts[2].rect.GetPosition(), wxPoint(177, 10));
+}
+
+TEST_F(SlideControl, TagLabelsUseTheDCsFontWhenTheLimitsAreHidden)
+{
+    m_slide->ShowLimits(false);
+    const std::vector<DrawCall> texts = [this] {
+        RecordingDC dc(kDemoSize);
+        m_slide->Draw(dc, kDemoSize);
+        return dc.CallsOf(DrawCall::Text);
+    }();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "30");
+    EXPECT_NE(texts[0].font, LabelFont());
+}
+
+TEST_F(SlideControl, PaintsTheBarIntoABitmap)
+{
+    const wxImage image = pwxtest::PaintOffScreen(
+        kDemoSize, *wxBLACK, [this](wxDC& dc) { m_slide->Draw(dc, kDemoSize); });
+    EXPECT_EQ(PixelAt(image, 10, 190), kGreen) << "the bar, beside the minimum's label";
+    EXPECT_EQ(PixelAt(image, 10, 175), kWhite) << "the track above it";
+    EXPECT_EQ(PixelAt(image, 10, 100), kWhite);
+    EXPECT_EQ(PixelAt(image, 0, 100), kRed) << "the outline";
+}
+
+TEST_F(SlideControl, PaintsOnTheScreenAndConsumesTheErase)
+{
+    ASSERT_TRUE(m_frame.ShowAndWaitForPaint(m_slide));
+    m_slide->SetValue(50);
+    const wxImage image = pwxtest::CaptureClient(m_slide);
+    EXPECT_EQ(PixelAt(image, 25, 110), kGreen);
+    EXPECT_EQ(PixelAt(image, 25, 90), kWhite);
+
+    wxEraseEvent erase(m_slide->GetId());
+    erase.SetEventObject(m_slide);
+    EXPECT_TRUE(m_slide->GetEventHandler()->ProcessEvent(erase)) << "erase is handled, not skipped";
+}
+
+// Inputs that would otherwise be undefined.
+TEST_F(SlideControl, AnEmptyOrReversedRangeTakesNoPointerInputAndShowsNoBar)
+{
+    pwxtest::EventCounter changes(m_frame.Parent(), pwxEVT_LINEARREG_CHANGE);
+    for ( const auto& range : {std::pair<int, int>{0, 0}, {100, 0}} )
+    {
+        m_slide->SetValueRange(range.first, range.second);
+        m_slide->SetValue(range.second);
+        EXPECT_EQ(m_slide->GetBarLength(), 0) << range.first;
+        Enter();
+        Press(100);
+        Drag(50);
+        Send(wxEVT_LEAVE_WINDOW, 0, 0, false);
+        EXPECT_EQ(m_slide->GetValue(), range.second);
+    }
+    EXPECT_EQ(changes.GetCount(), 0);
+
+    // The tags lie at the near end.
+    RecordingDC dc(kDemoSize);
+    m_slide->Draw(dc, kDemoSize);
+    const std::vector<DrawCall> lines = dc.CallsOf(DrawCall::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].points.front(), wxPoint(48, 200));
+}
+
+TEST_F(SlideControl, KeepsTenTagsAndDropsTheRest)
+{
+    for ( int i = 0; i < 15; ++i )
+        m_slide->AddTag(i * 5);
+    EXPECT_EQ(m_slide->GetTagCount(), pwxLinearRegulator::kMaxTags);
+    EXPECT_EQ(Record().size(), 5u + 2u * 10u);
+}
+
+TEST(SlideWithoutWindow, AcceptsItsOperationsAndCanBeDestroyed)
+{
+    auto* slide = new pwxLinearRegulator();
+    EXPECT_EQ(slide->GetHandle(), nullptr);
+    slide->SetValueRange(0, 10);
+    slide->SetHorizontal(false);
+    for ( int i = 0; i < 12; ++i )
+        slide->AddTag(i);
+    slide->SetValue(5);
+    EXPECT_EQ(slide->GetValue(), 5);
+    EXPECT_EQ(slide->GetBarLength(), 0);
+    pwxtest::SendMouse(slide, wxEVT_ENTER_WINDOW, 0, 0, false);
+    pwxtest::SendMouse(slide, wxEVT_LEFT_DOWN, 0, 0, true);
+    EXPECT_EQ(slide->GetValue(), 5) << "a 0 x 0 track has no position on it";
+    delete slide;
+}
+
+TEST(SlideSize, ADefaultSizeIsTakenAsTheDefaultSlideSize)
+{
+    pwxtest::TestFrame frame;
+    auto* slide = new pwxLinearRegulator(frame.Parent(), wxID_ANY, "", wxPoint(0, 0),
+                                         wxDefaultSize, wxNO_BORDER);
+    EXPECT_EQ(slide->GetSize(), pwxLinearRegulator::kDefaultSize);
+    slide->SetValue(100);
+    EXPECT_EQ(slide->GetBarLength(), pwxLinearRegulator::kDefaultSize.x - 2);
+}
+
+TEST_F(SlideControl, KeepsTheConstructionSizeForThePointerButNotForTheBarAfterAResize)
+{
+    m_slide->SetSize(50, 100);
+    m_slide->SetValue(100);
+    EXPECT_EQ(m_slide->GetBarLength(), 98) << "the bar fills the smaller track";
+
+    Enter();
+    Press(100);  // p = 200 - 100 on the construction height
+    EXPECT_EQ(m_slide->GetValue(), 50);
+}
