@@ -6,7 +6,10 @@
 #include <memory>
 
 class wxFont;
+class wxScrollEvent;
+class pwxAngularMeter;
 class pwxLCDDisplay;
+class pwxLinearMeter;
 
 /// The demo panel: creates one of each control at a fixed place and wires them together.
 ///
@@ -21,9 +24,13 @@ public:
     ~OstrelPanel() override;
 
 private:
+    void OnSliderScroll(wxScrollEvent& event);
+
     void AddCaption(const wxString& text, const wxPoint& pos, const wxString& name = "Label");
     void AddLogoAndAddress();
 
+    pwxAngularMeter* m_angularMeter;
+    pwxLinearMeter* m_linearMeter;
     pwxLCDDisplay* m_lcdDisplay;     // the slider's six-digit read-out
     std::unique_ptr<wxFont> m_font;  // the 8-point font the meters and the slide label with
     int m_currentValue;              // initial value of the meters
