@@ -64,6 +64,11 @@ struct NeedleCase
     double offset;
 };
 
+void PrintTo(const NeedleCase& c, std::ostream* os)
+{
+    *os << "value " << c.value;
+}
+
 class AngularMeterNeedleOffset : public testing::TestWithParam<NeedleCase>
 {
 };
@@ -533,7 +538,9 @@ TEST_F(AngularMeterDrawing, EraseBackgroundIsConsumedWithoutDrawing)
 TEST_F(AngularMeterDrawing, RepaintingAddsNoPensOrBrushesToTheCaches)
 {
     ConfigureAsDemo(m_meter);
-    // Colours no other test uses, so the first paint has to add them to the caches.
+    pwxtest::RecordingDC window(kDemoSize);
+    m_meter->PaintTo(window, kDemoSize);
+    // Colours no other test uses, so the next paint has to add them to the caches.
     const wxColour needle(1, 2, 3);
     const wxColour sector(4, 5, 6);
     m_meter->SetNeedleColour(needle);
@@ -541,22 +548,14 @@ TEST_F(AngularMeterDrawing, RepaintingAddsNoPensOrBrushesToTheCaches)
 
     const size_t pensBefore = pwxtest::CachedPenCount();
     const size_t brushesBefore = pwxtest::CachedBrushCount();
-    pwxtest::RecordingDC window(kDemoSize);
     m_meter->PaintTo(window, kDemoSize);
     const size_t pens = pwxtest::CachedPenCount();
     const size_t brushes = pwxtest::CachedBrushCount();
-    EXPECT_GT(pens, pensBefore) << "the needle pen comes from the cache";
-    EXPECT_GT(brushes, brushesBefore) << "the needle and sector brushes come from the cache";
+    EXPECT_EQ(pens, pensBefore + 1) << "the needle pen comes from the cache";
+    EXPECT_EQ(brushes, brushesBefore + 2) << "the needle and sector brushes come from the cache";
 
     for ( int round = 0; round < 50; ++round )
         m_meter->PaintTo(window, kDemoSize);
-    EXPECT_EQ(pwxtest::CachedPenCount(), pens);
-    EXPECT_EQ(pwxtest::CachedBrushCount(), brushes);
-
-    // The first paint left exactly these in the caches.
-    wxThePenList->FindOrCreatePen(needle, 1, wxPENSTYLE_SOLID);
-    wxTheBrushList->FindOrCreateBrush(needle, wxBRUSHSTYLE_SOLID);
-    wxTheBrushList->FindOrCreateBrush(sector, wxBRUSHSTYLE_SOLID);
     EXPECT_EQ(pwxtest::CachedPenCount(), pens);
     EXPECT_EQ(pwxtest::CachedBrushCount(), brushes);
 }
