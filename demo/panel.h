@@ -23,6 +23,9 @@ public:
                 long style);
     ~OstrelPanel() override;
 
+    /// The value both meters start at; the slider moves them without changing it.
+    int GetCurrentValue() const { return m_currentValue; }
+
 private:
     void OnSliderScroll(wxScrollEvent& event);
 
