@@ -411,6 +411,16 @@ TEST_F(LinearMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
     EXPECT_EQ(m_meter->GetBuffer().GetSize(), kDemoSize);
 }
 
+TEST_F(LinearMeterDrawing, ALargerWindowGetsOnlyWhatTheBufferHolds)
+{
+    m_meter->SetSize(80, 260);
+    RecordingDC window(wxSize(80, 260));
+    m_meter->PaintTo(window, m_meter->GetClientSize());
+    ASSERT_EQ(window.GetCalls().size(), 1u);
+    EXPECT_EQ(window.GetCalls()[0].rect, wxRect(0, 0, 50, 200));
+    EXPECT_EQ(m_meter->GetBuffer().GetSize(), kDemoSize);
+}
+
 TEST_F(LinearMeterDrawing, EraseBackgroundIsConsumedWithoutDrawing)
 {
     RecordingDC dc(kDemoSize);
