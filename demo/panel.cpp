@@ -1,13 +1,16 @@
 #include "panel.h"
 #include "ids.h"
 
+#include <pwx/angularmeter.h>
 #include <pwx/angularregulator.h>
 #include <pwx/lcddisplay.h>
+#include <pwx/linearmeter.h>
 #include <pwx/linearregulator.h>
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/font.h>
+#include <wx/log.h>
 #include <wx/slider.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -21,6 +24,7 @@ const wxString kWebAddress = "www.pellor.example";
 } // namespace
 
 wxBEGIN_EVENT_TABLE(OstrelPanel, wxPanel)
+    EVT_SCROLL(OstrelPanel::OnSliderScroll)
     EVT_LINEARREG_CHANGE(Ostrel_LinearRegulator, OstrelPanel::OnLinearRegulator)
     EVT_ANGULARREG_CHANGE(Ostrel_AngularRegulator, OstrelPanel::OnAngularRegulator)
 wxEND_EVENT_TABLE()
@@ -39,7 +43,40 @@ OstrelPanel::OstrelPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
                                       wxFONTENCODING_DEFAULT);
 
     AddCaption("AngularMeter", wxPoint(120, 10));
+    m_angularMeter = new pwxAngularMeter(this, wxID_ANY, "Focus me", wxPoint(50, 30),
+                                         wxSize(200, 200), 0);
+    m_angularMeter->SetSectorCount(3);
+    m_angularMeter->SetSectorColour(0, wxColour(255, 255, 255));
+    m_angularMeter->SetSectorColour(1, wxColour(0, 255, 0));
+    m_angularMeter->SetSectorColour(2, wxColour(0, 0, 255));
+    m_angularMeter->SetSectorColour(3, wxColour(0, 255, 255));  // spare: three sectors
+    m_angularMeter->SetTickCount(9);
+    m_angularMeter->SetAngleRange(-20, 200);
+    m_angularMeter->SetValueRange(0, 151);
+    m_angularMeter->SetNeedleColour(wxColour(255, 0, 0));
+    m_angularMeter->SetLabelFont(*m_font);
+    m_angularMeter->SetValue(m_currentValue);
+    m_angularMeter->ShowValueText(false);
+
     AddCaption("LinearMeter", wxPoint(278, 10));
+    m_linearMeter = new pwxLinearMeter(this, wxID_ANY, "Focus me", wxPoint(280, 30),
+                                       wxSize(50, 200), 0);
+    m_linearMeter->SetLabel("Test");
+    m_linearMeter->SetValueRange(0, 151);
+    m_linearMeter->SetBarColour(wxBLUE);
+    m_linearMeter->SetFillColour(wxWHITE);
+    m_linearMeter->SetLimitsTextColour(wxBLACK);
+    m_linearMeter->SetValueTextColour(wxRED);
+    m_linearMeter->SetBorderColour(wxRED);
+    m_linearMeter->SetTagColour(wxGREEN);
+    m_linearMeter->SetLabelFont(*m_font);
+    m_linearMeter->SetHorizontal(false);
+    m_linearMeter->ShowValueText(true);
+    m_linearMeter->ShowLimits(true);
+    m_linearMeter->SetValue(m_currentValue);
+    m_linearMeter->AddTag(90);
+    m_linearMeter->AddTag(20);
+    m_linearMeter->AddTag(40);
 
     AddCaption("LCDDisplay", wxPoint(25, 230));
     m_lcdDisplay = new pwxLCDDisplay(this, wxPoint(25, 250), wxSize(150, 40));
@@ -93,9 +130,21 @@ OstrelPanel::OstrelPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
 
 OstrelPanel::~OstrelPanel()
 {
+    delete m_angularMeter;
+    delete m_linearMeter;
     m_font.reset();
     delete m_angularRegulatorReadout;
     delete m_lcdDisplay;
+}
+
+void OstrelPanel::OnSliderScroll(wxScrollEvent& event)
+{
+    const int position = event.GetPosition();
+    const wxString text = wxString::Format("%d", position);
+    wxLogDebug("pos = %d", position);
+    m_angularMeter->SetValue(position);
+    m_linearMeter->SetValue(position);
+    m_lcdDisplay->SetValue(text);
 }
 
 void OstrelPanel::OnLinearRegulator(wxCommandEvent& WXUNUSED(event))

@@ -7,8 +7,11 @@
 
 class wxColour;
 class wxFont;
+class wxScrollEvent;
+class pwxAngularMeter;
 class pwxAngularRegulator;
 class pwxLCDDisplay;
+class pwxLinearMeter;
 class pwxLinearRegulator;
 
 /// The demo panel: creates one of each control at a fixed place and wires them together.
@@ -23,13 +26,19 @@ public:
                 long style);
     ~OstrelPanel() override;
 
-private:
-    void AddCaption(const wxString& text, const wxPoint& pos, const wxString& name = "Label");
-    void AddLogoAndAddress();
+    /// The value both meters start at; the slider moves them without changing it.
+    int GetCurrentValue() const { return m_currentValue; }
 
+private:
+    void OnSliderScroll(wxScrollEvent& event);
     void OnLinearRegulator(wxCommandEvent& event);
     void OnAngularRegulator(wxCommandEvent& event);
 
+    void AddCaption(const wxString& text, const wxPoint& pos, const wxString& name = "Label");
+    void AddLogoAndAddress();
+
+    pwxAngularMeter* m_angularMeter;
+    pwxLinearMeter* m_linearMeter;
     pwxLCDDisplay* m_lcdDisplay;     // the slider's six-digit read-out
     pwxLinearRegulator* m_linearRegulator;
     pwxLCDDisplay* m_linearRegulatorReadout;

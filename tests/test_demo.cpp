@@ -2,9 +2,13 @@
 #include "ids.h"
 #include "panel.h"
 
+#include <pwx/angularmeter.h>
 #include <pwx/angularregulator.h>
 #include <pwx/lcddisplay.h>
+#include <pwx/linearmeter.h>
 #include <pwx/linearregulator.h>
+
+#include "recordingdc.h"
 
 #include "wxtest.h"
 
@@ -18,8 +22,6 @@
 #include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include <optional>
 
@@ -41,8 +43,12 @@ wxWindow* Panel(wxWindow* frame)
 // windows by their run-time class name.
 std::string KindOf(wxWindow* window)
 {
+    if ( dynamic_cast<pwxAngularMeter*>(window) )
+        return "pwxAngularMeter";
     if ( dynamic_cast<pwxLCDDisplay*>(window) )
         return "pwxLCDDisplay";
+    if ( dynamic_cast<pwxLinearMeter*>(window) )
+        return "pwxLinearMeter";
     return std::string(wxString(window->GetClassInfo()->GetClassName()).utf8_str());
 }
 
@@ -151,19 +157,15 @@ TEST(DemoMenus, HaveFileExitAndHelpAbout)
         EXPECT_EQ(entry->GetHelp(), item.help);
         EXPECT_EQ(entry->GetKind(), wxITEM_NORMAL);
 
-        // Both calls hand over a new entry that the caller deletes.
-        const std::unique_ptr<wxAcceleratorEntry> accel(entry->GetAccel());
+        wxAcceleratorEntry* accel = entry->GetAccel();
         ASSERT_NE(accel, nullptr) << item.text;
-        const std::unique_ptr<wxAcceleratorEntry> expected(wxAcceleratorEntry::Create(item.text));
-        EXPECT_EQ(accel->GetFlags(), expected->GetFlags()) << item.text;
-        EXPECT_EQ(accel->GetKeyCode(), expected->GetKeyCode()) << item.text;
+        const wxAcceleratorEntry expected = *wxAcceleratorEntry::Create(item.text);
+        EXPECT_EQ(accel->GetFlags(), expected.GetFlags()) << item.text;
+        EXPECT_EQ(accel->GetKeyCode(), expected.GetKeyCode()) << item.text;
+        delete accel;
     }
-    EXPECT_EQ(std::unique_ptr<wxAcceleratorEntry>(wxAcceleratorEntry::Create("E&xit\tAlt-X"))
-                  ->GetFlags(),
-              wxACCEL_ALT);
-    EXPECT_EQ(std::unique_ptr<wxAcceleratorEntry>(wxAcceleratorEntry::Create("&About...\tCtrl-A"))
-                  ->GetFlags(),
-              wxACCEL_CTRL);
+    EXPECT_EQ(wxAcceleratorEntry::Create("E&xit\tAlt-X")->GetFlags(), wxACCEL_ALT);
+    EXPECT_EQ(wxAcceleratorEntry::Create("&About...\tCtrl-A")->GetFlags(), wxACCEL_CTRL);
 }
 
 TEST(DemoToolBar, HasTheAboutToolWithItsTooltip)
@@ -353,7 +355,9 @@ TEST(DemoPanel, CreatesEveryChildInOrderAtItsPlace)
     const ChildRow rows[] = {
         {"wxSlider", nullptr, {5, 30}, std::nullopt, wxID_ANY, "slider"},
         {"wxStaticText", "AngularMeter", {120, 10}, std::nullopt, wxID_ANY, "Label"},
+        {"pwxAngularMeter", nullptr, {50, 30}, wxSize(200, 200), wxID_ANY, nullptr},
         {"wxStaticText", "LinearMeter", {278, 10}, std::nullopt, wxID_ANY, "Label"},
+        {"pwxLinearMeter", "Test", {280, 30}, wxSize(50, 200), wxID_ANY, nullptr},
         {"wxStaticText", "LCDDisplay", {25, 230}, std::nullopt, wxID_ANY, "Label"},
         {"pwxLCDDisplay", nullptr, {25, 250}, wxSize(150, 40), wxID_ANY, nullptr},
         {"wxStaticText", "LCDClock", {190, 230}, std::nullopt, wxID_ANY, "LCDClock"},
@@ -488,6 +492,222 @@ TEST(DemoPanel, TheSliderReadOutShows75InGreenOnTheScreen)
     EXPECT_EQ(pixel(0, middleMiddle), wxColour(0, 255, 0)) << "middle of the 5";
     EXPECT_EQ(pixel(3, middleMiddle), wxColour(0, 64, 0)) << "blank cell";
     EXPECT_EQ(PixelAt(image, 0, client.y / 2), wxColour(0, 0, 0)) << "black margin";
+}
+
+// The meters and the slider that drives them.
+
+namespace {
+
+OstrelPanel* DemoPanel()
+{
+    return dynamic_cast<OstrelPanel*>(Panel(MainFrame()));
+}
+
+bool IsThePanelsFont(const wxFont& font)
+{
+    return font.GetPointSize() == 8 && font.GetFamily() == wxFONTFAMILY_TELETYPE &&
+           font.GetStyle() == wxFONTSTYLE_NORMAL && font.GetWeight() == wxFONTWEIGHT_NORMAL &&
+           !font.GetUnderlined();
+}
+
+// What each of the slider's three targets shows, as the handler leaves them.
+void ExpectTargetsAt(int position)
+{
+    EXPECT_EQ(Child<pwxAngularMeter>("pwxAngularMeter")->GetValue(), position);
+    EXPECT_EQ(Child<pwxLinearMeter>("pwxLinearMeter")->GetValue(), position);
+    EXPECT_EQ(Child<pwxLCDDisplay>("pwxLCDDisplay")->GetValue(), wxString::Format("%d", position));
+    EXPECT_EQ(DemoPanel()->GetCurrentValue(), 75) << "the panel's own value never moves";
+}
+
+} // namespace
+
+TEST(DemoMeters, TheDialShowsThreeSectorsNineLabelsAndTheNeedleAt89Degrees)
+{
+    auto* meter = Child<pwxAngularMeter>("pwxAngularMeter");
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(meter->GetValue(), 75);
+    EXPECT_EQ(meter->GetNeedleOffset(), 109);
+
+    pwxtest::RecordingDC dc(meter->GetClientSize());
+    meter->Draw(dc, meter->GetClientSize());
+    const std::vector<pwxtest::DrawCall> arcs = dc.CallsOf(pwxtest::DrawCall::EllipticArc);
+    ASSERT_EQ(arcs.size(), 3u) << "the fourth colour is never used";
+    EXPECT_EQ(arcs[0].brushColour, wxColour(255, 255, 255));
+    EXPECT_EQ(arcs[1].brushColour, wxColour(0, 255, 0));
+    EXPECT_EQ(arcs[2].brushColour, wxColour(0, 0, 255));
+
+    const std::vector<pwxtest::DrawCall> labels = dc.CallsOf(pwxtest::DrawCall::RotatedText);
+    ASSERT_EQ(labels.size(), 9u);
+    for ( size_t i = 0; i < labels.size(); ++i )
+    {
+        EXPECT_EQ(labels[i].text, wxString::Format("%d", 15 * static_cast<int>(i + 1)));
+        EXPECT_TRUE(IsThePanelsFont(labels[i].font)) << i;
+    }
+    EXPECT_TRUE(dc.CallsOf(pwxtest::DrawCall::Text).empty()) << "no value text";
+
+    const std::vector<pwxtest::DrawCall> needle = dc.CallsOf(pwxtest::DrawCall::Polygon);
+    ASSERT_EQ(needle.size(), 1u);
+    EXPECT_EQ(needle[0].points, pwx::angularmeter::NeedlePolygon(89, wxSize(200, 200)));
+    EXPECT_EQ(needle[0].brushColour, wxColour(255, 0, 0));
+}
+
+TEST(DemoMeters, TheBarIsBlueOnWhiteWithLimitsValueAndThreeTags)
+{
+    auto* meter = Child<pwxLinearMeter>("pwxLinearMeter");
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(meter->GetValue(), 75);
+    EXPECT_EQ(meter->GetBarLength(), 99);
+    EXPECT_EQ(meter->GetTagCount(), 3);
+
+    pwxtest::RecordingDC dc(meter->GetClientSize());
+    const wxFont contextFont = dc.GetFont();
+    meter->Draw(dc, meter->GetClientSize());
+    const std::vector<pwxtest::DrawCall> rects = dc.CallsOf(pwxtest::DrawCall::Rectangle);
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].penColour, wxColour(255, 0, 0)) << "red outline";
+    EXPECT_EQ(rects[0].brushColour, wxColour(255, 255, 255)) << "white fill";
+    EXPECT_EQ(rects[1].rect, wxRect(1, 101, 48, 98));
+    EXPECT_EQ(rects[1].brushColour, wxColour(0, 0, 255));
+
+    const std::vector<pwxtest::DrawCall> texts = dc.CallsOf(pwxtest::DrawCall::Text);
+    ASSERT_EQ(texts.size(), 6u);
+    const struct
+    {
+        const char* text;
+        wxColour colour;
+        bool panelFont;
+    } expected[] = {{"75", wxColour(255, 0, 0), false}, {"0", wxColour(0, 0, 0), true},
+                    {"151", wxColour(0, 0, 0), true},   {"90", wxColour(0, 255, 0), true},
+                    {"20", wxColour(0, 255, 0), true},  {"40", wxColour(0, 255, 0), true}};
+    for ( size_t i = 0; i < texts.size(); ++i )
+    {
+        EXPECT_EQ(texts[i].text, expected[i].text);
+        EXPECT_EQ(texts[i].textForeground, expected[i].colour) << expected[i].text;
+        if ( expected[i].panelFont )
+        {
+            EXPECT_TRUE(IsThePanelsFont(texts[i].font)) << expected[i].text;
+        }
+        else
+        {
+            EXPECT_EQ(texts[i].font, contextFont) << expected[i].text;
+        }
+    }
+
+    const std::vector<pwxtest::DrawCall> tags = dc.CallsOf(pwxtest::DrawCall::Line);
+    ASSERT_EQ(tags.size(), 3u);
+    EXPECT_EQ(tags[0].points[0], wxPoint(48, 81));
+    EXPECT_EQ(tags[1].points[0], wxPoint(48, 173));
+    EXPECT_EQ(tags[2].points[0], wxPoint(48, 147));
+}
+
+TEST(DemoMeters, BothMetersReachTheScreen)
+{
+    ShowMainFrame();
+    auto* dial = Child<pwxAngularMeter>("pwxAngularMeter");
+    auto* bar = Child<pwxLinearMeter>("pwxLinearMeter");
+    const wxImage dialImage = pwxtest::CaptureClient(dial);
+    EXPECT_EQ(PixelAt(dialImage, 100, 60), wxColour(255, 0, 0)) << "needle, straight up";
+    EXPECT_EQ(PixelAt(dialImage, 100, 100), wxColour(255, 255, 255)) << "hub";
+    EXPECT_EQ(PixelAt(dialImage, 70, 55), wxColour(0, 255, 0)) << "green sector";
+
+    const wxImage barImage = pwxtest::CaptureClient(bar);
+    EXPECT_EQ(PixelAt(barImage, 5, 125), wxColour(0, 0, 255)) << "bar";
+    EXPECT_EQ(PixelAt(barImage, 5, 60), wxColour(255, 255, 255)) << "above the bar";
+}
+
+struct ScrollCase
+{
+    const char* name;
+    wxEventType type;
+    int position;
+};
+
+void PrintTo(const ScrollCase& c, std::ostream* os)
+{
+    *os << c.name << " at " << c.position;
+}
+
+class DemoSlider : public testing::TestWithParam<ScrollCase>
+{
+};
+
+TEST_P(DemoSlider, EveryScrollEventMovesBothMetersAndTheReadOut)
+{
+    auto* slider = Child<wxSlider>("wxSlider");
+    ASSERT_NE(slider, nullptr);
+    pwxtest::EventCounter beyondThePanel(MainFrame(), GetParam().type);
+
+    // As the slider sends it: through its own handler, up to the panel.
+    wxScrollEvent event(GetParam().type, slider->GetId(), GetParam().position, wxVERTICAL);
+    event.SetEventObject(slider);
+    EXPECT_TRUE(slider->GetEventHandler()->ProcessEvent(event));
+
+    ExpectTargetsAt(GetParam().position);
+    EXPECT_EQ(Child<pwxAngularMeter>("pwxAngularMeter")->GetNeedleOffset(),
+              pwx::angularmeter::NeedleOffset(GetParam().position, 0, 151, -20, 200));
+    EXPECT_EQ(Child<pwxLinearMeter>("pwxLinearMeter")->GetBarLength(),
+              pwx::linearmeter::Length(GetParam().position, 0, 151, 198));
+    EXPECT_EQ(beyondThePanel.GetCount(), 0) << "the scroll event ends at the panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NineTypes, DemoSlider,
+    testing::Values(ScrollCase{"Top", wxEVT_SCROLL_TOP, 0},
+                    ScrollCase{"Bottom", wxEVT_SCROLL_BOTTOM, 151},
+                    ScrollCase{"LineUp", wxEVT_SCROLL_LINEUP, 74},
+                    ScrollCase{"LineDown", wxEVT_SCROLL_LINEDOWN, 76},
+                    ScrollCase{"PageUp", wxEVT_SCROLL_PAGEUP, 65},
+                    ScrollCase{"PageDown", wxEVT_SCROLL_PAGEDOWN, 85},
+                    ScrollCase{"ThumbTrack", wxEVT_SCROLL_THUMBTRACK, 120},
+                    ScrollCase{"ThumbRelease", wxEVT_SCROLL_THUMBRELEASE, 121},
+                    ScrollCase{"EndScroll", wxEVT_SCROLL_CHANGED, 3}),
+    [](const testing::TestParamInfo<ScrollCase>& info) { return info.param.name; });
+
+TEST(DemoSliderEvents, RepeatedPositionsSetTheSameValuesAgain)
+{
+    auto* slider = Child<wxSlider>("wxSlider");
+    for ( wxEventType type : {wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE,
+                              wxEVT_SCROLL_CHANGED} )
+    {
+        wxScrollEvent event(type, slider->GetId(), 140, wxVERTICAL);
+        event.SetEventObject(slider);
+        slider->GetEventHandler()->ProcessEvent(event);
+        ExpectTargetsAt(140);
+    }
+}
+
+TEST(DemoSliderEvents, TheSlidersCommandEventChangesNothing)
+{
+    auto* slider = Child<wxSlider>("wxSlider");
+    wxCommandEvent command(wxEVT_SLIDER, slider->GetId());
+    command.SetInt(10);
+    command.SetEventObject(slider);
+    slider->GetEventHandler()->ProcessEvent(command);
+    ExpectTargetsAt(75);
+}
+
+TEST(DemoSliderEvents, TheKeyboardMovesTheSliderAndEverythingItDrives)
+{
+    ShowMainFrame();
+    auto* slider = Child<wxSlider>("wxSlider");
+    ASSERT_NE(slider, nullptr);
+    wxUIActionSimulator sim;
+    sim.MouseMove(slider->GetScreenRect().GetPosition() + slider->GetSize() / 2);
+    pwxtest::Pump(50);
+    slider->SetFocus();
+    pwxtest::Pump(50);
+
+    // Each key moves the slider away from where the previous one left it.
+    for ( int key : {WXK_END, WXK_HOME, WXK_PAGEDOWN, WXK_UP} )
+    {
+        const int before = slider->GetValue();
+        sim.Char(key);
+        ASSERT_TRUE(pwxtest::PumpUntil([&] { return slider->GetValue() != before; }))
+            << "key " << key << " moved the slider from " << before;
+        pwxtest::Pump(50);
+        SCOPED_TRACE(testing::Message() << "key " << key);
+        ExpectTargetsAt(slider->GetValue());
+    }
 }
 
 // The regulators and their read-outs.

@@ -1,10 +1,12 @@
 #include "wxtest.h"
 
+#include <wx/brush.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
+#include <wx/pen.h>
 #include <wx/utils.h>
 
 #include <gtest/gtest.h>
@@ -229,6 +231,29 @@ bool SendMouse(wxWindow* window, wxEventType type, int x, int y, bool leftDown)
 {
     wxMouseEvent event = MakeMouseEvent(window, type, x, y, leftDown);
     return window->GetEventHandler()->ProcessEvent(event);
+}
+
+namespace {
+
+// The caches keep their entries in a protected list; a derived class may name it.
+struct GdiListAccess : wxGDIObjListBase
+{
+    static size_t Count(const wxGDIObjListBase& cache)
+    {
+        return (cache.*(&GdiListAccess::list)).GetCount();
+    }
+};
+
+} // namespace
+
+size_t CachedPenCount()
+{
+    return GdiListAccess::Count(*wxThePenList);
+}
+
+size_t CachedBrushCount()
+{
+    return GdiListAccess::Count(*wxTheBrushList);
 }
 
 } // namespace pwxtest

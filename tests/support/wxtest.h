@@ -164,6 +164,12 @@ wxMouseEvent MakeMouseEvent(wxWindow* window, wxEventType type, int x, int y, bo
 /// consumed it (did not skip).
 bool SendMouse(wxWindow* window, wxEventType type, int x, int y, bool leftDown);
 
+/// Number of pens in the toolkit's shared pen cache (wxThePenList), to show that painting
+/// creates no pens beyond the first paint's.
+size_t CachedPenCount();
+/// Number of brushes in the toolkit's shared brush cache (wxTheBrushList).
+size_t CachedBrushCount();
+
 } // namespace pwxtest
 
 #endif // PWXTEST_WXTEST_H

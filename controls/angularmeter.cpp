@@ -1,0 +1,341 @@
+#include "pwx/angularmeter.h"
+
+#include "pwx/dialangle.h"
+
+#include <wx/brush.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/pen.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pwx::angularmeter {
+
+namespace {
+
+// Distances inside the radius h / 2, in pixels.
+constexpr int kNeedleShoulderInset = 10;  // where the needle is one degree either side
+constexpr int kNeedleTipInset = 4;
+constexpr double kNeedleHalfWidth = 2.0;  // at the hub, beside the centre
+constexpr double kNeedleShoulderSpread = 1.0;  // degrees either side of the needle angle
+constexpr int kHubRadius = 4;
+constexpr int kValueTextOffset = 10;  // pixels left of and below the centre
+
+wxPoint Truncated(const DialPoint& p)
+{
+    return wxPoint(static_cast<int>(p.x), static_cast<int>(p.y));
+}
+
+// Differences of ints are taken in double: exact for any two ints, and no overflow.
+double Span(int from, int to)
+{
+    return static_cast<double>(to) - static_cast<double>(from);
+}
+
+} // namespace
+
+double DegreesPerUnit(int valueMin, int valueMax, int startAngle, int endAngle)
+{
+    if ( valueMax == valueMin )
+        return 0.0;
+    return Span(startAngle, endAngle) / Span(valueMin, valueMax);
+}
+
+double NeedleOffset(int value, int valueMin, int valueMax, int startAngle, int endAngle)
+{
+    const double q = DegreesPerUnit(valueMin, valueMax, startAngle, endAngle);
+    return std::trunc(q * Span(valueMin, value));
+}
+
+wxPoint Centre(const wxSize& client)
+{
+    return wxPoint(client.x / 2, client.y / 2);
+}
+
+std::vector<Sector> Sectors(int count, int startAngle, int endAngle)
+{
+    std::vector<Sector> sectors;
+    if ( count <= 0 )
+        return sectors;
+
+    const double step = Span(startAngle, endAngle) / count;
+    double previous = startAngle;
+    double next = startAngle + step;
+    const int drawn = std::min(count, kSectorSlots);
+    for ( int i = 0; i < drawn; ++i )
+    {
+        // The toolkit counts counter-clockwise from 3 o'clock, the dial clockwise from 9.
+        sectors.push_back({180.0 - next, 180.0 - previous});
+        previous = next;
+        next = next + step;
+    }
+    return sectors;
+}
+
+wxPoint BoundaryEnd(double angle, const wxSize& client)
+{
+    const wxPoint centre = Centre(client);
+    // Measured from a zero centre, so that each product is truncated on its own before the
+    // integer subtraction; trunc(-x) is -trunc(x).
+    const DialPoint p = PointOnDial(0.0, 0.0, client.y * 0.5, DegreesToRadians(angle));
+    return centre + Truncated(p);
+}
+
+std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, int endAngle,
+                        const wxSize& client)
+{
+    std::vector<Tick> ticks;
+    if ( count <= 0 )
+        return ticks;
+
+    const wxPoint centre = Centre(client);
+    const double outer = client.y / 2;
+    const double inner = outer - kTickLength;
+    const double anchorRadius = outer - kLabelInset;
+    const double q = DegreesPerUnit(valueMin, valueMax, startAngle, endAngle);
+
+    const double step = Span(startAngle, endAngle) / (count + 1.0);
+    double a = startAngle + step;
+    for ( int i = 0; i < count; ++i, a += step )
+    {
+        Tick tick;
+        tick.angle = a;
+        const double theta = DegreesToRadians(a);
+        tick.inner = Truncated(PointOnDial(centre.x, centre.y, inner, theta));
+        tick.outer = Truncated(PointOnDial(centre.x, centre.y, outer, theta));
+        // A zero q (no value range, or no arc) would divide zero by zero; all ticks then stand
+        // for the minimum.
+        const double units = q != 0.0 ? std::trunc((a - startAngle) / q) : 0.0;
+        tick.label = static_cast<int>(valueMin + units);
+        tick.anchor = Truncated(PointOnDial(centre.x, centre.y, anchorRadius,
+                                            DegreesToRadians(a - kLabelLead)));
+        tick.rotation = 90.0 - a;
+        ticks.push_back(tick);
+    }
+    return ticks;
+}
+
+std::vector<wxPoint> NeedlePolygon(double angle, const wxSize& client)
+{
+    const wxPoint centre = Centre(client);
+    const double cx = centre.x;
+    const double cy = centre.y;
+    auto at = [&](double radius, double degrees) {
+        return Truncated(PointOnDial(cx, cy, radius, DegreesToRadians(degrees)));
+    };
+
+    const wxPoint base = at(kNeedleHalfWidth, angle - 90.0);
+    return {base,
+            at(cy - kNeedleShoulderInset, angle - kNeedleShoulderSpread),
+            at(cy - kNeedleTipInset, angle),
+            at(cy - kNeedleShoulderInset, angle + kNeedleShoulderSpread),
+            at(kNeedleHalfWidth, angle + 90.0),
+            base};
+}
+
+wxRect Hub(const wxSize& client)
+{
+    const wxPoint centre = Centre(client);
+    return wxRect(centre.x - kHubRadius, centre.y - kHubRadius, 2 * kHubRadius, 2 * kHubRadius);
+}
+
+wxPoint ValueTextOrigin(const wxSize& client)
+{
+    const wxPoint centre = Centre(client);
+    return wxPoint(centre.x - kValueTextOffset, centre.y + kValueTextOffset);
+}
+
+} // namespace pwx::angularmeter
+
+namespace {
+
+const wxPen& SolidPen(const wxColour& colour)
+{
+    return *wxThePenList->FindOrCreatePen(colour, 1, wxPENSTYLE_SOLID);
+}
+
+const wxBrush& SolidBrush(const wxColour& colour)
+{
+    return *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID);
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(pwxAngularMeter, wxWindow)
+    EVT_PAINT(pwxAngularMeter::OnPaint)
+    EVT_ERASE_BACKGROUND(pwxAngularMeter::OnEraseBackground)
+wxEND_EVENT_TABLE()
+
+pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id,
+                                 const wxString& WXUNUSED(label), const wxPoint& pos,
+                                 const wxSize& size, long WXUNUSED(style))
+{
+    Create(parent, id, pos, size, 0, wxPanelNameStr);
+    SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
+    SetAutoLayout(true);
+    Refresh();
+
+    m_valueMin = 0;
+    m_valueMax = 220;
+    m_startAngle = -20;
+    m_endAngle = 200;
+    m_needleOffset = 0.0;
+    m_tickCount = 0;
+    m_sectorCount = 1;
+    m_value = 0;
+    m_showValueText = true;
+    m_sectorColours[0] = wxColour(255, 255, 255);
+    m_font = *wxSWISS_FONT;
+    m_needleColour = wxColour(255, 0, 0);
+    m_fillColour = GetBackgroundColour();
+    m_borderColour = GetBackgroundColour();
+    m_buffer = std::make_unique<wxBitmap>(size.x, size.y, -1);
+}
+
+pwxAngularMeter::~pwxAngularMeter() = default;
+
+void pwxAngularMeter::SetValue(int value)
+{
+    m_value = value;
+    m_needleOffset = pwx::angularmeter::NeedleOffset(value, m_valueMin, m_valueMax, m_startAngle,
+                                                     m_endAngle);
+    Refresh();
+}
+
+void pwxAngularMeter::SetValueRange(int min, int max)
+{
+    m_valueMin = min;
+    m_valueMax = max;
+}
+
+void pwxAngularMeter::SetAngleRange(int start, int end)
+{
+    m_startAngle = start;
+    m_endAngle = end;
+}
+
+void pwxAngularMeter::SetSectorCount(int count)
+{
+    m_sectorCount = count;
+}
+
+void pwxAngularMeter::SetSectorColour(int index, wxColour colour)
+{
+    if ( index < 0 || index >= pwx::angularmeter::kSectorSlots )
+        return;
+    m_sectorColours[index] = colour;
+}
+
+void pwxAngularMeter::SetTickCount(int count)
+{
+    m_tickCount = count;
+}
+
+void pwxAngularMeter::SetNeedleColour(wxColour colour)
+{
+    m_needleColour = colour;
+}
+
+void pwxAngularMeter::SetLabelFont(const wxFont& font)
+{
+    m_font = font;
+}
+
+void pwxAngularMeter::ShowValueText(bool show)
+{
+    m_showValueText = show;
+}
+
+void pwxAngularMeter::OnPaint(wxPaintEvent& WXUNUSED(event))
+{
+    wxPaintDC dc(this);
+    PaintTo(dc, GetClientSize());
+}
+
+void pwxAngularMeter::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
+{
+    // The paint covers every pixel; erasing first would only make the dial flicker.
+}
+
+void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& clientSize)
+{
+    wxMemoryDC memory;
+    memory.SelectObject(*m_buffer);
+    Draw(memory, clientSize);
+    // The buffer keeps the construction size; a larger window gets only what it holds.
+    const int w = std::min(clientSize.x, m_buffer->GetWidth());
+    const int h = std::min(clientSize.y, m_buffer->GetHeight());
+    window.Blit(0, 0, w, h, &memory, 0, 0, wxCOPY, false);
+    memory.SelectObject(wxNullBitmap);
+}
+
+void pwxAngularMeter::Draw(wxDC& dc, const wxSize& clientSize) const
+{
+    DrawFrame(dc, clientSize);
+    DrawSectors(dc, clientSize);
+    if ( m_tickCount > 0 )
+        DrawTicks(dc, clientSize);
+    DrawNeedle(dc, clientSize);
+    if ( m_showValueText )
+        DrawValueText(dc, clientSize);
+}
+
+void pwxAngularMeter::DrawFrame(wxDC& dc, const wxSize& client) const
+{
+    dc.SetBackground(SolidBrush(m_fillColour));
+    dc.SetBrush(SolidBrush(m_fillColour));
+    dc.Clear();
+    dc.SetPen(SolidPen(m_borderColour));
+    dc.DrawRectangle(0, 0, client.x, client.y);
+}
+
+void pwxAngularMeter::DrawSectors(wxDC& dc, const wxSize& client) const
+{
+    using namespace pwx::angularmeter;
+
+    // The black pen stays selected for the ticks.
+    dc.SetPen(SolidPen(*wxBLACK));
+    const std::vector<Sector> sectors = Sectors(m_sectorCount, m_startAngle, m_endAngle);
+    for ( size_t i = 0; i < sectors.size(); ++i )
+    {
+        if ( !m_sectorColours[i].IsOk() )
+            continue;
+        dc.SetBrush(SolidBrush(m_sectorColours[i]));
+        dc.DrawEllipticArc(0, 0, client.x, client.y, sectors[i].arcStart, sectors[i].arcEnd);
+    }
+
+    const wxPoint centre = pwx::angularmeter::Centre(client);
+    dc.DrawLine(centre, BoundaryEnd(m_startAngle, client));
+    dc.DrawLine(centre, BoundaryEnd(m_endAngle, client));
+}
+
+void pwxAngularMeter::DrawTicks(wxDC& dc, const wxSize& client) const
+{
+    for ( const pwx::angularmeter::Tick& tick :
+          pwx::angularmeter::Ticks(m_tickCount, m_valueMin, m_valueMax, m_startAngle, m_endAngle,
+                                   client) )
+    {
+        dc.DrawLine(tick.inner, tick.outer);
+        dc.SetFont(m_font);
+        dc.DrawRotatedText(wxString::Format("%d", tick.label), tick.anchor, tick.rotation);
+    }
+}
+
+void pwxAngularMeter::DrawNeedle(wxDC& dc, const wxSize& client) const
+{
+    const std::vector<wxPoint> outline =
+        pwx::angularmeter::NeedlePolygon(m_startAngle + m_needleOffset, client);
+    dc.SetPen(SolidPen(m_needleColour));
+    dc.SetBrush(SolidBrush(m_needleColour));
+    dc.DrawPolygon(static_cast<int>(outline.size()), outline.data(), 0, 0, wxODDEVEN_RULE);
+
+    dc.SetBrush(SolidBrush(*wxWHITE));
+    dc.DrawEllipse(pwx::angularmeter::Hub(client));
+}
+
+void pwxAngularMeter::DrawValueText(wxDC& dc, const wxSize& client) const
+{
+    dc.SetFont(m_font);
+    dc.DrawText(wxString::Format("%d", m_value), pwx::angularmeter::ValueTextOrigin(client));
+}

@@ -1,0 +1,316 @@
+#include "pwx/linearmeter.h"
+
+#include <wx/brush.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/pen.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pwx::linearmeter {
+
+namespace {
+
+// Differences of ints are taken in double: exact for any two ints, and no overflow.
+double Span(int from, int to)
+{
+    return static_cast<double>(to) - static_cast<double>(from);
+}
+
+} // namespace
+
+int InnerLength(bool horizontal, const wxSize& client)
+{
+    return (horizontal ? client.x : client.y) - 2;
+}
+
+int Length(int value, int valueMin, int valueMax, int innerLength)
+{
+    if ( valueMax == valueMin )
+        return 0;
+    const double perUnit = innerLength / Span(valueMin, valueMax);
+    const double length = std::ceil(Span(valueMin, value) * perUnit);
+    return static_cast<int>(std::clamp(length, -double(kMaxLength), double(kMaxLength)));
+}
+
+wxRect BarRect(bool horizontal, int length, int value, int valueMax, const wxSize& client)
+{
+    if ( horizontal )
+        return wxRect(1, 1, length, client.y - 2);
+
+    wxRect bar(1, client.y - length, client.x - 2, length);
+    if ( length != 0 )
+    {
+        // Below the maximum the bar would otherwise overlap the bottom border by a pixel; at
+        // the maximum it is moved up instead, so that it fills the inside of the border.
+        if ( value == valueMax )
+            bar.y -= 1;
+        else
+            bar.height -= 1;
+    }
+    return bar;
+}
+
+wxPoint ValueTextOrigin(const wxSize& text, const wxSize& client)
+{
+    return wxPoint(client.x / 2 - text.x / 2, client.y / 2 - text.y / 2);
+}
+
+wxPoint MinimumLabelOrigin(bool horizontal, const wxSize& text, const wxSize& client)
+{
+    if ( horizontal )
+        return wxPoint(kLimitMargin, client.y / 2 - text.y / 2);
+    return wxPoint(client.x / 2 - text.x / 2, client.y - text.y - kLimitMargin);
+}
+
+wxPoint MaximumLabelOrigin(bool horizontal, const wxSize& text, const wxSize& client)
+{
+    if ( horizontal )
+        return wxPoint(client.x - text.x - kLimitMargin, client.y / 2 - text.y / 2);
+    return wxPoint(client.x / 2 - text.x / 2, kLimitMargin);
+}
+
+TagStroke TagStrokeAt(bool horizontal, int position, const wxSize& client)
+{
+    if ( horizontal )
+    {
+        const int x = position + 1;
+        return {wxPoint(x, client.y - 2), wxPoint(x, client.y - 2 - kTagLength)};
+    }
+    const int y = client.y - position;
+    return {wxPoint(client.x - 2, y), wxPoint(client.x - 2 - kTagLength, y)};
+}
+
+wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const wxSize& client)
+{
+    // The label's edge meets the stroke's inner end, 2 + kTagLength from the meter's edge.
+    if ( horizontal )
+        return wxPoint(position + 1 - text.x / 2, client.y - text.y - 2 - kTagLength);
+    return wxPoint(client.x - text.x - 2 - kTagLength, client.y - position - text.y / 2);
+}
+
+} // namespace pwx::linearmeter
+
+namespace {
+
+const wxPen& SolidPen(const wxColour& colour)
+{
+    return *wxThePenList->FindOrCreatePen(colour, 1, wxPENSTYLE_SOLID);
+}
+
+const wxBrush& SolidBrush(const wxColour& colour)
+{
+    return *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID);
+}
+
+wxSize TextSize(const wxDC& dc, const wxString& text)
+{
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc.GetTextExtent(text, &width, &height);
+    return wxSize(width, height);
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(pwxLinearMeter, wxWindow)
+    EVT_PAINT(pwxLinearMeter::OnPaint)
+    EVT_ERASE_BACKGROUND(pwxLinearMeter::OnEraseBackground)
+wxEND_EVENT_TABLE()
+
+pwxLinearMeter::pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
+                               const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
+{
+    Create(parent, id, pos, size, 0, wxPanelNameStr);
+    SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
+    SetAutoLayout(true);
+    Refresh();
+    m_buffer = std::make_unique<wxBitmap>(size.x, size.y, -1);
+
+    m_barColour = wxGREEN;
+    m_fillColour = wxWHITE;
+    m_limitsTextColour = wxBLACK;
+    m_valueTextColour = wxRED;
+    m_borderColour = wxRED;
+    m_tagColour = wxGREEN;
+
+    m_barLength = 0;
+    m_value = 0;
+    m_horizontal = true;
+    m_valueMax = 100;
+    m_valueMin = 0;
+    m_tags.fill(0);
+    m_tagCount = 0;
+    m_showValueText = true;
+    m_showLimits = true;
+}
+
+pwxLinearMeter::~pwxLinearMeter() = default;
+
+void pwxLinearMeter::SetValue(int value)
+{
+    const int inner = pwx::linearmeter::InnerLength(m_horizontal, GetClientSize());
+    m_barLength = pwx::linearmeter::Length(value, m_valueMin, m_valueMax, inner);
+    m_value = value;
+    Refresh();
+}
+
+void pwxLinearMeter::SetValueRange(int min, int max)
+{
+    m_valueMin = min;
+    m_valueMax = max;
+}
+
+void pwxLinearMeter::SetHorizontal(bool horizontal)
+{
+    m_horizontal = horizontal;
+}
+
+void pwxLinearMeter::SetBarColour(const wxColour* colour)
+{
+    m_barColour = colour;
+}
+
+void pwxLinearMeter::SetFillColour(const wxColour* colour)
+{
+    m_fillColour = colour;
+}
+
+void pwxLinearMeter::SetLimitsTextColour(const wxColour* colour)
+{
+    m_limitsTextColour = colour;
+}
+
+void pwxLinearMeter::SetValueTextColour(const wxColour* colour)
+{
+    m_valueTextColour = colour;
+}
+
+void pwxLinearMeter::SetBorderColour(const wxColour* colour)
+{
+    m_borderColour = colour;
+}
+
+void pwxLinearMeter::SetTagColour(const wxColour* colour)
+{
+    m_tagColour = colour;
+}
+
+void pwxLinearMeter::SetLabelFont(const wxFont& font)
+{
+    m_font = font;
+}
+
+void pwxLinearMeter::ShowValueText(bool show)
+{
+    m_showValueText = show;
+}
+
+void pwxLinearMeter::ShowLimits(bool show)
+{
+    m_showLimits = show;
+}
+
+void pwxLinearMeter::AddTag(int value)
+{
+    if ( m_tagCount >= pwx::linearmeter::kMaxTags )
+        return;
+    m_tags[m_tagCount++] = value;
+}
+
+void pwxLinearMeter::OnPaint(wxPaintEvent& WXUNUSED(event))
+{
+    wxPaintDC dc(this);
+    PaintTo(dc, GetClientSize());
+}
+
+void pwxLinearMeter::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
+{
+    // The paint covers every pixel; erasing first would only make the bar flicker.
+}
+
+void pwxLinearMeter::PaintTo(wxDC& window, const wxSize& clientSize)
+{
+    wxMemoryDC memory;
+    memory.SelectObject(*m_buffer);
+    Draw(memory, clientSize);
+    // The buffer keeps the construction size; a larger window gets only what it holds.
+    const int w = std::min(clientSize.x, m_buffer->GetWidth());
+    const int h = std::min(clientSize.y, m_buffer->GetHeight());
+    window.Blit(0, 0, w, h, &memory, 0, 0, wxCOPY, false);
+    memory.SelectObject(wxNullBitmap);
+}
+
+void pwxLinearMeter::Draw(wxDC& dc, const wxSize& clientSize) const
+{
+    // The order is what makes the font rule: the value text comes before any font is
+    // selected, and the tags inherit the font the limits selected.
+    DrawFrame(dc, clientSize);
+    DrawBar(dc, clientSize);
+    if ( m_showValueText )
+        DrawValueText(dc, clientSize);
+    if ( m_showLimits )
+        DrawLimits(dc, clientSize);
+    if ( m_tagCount > 0 )
+        DrawTags(dc, clientSize);
+}
+
+void pwxLinearMeter::DrawFrame(wxDC& dc, const wxSize& client) const
+{
+    dc.SetBackground(SolidBrush(*m_fillColour));
+    dc.SetBrush(SolidBrush(*m_fillColour));
+    dc.Clear();
+    dc.SetPen(SolidPen(*m_borderColour));
+    dc.DrawRectangle(0, 0, client.x, client.y);
+}
+
+void pwxLinearMeter::DrawBar(wxDC& dc, const wxSize& client) const
+{
+    dc.SetPen(SolidPen(*m_barColour));
+    dc.SetBrush(SolidBrush(*m_barColour));
+    dc.DrawRectangle(
+        pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client));
+}
+
+void pwxLinearMeter::DrawValueText(wxDC& dc, const wxSize& client) const
+{
+    const wxString text = wxString::Format("%d", m_value);
+    dc.SetTextForeground(*m_valueTextColour);
+    dc.DrawText(text, pwx::linearmeter::ValueTextOrigin(TextSize(dc, text), client));
+}
+
+void pwxLinearMeter::DrawLimits(wxDC& dc, const wxSize& client) const
+{
+    // An unset font would leave the context's own in place.
+    if ( m_font.IsOk() )
+        dc.SetFont(m_font);
+    dc.SetTextForeground(*m_limitsTextColour);
+
+    const wxString minimum = wxString::Format("%d", m_valueMin);
+    dc.DrawText(minimum, pwx::linearmeter::MinimumLabelOrigin(m_horizontal,
+                                                              TextSize(dc, minimum), client));
+    const wxString maximum = wxString::Format("%d", m_valueMax);
+    dc.DrawText(maximum, pwx::linearmeter::MaximumLabelOrigin(m_horizontal,
+                                                              TextSize(dc, maximum), client));
+}
+
+void pwxLinearMeter::DrawTags(wxDC& dc, const wxSize& client) const
+{
+    using namespace pwx::linearmeter;
+
+    dc.SetPen(SolidPen(*m_tagColour));
+    dc.SetBrush(SolidBrush(*m_tagColour));
+    dc.SetTextForeground(*m_tagColour);
+
+    // From the client size at paint time, unlike the bar, which keeps the size of SetValue.
+    const int inner = InnerLength(m_horizontal, client);
+    for ( int i = 0; i < m_tagCount; ++i )
+    {
+        const int position = Length(m_tags[i], m_valueMin, m_valueMax, inner);
+        const TagStroke stroke = TagStrokeAt(m_horizontal, position, client);
+        dc.DrawLine(stroke.from, stroke.to);
+        const wxString label = wxString::Format("%d", m_tags[i]);
+        dc.DrawText(label, TagLabelOrigin(m_horizontal, position, TextSize(dc, label), client));
+    }
+}

@@ -1,0 +1,186 @@
+#ifndef PWX_ANGULARMETER_H
+#define PWX_ANGULARMETER_H
+
+#include <wx/window.h>
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/font.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class wxDC;
+
+/// The dial's arithmetic, apart from any window or DC, so that what is painted can be checked
+/// number by number. Angles are dial angles in degrees (see pwx/dialangle.h); w and h are the
+/// client width and height. Every radial element (boundary radii, ticks, labels, needle) lies on
+/// a circle around the centre with radii taken from h alone, while the sectors fill the ellipse
+/// inscribed in the whole client rectangle; in a square meter the two coincide.
+namespace pwx::angularmeter {
+
+/// Number of sector colour slots.
+constexpr int kSectorSlots = 10;
+/// Length of a tick, in pixels inward from the radius h / 2.
+constexpr int kTickLength = 10;
+/// Distance of a tick label's anchor inside the radius h / 2, in pixels.
+constexpr int kLabelInset = 12;
+/// A tick label's anchor lies this many degrees towards the start of the arc from its tick.
+constexpr double kLabelLead = 4.0;
+
+/// Degrees of arc per unit of value: (end - start) / (max - min), formed in double precision.
+/// A zero value range gives 0: every value then sits on the start angle.
+double DegreesPerUnit(int valueMin, int valueMax, int startAngle, int endAngle);
+
+/// The needle's angle relative to @a startAngle for @a value: trunc(q x (value - min)) with
+/// q = DegreesPerUnit(). The quotient is formed first and then multiplied, which decides the
+/// result: at 151 on 0..151 over 220 degrees the product is 219.99999999999997, so 219.
+/// Values outside the range are not clamped; the needle then points past the arc. A zero value
+/// range gives 0.
+double NeedleOffset(int value, int valueMin, int valueMax, int startAngle, int endAngle);
+
+/// The centre of the dial, (w / 2, h / 2) in integer division.
+wxPoint Centre(const wxSize& client);
+
+/// One coloured pie, as the toolkit's elliptic-arc call takes it: degrees counter-clockwise
+/// from 3 o'clock, from @c arcStart to @c arcEnd.
+struct Sector
+{
+    double arcStart;
+    double arcEnd;
+};
+
+/// The pies of @a count equal sectors from @a startAngle to @a endAngle, in drawing order. The
+/// step is accumulated from one sector to the next, so the last boundary carries whatever
+/// rounding the additions produce. A count of 0 or less gives none; a count above
+/// kSectorSlots gives only the first kSectorSlots sectors, each still 1/count of the arc, since
+/// the others have no colour slot (the rest of the arc then shows the fill colour).
+std::vector<Sector> Sectors(int count, int startAngle, int endAngle);
+
+/// The outer end of the boundary radius at @a angle, from the centre out to the radius h / 2:
+/// (cx - trunc(h cos a 0.5), cy - trunc(h sin a 0.5)), each product truncated before the
+/// subtraction.
+wxPoint BoundaryEnd(double angle, const wxSize& client);
+
+/// One tick mark and its label.
+struct Tick
+{
+    double angle;    ///< dial angle of the tick
+    wxPoint inner;   ///< inner end of the stroke, kTickLength inside the outer end
+    wxPoint outer;   ///< outer end of the stroke, on the radius h / 2
+    int label;       ///< the value the tick marks
+    wxPoint anchor;  ///< where the label's text starts
+    double rotation; ///< rotation of the label, degrees counter-clockwise: 90 - angle
+};
+
+/// @a count interior ticks dividing the arc into count + 1 equal parts (none at either end),
+/// with their labels: min + trunc((a - start) / q). A count of 0 or less gives none. With a
+/// zero value range or a zero angle range every label reads the value minimum.
+std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, int endAngle,
+                        const wxSize& client);
+
+/// The needle's closed outline (six points, the last equal to the first) for the dial angle
+/// @a angle: 2 pixels beside the centre, one degree either side of the needle 10 pixels inside
+/// the radius h / 2, the tip 4 pixels inside it.
+std::vector<wxPoint> NeedlePolygon(double angle, const wxSize& client);
+
+/// The white hub over the needle's base: an 8 x 8 circle around the centre.
+wxRect Hub(const wxSize& client);
+
+/// Where the value text starts: 10 pixels left of and below the centre.
+wxPoint ValueTextOrigin(const wxSize& client);
+
+} // namespace pwx::angularmeter
+
+/// A read-only dial gauge: coloured sectors over an arc, optional ticks with labels turned
+/// along the dial, a needle pointing at the current value, a hub and an optional number.
+///
+/// Values are ints mapped linearly from the value range onto the angle range (dial angles, see
+/// pwx/dialangle.h; by default 0..220 over -20..200, an arc open at the bottom). The meter takes
+/// no input and sends no events. It keeps its colours by value and owns the off-screen bitmap
+/// that every paint composes the picture in before copying it to the window in one blit.
+///
+/// Only SetValue() repaints; every other setter takes effect at the next paint, so an owner
+/// configures the meter first and sets the value last.
+///
+/// The arithmetic is defined for every input:
+/// - a value range whose maximum equals its minimum puts the needle on the start angle whatever
+///   the value, and every tick label reads the minimum;
+/// - SetSectorColour() with an index outside 0..9 is ignored (there are ten slots);
+/// - a sector count above 10 draws the first ten sectors, each 1/count of the arc; the rest of
+///   the arc is left in the fill colour;
+/// - a sector whose slot was never given a colour (slots 1..9 start unset) is not drawn either,
+///   so it shows the fill colour.
+/// Values outside the range are no fault: the needle points past the arc by the same rule.
+///
+/// The bitmap keeps the construction size; a meter made larger later paints only that much.
+class pwxAngularMeter : public wxWindow
+{
+public:
+    /// Creates the meter. @a label and @a style are not used. @a size must be explicit and
+    /// positive: it is the size of the off-screen bitmap for the life of the meter.
+    pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                    const wxSize& size, long style);
+    ~pwxAngularMeter() override;
+
+    /// Stores @a value and moves the needle to it with the ranges now in force, then repaints.
+    /// Later range changes do not move the needle until the next call.
+    void SetValue(int value);
+    int GetValue() const { return m_value; }
+    /// Needle angle relative to the start angle, in whole degrees.
+    double GetNeedleOffset() const { return m_needleOffset; }
+
+    void SetValueRange(int min, int max);
+    /// Dial angles of the value minimum and maximum, in degrees.
+    void SetAngleRange(int start, int end);
+
+    void SetSectorCount(int count);
+    /// Colour of sector @a index (0..9); other indices are ignored.
+    void SetSectorColour(int index, wxColour colour);
+    /// Number of interior ticks; 0 draws neither ticks nor labels.
+    void SetTickCount(int count);
+    void SetNeedleColour(wxColour colour);
+    /// Font of the tick labels and of the value text.
+    void SetLabelFont(const wxFont& font);
+    void ShowValueText(bool show);
+
+    /// Draws the whole face for a client area of @a clientSize into @a dc, as a paint does
+    /// into its off-screen bitmap. @a dc should be fresh: the labels take its default text
+    /// colour.
+    void Draw(wxDC& dc, const wxSize& clientSize) const;
+    /// What a paint does: composes the face in the off-screen bitmap and copies it to
+    /// @a window in one wxCOPY blit.
+    void PaintTo(wxDC& window, const wxSize& clientSize);
+    /// The off-screen bitmap, holding the picture of the last paint.
+    const wxBitmap& GetBuffer() const { return *m_buffer; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+
+    void DrawFrame(wxDC& dc, const wxSize& client) const;
+    void DrawSectors(wxDC& dc, const wxSize& client) const;
+    void DrawTicks(wxDC& dc, const wxSize& client) const;
+    void DrawNeedle(wxDC& dc, const wxSize& client) const;
+    void DrawValueText(wxDC& dc, const wxSize& client) const;
+
+    int m_valueMin;
+    int m_valueMax;
+    int m_startAngle;         // degrees, dial angle of the value minimum
+    int m_endAngle;           // degrees, dial angle of the value maximum
+    double m_needleOffset;    // degrees from the start angle; always whole
+    int m_tickCount;
+    int m_sectorCount;
+    int m_value;              // as last passed to SetValue
+    bool m_showValueText;
+    std::array<wxColour, pwx::angularmeter::kSectorSlots> m_sectorColours;  // unset: not drawn
+    std::unique_ptr<wxBitmap> m_buffer;  // off-screen picture, construction size
+    wxFont m_font;
+    wxColour m_needleColour;
+    wxColour m_fillColour;    // the background colour at construction
+    wxColour m_borderColour;  // likewise, so the border is invisible by default
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif // PWX_ANGULARMETER_H

@@ -1,0 +1,168 @@
+#ifndef PWX_LINEARMETER_H
+#define PWX_LINEARMETER_H
+
+#include <wx/window.h>
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/font.h>
+
+#include <array>
+#include <memory>
+
+class wxDC;
+
+/// The bar meter's arithmetic, apart from any window or DC. w and h are the client width and
+/// height; the inside of the one-pixel border is w - 2 by h - 2. The bar grows from the left
+/// when horizontal and from the bottom when vertical.
+namespace pwx::linearmeter {
+
+/// Number of tag slots.
+constexpr int kMaxTags = 10;
+/// Length of a tag stroke, in pixels from the inner edge of the border.
+constexpr int kTagLength = 8;
+/// Distance of a limit label from its end of the meter, in pixels.
+constexpr int kLimitMargin = 5;
+
+/// Lengths are held within this many pixels either way, so that a value far outside the range
+/// still gives a rectangle whose coordinates fit an int (about 16 million: far past any screen).
+constexpr int kMaxLength = 1 << 24;
+
+/// Pixels along the bar's axis inside the border: w - 2 when horizontal, h - 2 when vertical.
+int InnerLength(bool horizontal, const wxSize& client);
+
+/// Pixels of bar for @a value: ceil((value - min) x (length / (max - min))), the quotient formed
+/// first. The bar and the tags both use this rule, so a tag marks exactly where the bar of its
+/// value would end. Values outside the range are not clamped (a negative length, or one past
+/// the border), except that the result is held within kMaxLength. A zero value range gives 0.
+int Length(int value, int valueMin, int valueMax, int innerLength);
+
+/// The rectangle of a bar of @a length for @a value. Horizontal: (1, 1, length, h - 2).
+/// Vertical: (1, h - length, w - 2, length), then, unless the length is 0, one pixel higher
+/// at the maximum (so that it fills the inside of the border) and one pixel shorter below it.
+wxRect BarRect(bool horizontal, int length, int value, int valueMax, const wxSize& client);
+
+/// Top-left corner of the value text of size @a text, centred in the client area.
+wxPoint ValueTextOrigin(const wxSize& text, const wxSize& client);
+
+/// Top-left corners of the limit labels of size @a text: the minimum at the left (bottom)
+/// end, the maximum at the right (top) end, centred across the bar.
+wxPoint MinimumLabelOrigin(bool horizontal, const wxSize& text, const wxSize& client);
+wxPoint MaximumLabelOrigin(bool horizontal, const wxSize& text, const wxSize& client);
+
+/// A tag's stroke, from the inner edge of the border inward, at the end of the bar of its value.
+struct TagStroke
+{
+    wxPoint from;
+    wxPoint to;
+};
+
+/// The stroke of a tag whose position along the bar is @a position (from Length()).
+TagStroke TagStrokeAt(bool horizontal, int position, const wxSize& client);
+/// Top-left corner of that tag's label of size @a text: above the stroke when horizontal,
+/// left of it when vertical, centred on it.
+wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const wxSize& client);
+
+} // namespace pwx::linearmeter
+
+/// A read-only bar gauge: a bar in a one-pixel frame that grows with the value, from the left
+/// or from the bottom, with optional labels for the range limits, an optional centred value
+/// and up to ten tags, each a short stroke with its value beside it.
+///
+/// The meter takes no input and sends no events. Its six colours are borrowed by pointer and
+/// must outlive it (by default, and in every common use, the toolkit's stock colours). It owns
+/// the off-screen bitmap that every paint composes the picture in before copying it to the
+/// window in one blit.
+///
+/// SetValue() computes the bar's length from the client size, orientation and range at the call
+/// and repaints; no other setter repaints or recomputes it. Limits and tags follow the settings
+/// at each paint. Values outside the range are no fault: the bar's rectangle is drawn with the
+/// negative or over-long length as computed, so above the maximum it covers the border.
+///
+/// The arithmetic is defined for every input:
+/// - a value range whose maximum equals its minimum gives an empty bar and puts every tag at
+///   the start of the bar;
+/// - AddTag() beyond the tenth tag is ignored;
+/// - lengths are held within pwx::linearmeter::kMaxLength pixels.
+///
+/// The bitmap keeps the construction size; a meter made larger later paints only that much.
+class pwxLinearMeter : public wxWindow
+{
+public:
+    /// Creates the meter. @a label and @a style are not used. @a size must be explicit and
+    /// positive: it is the size of the off-screen bitmap for the life of the meter.
+    pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                   const wxSize& size, long style);
+    ~pwxLinearMeter() override;
+
+    /// Stores @a value, computes the bar's length from the current client size, orientation
+    /// and range, and repaints.
+    void SetValue(int value);
+    int GetValue() const { return m_value; }
+    /// Length of the bar in pixels, as the last SetValue() computed it.
+    int GetBarLength() const { return m_barLength; }
+
+    void SetValueRange(int min, int max);
+    /// true: the bar grows from left to right; false: from bottom to top.
+    void SetHorizontal(bool horizontal);
+
+    /// The colours are borrowed and must outlive the meter.
+    void SetBarColour(const wxColour* colour);
+    void SetFillColour(const wxColour* colour);
+    void SetLimitsTextColour(const wxColour* colour);
+    void SetValueTextColour(const wxColour* colour);
+    void SetBorderColour(const wxColour* colour);
+    void SetTagColour(const wxColour* colour);
+
+    /// Font of the limit labels, and of the tag labels while the limits are shown. Until one is
+    /// set they are in the context's default font.
+    void SetLabelFont(const wxFont& font);
+    void ShowValueText(bool show);
+    void ShowLimits(bool show);
+
+    /// Marks @a value with a tag. Tags are drawn in the order added; there are at most ten, and
+    /// later ones are ignored.
+    void AddTag(int value);
+    int GetTagCount() const { return m_tagCount; }
+
+    /// Draws the whole face for a client area of @a clientSize into @a dc, as a paint does into
+    /// its off-screen bitmap. @a dc should be fresh: the value text takes its default font.
+    void Draw(wxDC& dc, const wxSize& clientSize) const;
+    /// What a paint does: composes the face in the off-screen bitmap and copies it to
+    /// @a window in one wxCOPY blit.
+    void PaintTo(wxDC& window, const wxSize& clientSize);
+    /// The off-screen bitmap, holding the picture of the last paint.
+    const wxBitmap& GetBuffer() const { return *m_buffer; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+
+    void DrawFrame(wxDC& dc, const wxSize& client) const;
+    void DrawBar(wxDC& dc, const wxSize& client) const;
+    void DrawValueText(wxDC& dc, const wxSize& client) const;
+    void DrawLimits(wxDC& dc, const wxSize& client) const;
+    void DrawTags(wxDC& dc, const wxSize& client) const;
+
+    int m_barLength;    // pixels, as computed by SetValue
+    int m_value;        // as last passed to SetValue
+    bool m_horizontal;
+    int m_valueMax;
+    int m_valueMin;
+    std::unique_ptr<wxBitmap> m_buffer;  // off-screen picture, construction size
+    std::array<int, pwx::linearmeter::kMaxTags> m_tags;  // the first m_tagCount are in use
+    int m_tagCount;
+    bool m_showValueText;
+    bool m_showLimits;
+    // Borrowed colours.
+    const wxColour* m_barColour;
+    const wxColour* m_fillColour;
+    const wxColour* m_limitsTextColour;
+    const wxColour* m_valueTextColour;
+    const wxColour* m_borderColour;
+    const wxColour* m_tagColour;
+    wxFont m_font;      // unset until SetLabelFont
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif // PWX_LINEARMETER_H

@@ -1,0 +1,644 @@
+#include <pwx/angularmeter.h>
+#include <pwx/dialangle.h>
+
+#include "recordingdc.h"
+#include "wxtest.h"
+
+#include <wx/dcmemory.h>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+namespace am = pwx::angularmeter;
+using pwxtest::DrawCall;
+using pwxtest::PixelAt;
+
+namespace {
+
+const wxSize kDemoSize(200, 200);
+const wxColour kWhite(255, 255, 255);
+const wxColour kGreen(0, 255, 0);
+const wxColour kBlue(0, 0, 255);
+const wxColour kCyan(0, 255, 255);
+const wxColour kRed(255, 0, 0);
+const wxColour kBlack(0, 0, 0);
+
+// The demo's dial: -20..200 degrees for 0..151.
+constexpr int kMin = 0;
+constexpr int kMax = 151;
+constexpr int kStart = -20;
+constexpr int kEnd = 200;
+
+const wxFont& LabelFont()
+{
+    static const wxFont font(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return font;
+}
+
+// The settings the demo panel makes, in its order.
+void ConfigureAsDemo(pwxAngularMeter* meter, int value = 75)
+{
+    meter->SetSectorCount(3);
+    meter->SetSectorColour(0, kWhite);
+    meter->SetSectorColour(1, kGreen);
+    meter->SetSectorColour(2, kBlue);
+    meter->SetSectorColour(3, kCyan);
+    meter->SetTickCount(9);
+    meter->SetAngleRange(kStart, kEnd);
+    meter->SetValueRange(kMin, kMax);
+    meter->SetNeedleColour(kRed);
+    meter->SetLabelFont(LabelFont());
+    meter->SetValue(value);
+    meter->ShowValueText(false);
+}
+
+} // namespace
+
+// The geometry, without a window.
+
+struct NeedleCase
+{
+    int value;
+    double offset;
+};
+
+void PrintTo(const NeedleCase& c, std::ostream* os)
+{
+    *os << "value " << c.value;
+}
+
+class AngularMeterNeedleOffset : public testing::TestWithParam<NeedleCase>
+{
+};
+
+TEST_P(AngularMeterNeedleOffset, IsTheTruncatedProductOfTheQuotient)
+{
+    const NeedleCase& c = GetParam();
+    EXPECT_EQ(am::NeedleOffset(c.value, kMin, kMax, kStart, kEnd), c.offset) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoRange, AngularMeterNeedleOffset,
+    testing::Values(NeedleCase{0, 0},      //
+                    NeedleCase{75, 109},   // 109.27
+                    NeedleCase{151, 219},  // (220 / 151) x 151 = 219.99999999999997
+                    NeedleCase{-1, -1},    // one degree before the arc: not clamped
+                    NeedleCase{200, 291},  // past the end of the arc: not clamped
+                    NeedleCase{1, 1}));
+
+TEST(AngularMeterGeometry, NeedleStopsOneDegreeShortAtTheMaximum)
+{
+    EXPECT_EQ(kStart + am::NeedleOffset(kMax, kMin, kMax, kStart, kEnd), 199);
+    // The same numbers multiplied first would have reached the end of the arc.
+    EXPECT_EQ(std::trunc(220.0 * 151 / 151), 220);
+}
+
+TEST(AngularMeterGeometry, AZeroValueRangeLeavesTheNeedleOnTheStartAngle)
+{
+    for ( int value : {INT_MIN, -5, 10, 11, INT_MAX} )
+        EXPECT_EQ(am::NeedleOffset(value, 10, 10, kStart, kEnd), 0) << value;
+}
+
+TEST(AngularMeterGeometry, ExtremeValuesGiveFiniteOffsetsWithoutWrapping)
+{
+    EXPECT_EQ(am::NeedleOffset(INT_MAX, INT_MIN, INT_MAX, 0, 360), 360);
+    EXPECT_EQ(am::NeedleOffset(INT_MIN, INT_MIN, INT_MAX, 0, 360), 0);
+    EXPECT_EQ(am::NeedleOffset(INT_MIN, 0, 1, 0, 1), static_cast<double>(INT_MIN));
+    EXPECT_EQ(am::NeedleOffset(INT_MAX, -1, 0, INT_MIN, INT_MAX),
+              std::trunc(4294967295.0 * 2147483648.0));
+}
+
+TEST(AngularMeterGeometry, DemoSectorsAreThreeEqualPiesInTheToolkitsArcConvention)
+{
+    const std::vector<am::Sector> sectors = am::Sectors(3, kStart, kEnd);
+    ASSERT_EQ(sectors.size(), 3u);
+    const double step = 220.0 / 3;
+    // White from -20 to 53 1/3, green to 126 2/3, blue to 200, counter-clockwise from 3 o'clock.
+    EXPECT_DOUBLE_EQ(sectors[0].arcStart, 180 - (kStart + step));
+    EXPECT_DOUBLE_EQ(sectors[0].arcEnd, 200);
+    EXPECT_DOUBLE_EQ(sectors[1].arcStart, 180 - (kStart + 2 * step));
+    EXPECT_DOUBLE_EQ(sectors[1].arcEnd, 180 - (kStart + step));
+    EXPECT_DOUBLE_EQ(sectors[2].arcStart, -20);
+    EXPECT_DOUBLE_EQ(sectors[2].arcEnd, 180 - (kStart + 2 * step));
+}
+
+TEST(AngularMeterGeometry, SectorCountsOutsideOneToTenAreBounded)
+{
+    EXPECT_TRUE(am::Sectors(0, kStart, kEnd).empty());
+    EXPECT_TRUE(am::Sectors(-4, kStart, kEnd).empty());
+
+    // Twelve sectors keep their twelfth of the arc; only the ten with a colour slot are drawn.
+    const std::vector<am::Sector> sectors = am::Sectors(12, kStart, kEnd);
+    ASSERT_EQ(sectors.size(), 10u);
+    EXPECT_DOUBLE_EQ(sectors[0].arcEnd - sectors[0].arcStart, 220.0 / 12);
+    EXPECT_NEAR(sectors[9].arcStart, 180 - (kStart + 10 * 220.0 / 12), 1e-9);
+    EXPECT_EQ(am::Sectors(INT_MAX, kStart, kEnd).size(), 10u);
+}
+
+struct BoundaryCase
+{
+    wxSize client;
+    int angle;
+    wxPoint end;
+};
+
+TEST(AngularMeterGeometry, BoundaryRadiiTruncateEachProductBeforeSubtracting)
+{
+    const BoundaryCase cases[] = {
+        // 100 cos(-20) = 93.97: 100 - 93 = 7, where truncating the difference would give 6.
+        {kDemoSize, -20, {7, 134}},
+        {kDemoSize, 200, {193, 134}},
+        {kDemoSize, 90, {100, 0}},
+        // Radii follow h alone: in a wide meter they stay 100 long around x = 150.
+        {wxSize(300, 200), -20, {57, 134}},
+        {wxSize(300, 200), 200, {243, 134}},
+    };
+    for ( const BoundaryCase& c : cases )
+    {
+        EXPECT_EQ(am::BoundaryEnd(c.angle, c.client), c.end)
+            << c.angle << " in " << c.client.x << "x" << c.client.y;
+    }
+}
+
+TEST(AngularMeterGeometry, DemoTicksAreInteriorEvery22DegreesWithTheirLabels)
+{
+    struct
+    {
+        double angle;
+        wxPoint inner;
+        wxPoint outer;
+        int label;
+        wxPoint anchor;
+    } const expected[] = {
+        {2, {10, 96}, {0, 96}, 15, {12, 103}},
+        {24, {17, 63}, {8, 59}, 30, {17, 69}},
+        {46, {37, 35}, {30, 28}, 45, {34, 41}},
+        {68, {66, 16}, {62, 7}, 60, {61, 20}},
+        {90, {100, 10}, {100, 0}, 75, {93, 12}},
+        {112, {133, 16}, {137, 7}, 90, {127, 16}},
+        {134, {162, 35}, {169, 28}, 105, {156, 32}},
+        {156, {182, 63}, {191, 59}, 120, {177, 58}},
+        {178, {189, 96}, {199, 96}, 135, {187, 90}},
+    };
+    const std::vector<am::Tick> ticks = am::Ticks(9, kMin, kMax, kStart, kEnd, kDemoSize);
+    ASSERT_EQ(ticks.size(), std::size(expected));
+    for ( size_t i = 0; i < ticks.size(); ++i )
+    {
+        SCOPED_TRACE(testing::Message() << "tick " << i);
+        EXPECT_DOUBLE_EQ(ticks[i].angle, expected[i].angle);
+        EXPECT_EQ(ticks[i].inner, expected[i].inner);
+        EXPECT_EQ(ticks[i].outer, expected[i].outer);
+        EXPECT_EQ(ticks[i].label, expected[i].label);
+        EXPECT_EQ(ticks[i].anchor, expected[i].anchor);
+        EXPECT_DOUBLE_EQ(ticks[i].rotation, 90 - expected[i].angle);
+    }
+}
+
+TEST(AngularMeterGeometry, NoTicksForACountOfZeroOrLess)
+{
+    EXPECT_TRUE(am::Ticks(0, kMin, kMax, kStart, kEnd, kDemoSize).empty());
+    EXPECT_TRUE(am::Ticks(-3, kMin, kMax, kStart, kEnd, kDemoSize).empty());
+}
+
+TEST(AngularMeterGeometry, WithoutAValueOrAngleRangeEveryLabelReadsTheMinimum)
+{
+    for ( const am::Tick& tick : am::Ticks(3, 40, 40, kStart, kEnd, kDemoSize) )
+        EXPECT_EQ(tick.label, 40);
+    for ( const am::Tick& tick : am::Ticks(3, 40, 90, 30, 30, kDemoSize) )
+    {
+        EXPECT_EQ(tick.label, 40);
+        EXPECT_DOUBLE_EQ(tick.angle, 30);
+    }
+}
+
+TEST(AngularMeterGeometry, OneTickLiesHalfWayAlongTheArc)
+{
+    const std::vector<am::Tick> ticks = am::Ticks(1, 0, 100, 0, 180, kDemoSize);
+    ASSERT_EQ(ticks.size(), 1u);
+    EXPECT_DOUBLE_EQ(ticks[0].angle, 90);
+    EXPECT_EQ(ticks[0].label, 50);
+    EXPECT_DOUBLE_EQ(ticks[0].rotation, 0) << "horizontal at the top";
+}
+
+struct NeedleShapeCase
+{
+    double angle;
+    wxSize client;
+    std::vector<wxPoint> points;
+};
+
+TEST(AngularMeterGeometry, NeedleIsASlimClosedSixPointOutline)
+{
+    const NeedleShapeCase cases[] = {
+        // Value 75: the needle just left of straight up.
+        {89, kDemoSize, {{98, 100}, {96, 10}, {98, 4}, {100, 10}, {101, 99}, {98, 100}}},
+        // Value 151.
+        {199, kDemoSize, {{100, 98}, {185, 127}, {190, 131}, {184, 130}, {99, 101}, {100, 98}}},
+        // Value -1, before the arc; value 200, far past it.
+        {-21, kDemoSize, {{100, 101}, {16, 133}, {10, 134}, {15, 130}, {99, 98}, {100, 101}}},
+        {271, kDemoSize, {{101, 100}, {100, 190}, {98, 195}, {96, 189}, {98, 99}, {101, 100}}},
+        // A wide meter: the same needle around x = 150.
+        {89, wxSize(300, 200), {{148, 100}, {146, 10}, {148, 4}, {150, 10}, {151, 99}, {148, 100}}},
+    };
+    for ( const NeedleShapeCase& c : cases )
+        EXPECT_EQ(am::NeedlePolygon(c.angle, c.client), c.points) << c.angle;
+}
+
+TEST(AngularMeterGeometry, HubAndValueTextSitAroundTheCentre)
+{
+    EXPECT_EQ(am::Centre(wxSize(201, 99)), wxPoint(100, 49));
+    EXPECT_EQ(am::Hub(kDemoSize), wxRect(96, 96, 8, 8));
+    EXPECT_EQ(am::ValueTextOrigin(kDemoSize), wxPoint(90, 110));
+}
+
+// Drawing, recorded call by call.
+
+class AngularMeterDrawing : public testing::Test
+{
+protected:
+    AngularMeterDrawing()
+        : m_meter(new pwxAngularMeter(m_frame, wxID_ANY, "Focus me", wxPoint(0, 0), kDemoSize, 0))
+    {
+    }
+
+    std::vector<DrawCall> Draw(const wxSize& client = kDemoSize)
+    {
+        m_dc.ClearCalls();
+        m_meter->Draw(m_dc, client);
+        return m_dc.GetCalls();
+    }
+
+    std::vector<DrawCall> Calls(DrawCall::Kind kind) const { return m_dc.CallsOf(kind); }
+
+    pwxtest::TestFrame m_frame;
+    pwxAngularMeter* m_meter;
+    pwxtest::RecordingDC m_dc{kDemoSize};
+};
+
+TEST_F(AngularMeterDrawing, StartsAsOneWhiteSectorWithTheValueZeroOnTheParentsBackground)
+{
+    const wxColour background = m_frame.Parent()->GetBackgroundColour();
+    EXPECT_EQ(m_meter->GetBackgroundColour(), background);
+    EXPECT_EQ(m_meter->GetValue(), 0);
+    auto* bordered = new pwxAngularMeter(m_frame, wxID_ANY, "Focus me", wxPoint(0, 0), kDemoSize,
+                                         wxSUNKEN_BORDER);
+    EXPECT_FALSE(bordered->HasFlag(wxSUNKEN_BORDER)) << "the style argument is not used";
+    EXPECT_EQ(bordered->GetClientSize(), kDemoSize) << "so the face fills the whole size";
+
+    Draw();
+    const std::vector<DrawCall> frame = Calls(DrawCall::Rectangle);
+    ASSERT_EQ(frame.size(), 1u);
+    EXPECT_EQ(frame[0].rect, wxRect(0, 0, 200, 200));
+    EXPECT_EQ(frame[0].penColour, background) << "the border is invisible by default";
+    EXPECT_EQ(frame[0].brushColour, background);
+
+    const std::vector<DrawCall> arcs = Calls(DrawCall::EllipticArc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(arcs[0].brushColour, kWhite);
+    EXPECT_DOUBLE_EQ(arcs[0].angle1, -20);
+    EXPECT_DOUBLE_EQ(arcs[0].angle2, 200);
+
+    EXPECT_TRUE(Calls(DrawCall::RotatedText).empty()) << "no ticks by default";
+    const std::vector<DrawCall> texts = Calls(DrawCall::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "0");
+    EXPECT_EQ(texts[0].font, *wxSWISS_FONT);
+
+    // The needle on the start angle, -20 degrees.
+    const std::vector<DrawCall> needle = Calls(DrawCall::Polygon);
+    ASSERT_EQ(needle.size(), 1u);
+    EXPECT_EQ(needle[0].points, am::NeedlePolygon(-20, kDemoSize));
+    EXPECT_EQ(needle[0].penColour, kRed);
+}
+
+TEST_F(AngularMeterDrawing, DrawsTheDemoFaceInItsOrder)
+{
+    ConfigureAsDemo(m_meter);
+    const std::vector<DrawCall> calls = Draw();
+
+    std::vector<DrawCall::Kind> expected = {DrawCall::Clear, DrawCall::Rectangle,
+                                            DrawCall::EllipticArc, DrawCall::EllipticArc,
+                                            DrawCall::EllipticArc, DrawCall::Line, DrawCall::Line};
+    for ( int i = 0; i < 9; ++i )
+    {
+        expected.push_back(DrawCall::Line);
+        expected.push_back(DrawCall::RotatedText);
+    }
+    expected.push_back(DrawCall::Polygon);
+    expected.push_back(DrawCall::Ellipse);
+
+    std::vector<DrawCall::Kind> kinds;
+    for ( const DrawCall& call : calls )
+        kinds.push_back(call.kind);
+    EXPECT_EQ(kinds, expected) << "no value text in the demo";
+}
+
+TEST_F(AngularMeterDrawing, SectorsTakeTheirSlotColoursOutlinedInBlack)
+{
+    ConfigureAsDemo(m_meter);
+    Draw();
+    const std::vector<DrawCall> arcs = Calls(DrawCall::EllipticArc);
+    const std::vector<am::Sector> sectors = am::Sectors(3, kStart, kEnd);
+    ASSERT_EQ(arcs.size(), 3u);
+    const wxColour colours[] = {kWhite, kGreen, kBlue};
+    for ( size_t i = 0; i < arcs.size(); ++i )
+    {
+        EXPECT_EQ(arcs[i].rect, wxRect(0, 0, 200, 200)) << i;
+        EXPECT_DOUBLE_EQ(arcs[i].angle1, sectors[i].arcStart) << i;
+        EXPECT_DOUBLE_EQ(arcs[i].angle2, sectors[i].arcEnd) << i;
+        EXPECT_EQ(arcs[i].brushColour, colours[i]) << i;
+        EXPECT_EQ(arcs[i].brushStyle, wxBRUSHSTYLE_SOLID);
+        EXPECT_EQ(arcs[i].penColour, kBlack) << i;
+        EXPECT_EQ(arcs[i].penWidth, 1);
+    }
+
+    const std::vector<DrawCall> lines = Calls(DrawCall::Line);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].points, (std::vector<wxPoint>{{100, 100}, {7, 134}}));
+    EXPECT_EQ(lines[1].points, (std::vector<wxPoint>{{100, 100}, {193, 134}}));
+    EXPECT_EQ(lines[0].penColour, kBlack);
+}
+
+TEST_F(AngularMeterDrawing, SectorsFollowTheClientEllipseWhileRadiiFollowItsHeight)
+{
+    ConfigureAsDemo(m_meter);
+    Draw(wxSize(300, 200));
+    for ( const DrawCall& arc : Calls(DrawCall::EllipticArc) )
+        EXPECT_EQ(arc.rect, wxRect(0, 0, 300, 200));
+    const std::vector<DrawCall> lines = Calls(DrawCall::Line);
+    EXPECT_EQ(lines[0].points, (std::vector<wxPoint>{{150, 100}, {57, 134}}));
+    EXPECT_EQ(Calls(DrawCall::Polygon)[0].points, am::NeedlePolygon(89, wxSize(300, 200)));
+}
+
+TEST_F(AngularMeterDrawing, TicksAndRotatedLabelsAreBlackInTheLabelFont)
+{
+    ConfigureAsDemo(m_meter);
+    Draw();
+    const std::vector<am::Tick> ticks = am::Ticks(9, kMin, kMax, kStart, kEnd, kDemoSize);
+    const std::vector<DrawCall> lines = Calls(DrawCall::Line);
+    const std::vector<DrawCall> labels = Calls(DrawCall::RotatedText);
+    ASSERT_EQ(lines.size(), 2u + 9u);
+    ASSERT_EQ(labels.size(), 9u);
+    for ( size_t i = 0; i < ticks.size(); ++i )
+    {
+        SCOPED_TRACE(testing::Message() << "tick " << i);
+        EXPECT_EQ(lines[2 + i].points, (std::vector<wxPoint>{ticks[i].inner, ticks[i].outer}));
+        EXPECT_EQ(lines[2 + i].penColour, kBlack);
+        EXPECT_EQ(labels[i].text, wxString::Format("%d", 15 * static_cast<int>(i + 1)));
+        EXPECT_EQ(labels[i].points[0], ticks[i].anchor);
+        EXPECT_DOUBLE_EQ(labels[i].angle1, ticks[i].rotation);
+        EXPECT_EQ(labels[i].font, LabelFont());
+        EXPECT_EQ(labels[i].textForeground, kBlack);
+    }
+}
+
+TEST_F(AngularMeterDrawing, NeedleIsFilledInItsColourUnderAWhiteHub)
+{
+    ConfigureAsDemo(m_meter);
+    m_meter->SetNeedleColour(kCyan);
+    Draw();
+    const std::vector<DrawCall> needle = Calls(DrawCall::Polygon);
+    ASSERT_EQ(needle.size(), 1u);
+    EXPECT_EQ(needle[0].points, am::NeedlePolygon(89, kDemoSize));
+    EXPECT_EQ(needle[0].penColour, kCyan);
+    EXPECT_EQ(needle[0].brushColour, kCyan);
+    EXPECT_EQ(needle[0].fillRule, wxODDEVEN_RULE);
+
+    const std::vector<DrawCall> hub = Calls(DrawCall::Ellipse);
+    ASSERT_EQ(hub.size(), 1u);
+    EXPECT_EQ(hub[0].rect, wxRect(96, 96, 8, 8));
+    EXPECT_EQ(hub[0].brushColour, kWhite);
+    EXPECT_EQ(hub[0].penColour, kCyan);
+}
+
+TEST_F(AngularMeterDrawing, ValueTextShowsTheValueUnclampedBelowLeftOfTheCentre)
+{
+    ConfigureAsDemo(m_meter);
+    m_meter->ShowValueText(true);
+    for ( int value : {-1, 200} )
+    {
+        m_meter->SetValue(value);
+        Draw();
+        const std::vector<DrawCall> texts = Calls(DrawCall::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, wxString::Format("%d", value));
+        EXPECT_EQ(texts[0].points[0], wxPoint(90, 110));
+        EXPECT_EQ(texts[0].font, LabelFont());
+        EXPECT_EQ(texts[0].textForeground, kBlack);
+        EXPECT_EQ(texts[0].backgroundMode, wxBRUSHSTYLE_TRANSPARENT);
+        EXPECT_EQ(Calls(DrawCall::Polygon)[0].points,
+                  am::NeedlePolygon(kStart + (value < 0 ? -1 : 291), kDemoSize));
+    }
+}
+
+TEST_F(AngularMeterDrawing, ChangingTheRangesLeavesTheNeedleUntilTheNextValue)
+{
+    ConfigureAsDemo(m_meter);
+    m_meter->SetValueRange(0, 10);
+    m_meter->SetAngleRange(0, 180);
+    EXPECT_EQ(m_meter->GetNeedleOffset(), 109);
+    Draw();
+    EXPECT_EQ(Calls(DrawCall::Polygon)[0].points, am::NeedlePolygon(0 + 109, kDemoSize));
+
+    m_meter->SetValue(5);
+    EXPECT_EQ(m_meter->GetNeedleOffset(), 90);
+}
+
+TEST_F(AngularMeterDrawing, NoTickCountDrawsNoTicksAndNoSectorCountStillDrawsTheRadii)
+{
+    ConfigureAsDemo(m_meter);
+    m_meter->SetTickCount(0);
+    m_meter->SetSectorCount(0);
+    Draw();
+    EXPECT_TRUE(Calls(DrawCall::EllipticArc).empty());
+    EXPECT_TRUE(Calls(DrawCall::RotatedText).empty());
+    EXPECT_EQ(Calls(DrawCall::Line).size(), 2u) << "the two boundary radii only";
+}
+
+TEST_F(AngularMeterDrawing, IndicesPastTheTenSlotsAreIgnoredAndUnsetSlotsAreNotDrawn)
+{
+    m_meter->SetSectorColour(-1, kRed);
+    m_meter->SetSectorColour(10, kRed);
+    m_meter->SetSectorColour(INT_MAX, kRed);
+    m_meter->SetSectorColour(1, kGreen);
+    m_meter->SetSectorColour(9, kBlue);
+    m_meter->SetSectorCount(12);
+    Draw();
+
+    // Slot 0 is white from the start, 1 and 9 were set; 2..8 are unset, 10 and 11 have none.
+    const std::vector<DrawCall> arcs = Calls(DrawCall::EllipticArc);
+    const std::vector<am::Sector> sectors = am::Sectors(12, -20, 200);
+    ASSERT_EQ(arcs.size(), 3u);
+    EXPECT_EQ(arcs[0].brushColour, kWhite);
+    EXPECT_EQ(arcs[1].brushColour, kGreen);
+    EXPECT_DOUBLE_EQ(arcs[1].angle2, sectors[1].arcEnd);
+    EXPECT_EQ(arcs[2].brushColour, kBlue);
+    EXPECT_DOUBLE_EQ(arcs[2].angle1, sectors[9].arcStart);
+    for ( const DrawCall& arc : arcs )
+        EXPECT_NE(arc.brushColour, kRed);
+}
+
+TEST_F(AngularMeterDrawing, AZeroValueRangePaintsTheNeedleOnTheStartAngle)
+{
+    ConfigureAsDemo(m_meter);
+    m_meter->SetValueRange(50, 50);
+    m_meter->SetValue(75);
+    EXPECT_EQ(m_meter->GetNeedleOffset(), 0);
+    Draw();
+    EXPECT_EQ(Calls(DrawCall::Polygon)[0].points, am::NeedlePolygon(kStart, kDemoSize));
+    for ( const DrawCall& label : Calls(DrawCall::RotatedText) )
+        EXPECT_EQ(label.text, "50");
+}
+
+// Painting: the buffer, the blit, the caches, the repaints.
+
+TEST_F(AngularMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
+{
+    ConfigureAsDemo(m_meter);
+    const wxBitmap* buffer = &m_meter->GetBuffer();
+    for ( int round = 0; round < 3; ++round )
+    {
+        pwxtest::RecordingDC window(kDemoSize);
+        m_meter->PaintTo(window, kDemoSize);
+        ASSERT_EQ(window.GetCalls().size(), 1u);
+        const DrawCall& blit = window.GetCalls()[0];
+        EXPECT_EQ(blit.kind, DrawCall::Blit);
+        EXPECT_EQ(blit.rect, wxRect(0, 0, 200, 200));
+        EXPECT_EQ(blit.points[0], wxPoint(0, 0));
+        EXPECT_EQ(blit.rop, wxCOPY);
+        EXPECT_FALSE(blit.useMask);
+    }
+    EXPECT_EQ(&m_meter->GetBuffer(), buffer) << "the same buffer every time";
+    EXPECT_EQ(m_meter->GetBuffer().GetSize(), kDemoSize);
+    EXPECT_FALSE(m_meter->GetBuffer().IsSameAs(wxNullBitmap));
+}
+
+TEST_F(AngularMeterDrawing, ALargerWindowGetsOnlyWhatTheBufferHolds)
+{
+    m_meter->SetSize(300, 260);
+    pwxtest::RecordingDC window(wxSize(300, 260));
+    m_meter->PaintTo(window, m_meter->GetClientSize());
+    ASSERT_EQ(window.GetCalls().size(), 1u);
+    EXPECT_EQ(window.GetCalls()[0].rect, wxRect(0, 0, 200, 200));
+    EXPECT_EQ(m_meter->GetBuffer().GetSize(), kDemoSize);
+}
+
+TEST_F(AngularMeterDrawing, EraseBackgroundIsConsumedWithoutDrawing)
+{
+    pwxtest::RecordingDC dc(kDemoSize);
+    wxEraseEvent erase(m_meter->GetId(), &dc);
+    erase.SetEventObject(m_meter);
+    EXPECT_TRUE(m_meter->GetEventHandler()->ProcessEvent(erase));
+    EXPECT_FALSE(erase.GetSkipped());
+    EXPECT_TRUE(dc.GetCalls().empty());
+}
+
+TEST_F(AngularMeterDrawing, RepaintingAddsNoPensOrBrushesToTheCaches)
+{
+    ConfigureAsDemo(m_meter);
+    pwxtest::RecordingDC window(kDemoSize);
+    m_meter->PaintTo(window, kDemoSize);
+    // Colours no other test uses, so the next paint has to add them to the caches.
+    const wxColour needle(1, 2, 3);
+    const wxColour sector(4, 5, 6);
+    m_meter->SetNeedleColour(needle);
+    m_meter->SetSectorColour(1, sector);
+
+    const size_t pensBefore = pwxtest::CachedPenCount();
+    const size_t brushesBefore = pwxtest::CachedBrushCount();
+    m_meter->PaintTo(window, kDemoSize);
+    const size_t pens = pwxtest::CachedPenCount();
+    const size_t brushes = pwxtest::CachedBrushCount();
+    EXPECT_EQ(pens, pensBefore + 1) << "the needle pen comes from the cache";
+    EXPECT_EQ(brushes, brushesBefore + 2) << "the needle and sector brushes come from the cache";
+
+    for ( int round = 0; round < 50; ++round )
+        m_meter->PaintTo(window, kDemoSize);
+    EXPECT_EQ(pwxtest::CachedPenCount(), pens);
+    EXPECT_EQ(pwxtest::CachedBrushCount(), brushes);
+}
+
+TEST(AngularMeterRepaint, OnlySetValueRequestsARepaintOfTheWholeWindow)
+{
+    pwxtest::TestFrame frame;
+    auto* meter = new pwxtest::RefreshRecorder<pwxAngularMeter>(frame, wxID_ANY, "Focus me",
+                                                                wxPoint(0, 0), kDemoSize, 0);
+    meter->SetValueRange(0, 151);
+    meter->SetAngleRange(-20, 200);
+    meter->SetSectorCount(3);
+    meter->SetSectorColour(1, kGreen);
+    meter->SetTickCount(9);
+    meter->SetNeedleColour(kRed);
+    meter->SetLabelFont(LabelFont());
+    meter->ShowValueText(false);
+    EXPECT_TRUE(meter->GetRefreshes().empty());
+
+    meter->SetValue(75);
+    ASSERT_EQ(meter->GetRefreshes().size(), 1u);
+    EXPECT_TRUE(meter->GetRefreshes()[0].eraseBackground);
+    EXPECT_TRUE(meter->GetRefreshes()[0].wholeWindow);
+}
+
+// Pixels.
+
+namespace {
+
+// A point at @a radius from the demo dial's centre in the direction of dial angle @a degrees.
+wxPoint OnDial(double degrees, double radius)
+{
+    const pwx::DialPoint p = pwx::PointOnDial(100, 100, radius, pwx::DegreesToRadians(degrees));
+    return wxPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+}
+
+void ExpectDemoDial(const wxImage& image, const wxColour& fill)
+{
+    auto at = [&](const wxPoint& p) { return PixelAt(image, p.x, p.y); };
+    // Sector interiors, inside the labels' ring and clear of the needle at 89 degrees.
+    EXPECT_EQ(at(OnDial(16, 50)), kWhite) << "white sector";
+    EXPECT_EQ(at(OnDial(110, 50)), kGreen) << "green sector";
+    EXPECT_EQ(at(OnDial(163, 50)), kBlue) << "blue sector";
+    EXPECT_EQ(at(OnDial(270, 60)), fill) << "the open bottom of the arc";
+    // Needle and hub.
+    EXPECT_EQ(at(OnDial(89, 40)), kRed) << "needle";
+    EXPECT_EQ(at(OnDial(89, 80)), kRed) << "needle near its tip";
+    EXPECT_EQ(at(OnDial(95, 40)), kGreen) << "beside the needle";
+    EXPECT_EQ(at(wxPoint(100, 100)), kWhite) << "hub";
+}
+
+} // namespace
+
+TEST_F(AngularMeterDrawing, TheDemoFaceReachesAnOffScreenBitmap)
+{
+    ConfigureAsDemo(m_meter);
+    const wxColour fill = m_meter->GetBackgroundColour();
+    const wxImage image = pwxtest::PaintOffScreen(kDemoSize, *wxBLACK, [&](wxDC& dc) {
+        m_meter->Draw(dc, kDemoSize);
+    });
+    ExpectDemoDial(image, fill);
+}
+
+TEST_F(AngularMeterDrawing, TheNeedleMovesWithTheValueInTheBuffer)
+{
+    ConfigureAsDemo(m_meter, 0);
+    pwxtest::RecordingDC window(kDemoSize);
+    m_meter->PaintTo(window, kDemoSize);
+    wxImage image = m_meter->GetBuffer().ConvertToImage();
+    EXPECT_EQ(PixelAt(image, OnDial(-20, 50).x, OnDial(-20, 50).y), kRed) << "at the start";
+
+    m_meter->SetValue(151);
+    m_meter->PaintTo(window, kDemoSize);
+    image = m_meter->GetBuffer().ConvertToImage();
+    EXPECT_EQ(PixelAt(image, OnDial(199, 50).x, OnDial(199, 50).y), kRed) << "at 199 degrees";
+    EXPECT_EQ(PixelAt(image, OnDial(16, 50).x, OnDial(16, 50).y), kWhite) << "no longer at 0";
+}
+
+TEST(AngularMeterOnScreen, PaintsTheDemoFaceIntoTheWindow)
+{
+    pwxtest::TestFrame frame(wxSize(240, 240));
+    auto* meter = new pwxAngularMeter(frame, wxID_ANY, "Focus me", wxPoint(10, 10), kDemoSize, 0);
+    ConfigureAsDemo(meter);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+    ExpectDemoDial(pwxtest::CaptureClient(meter), meter->GetBackgroundColour());
+}

@@ -1,0 +1,538 @@
+#include <pwx/linearmeter.h>
+
+#include "recordingdc.h"
+#include "wxtest.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace lm = pwx::linearmeter;
+using pwxtest::DrawCall;
+using pwxtest::PixelAt;
+using pwxtest::RecordingDC;
+
+namespace {
+
+const wxSize kDemoSize(50, 200);
+const wxSize kWideSize(102, 40);
+const wxColour kWhite(255, 255, 255);
+const wxColour kGreen(0, 255, 0);
+const wxColour kBlue(0, 0, 255);
+const wxColour kRed(255, 0, 0);
+const wxColour kBlack(0, 0, 0);
+
+// Inside of the demo meter's border along its axis.
+constexpr int kDemoInner = 198;
+
+const wxFont& LabelFont()
+{
+    static const wxFont font(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return font;
+}
+
+// The settings the demo panel makes, in its order.
+void ConfigureAsDemo(pwxLinearMeter* meter, int value = 75)
+{
+    meter->SetLabel("Test");
+    meter->SetValueRange(0, 151);
+    meter->SetBarColour(wxBLUE);
+    meter->SetFillColour(wxWHITE);
+    meter->SetLimitsTextColour(wxBLACK);
+    meter->SetValueTextColour(wxRED);
+    meter->SetBorderColour(wxRED);
+    meter->SetTagColour(wxGREEN);
+    meter->SetLabelFont(LabelFont());
+    meter->SetHorizontal(false);
+    meter->ShowValueText(true);
+    meter->ShowLimits(true);
+    meter->SetValue(value);
+    meter->AddTag(90);
+    meter->AddTag(20);
+    meter->AddTag(40);
+}
+
+// Text sizes as the recording DC measures them.
+wxSize TextOf(int characters)
+{
+    return wxSize(RecordingDC::kCharWidth * characters, RecordingDC::kCharHeight);
+}
+
+} // namespace
+
+// The geometry, without a window.
+
+struct BarCase
+{
+    bool horizontal;
+    wxSize client;
+    int min;
+    int max;
+    int value;
+    int length;
+    wxRect rect;
+};
+
+void PrintTo(const BarCase& c, std::ostream* os)
+{
+    *os << (c.horizontal ? "horizontal " : "vertical ") << c.client.x << "x" << c.client.y
+        << ", " << c.min << ".." << c.max << ", value " << c.value;
+}
+
+class LinearMeterBar : public testing::TestWithParam<BarCase>
+{
+};
+
+TEST_P(LinearMeterBar, LengthAndRectangleFollowTheCeilingRule)
+{
+    const BarCase& c = GetParam();
+    const int inner = lm::InnerLength(c.horizontal, c.client);
+    const int length = lm::Length(c.value, c.min, c.max, inner);
+    EXPECT_EQ(length, c.length) << c.value;
+    EXPECT_EQ(lm::BarRect(c.horizontal, length, c.value, c.max, c.client), c.rect) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinearMeterBar,
+    testing::Values(
+        // The demo meter, vertical 50 x 200 over 0..151: one pixel short of the bottom border
+        // below the maximum, the whole inside at the maximum.
+        BarCase{false, kDemoSize, 0, 151, 75, 99, {1, 101, 48, 98}},    // ceil(98.34)
+        BarCase{false, kDemoSize, 0, 151, 151, 198, {1, 1, 48, 198}},
+        BarCase{false, kDemoSize, 0, 151, 0, 0, {1, 200, 48, 0}},
+        BarCase{false, kDemoSize, 0, 151, 1, 2, {1, 198, 48, 1}},       // ceil(1.31)
+        BarCase{false, kDemoSize, 0, 151, 160, 210, {1, -10, 48, 209}}, // over the top border
+        BarCase{false, kDemoSize, 0, 151, -5, -6, {1, 206, 48, -7}},    // ceil(-6.56)
+        // Horizontal, 102 wide over the default 0..100.
+        BarCase{true, kWideSize, 0, 100, 50, 50, {1, 1, 50, 38}},
+        BarCase{true, kWideSize, 0, 100, 100, 100, {1, 1, 100, 38}},
+        BarCase{true, kWideSize, 0, 100, 0, 0, {1, 1, 0, 38}},
+        BarCase{true, kWideSize, 0, 100, 120, 120, {1, 1, 120, 38}},
+        // A range that does not start at zero.
+        BarCase{false, kDemoSize, -50, 50, 0, 99, {1, 101, 48, 98}}));
+
+TEST(LinearMeterGeometry, AZeroRangeGivesAnEmptyBar)
+{
+    for ( int value : {INT_MIN, 0, 7, INT_MAX} )
+        EXPECT_EQ(lm::Length(value, 7, 7, kDemoInner), 0) << value;
+}
+
+TEST(LinearMeterGeometry, ExtremeValuesAreHeldWithinTheLengthLimit)
+{
+    EXPECT_EQ(lm::Length(INT_MAX, 0, 1, kDemoInner), lm::kMaxLength);
+    EXPECT_EQ(lm::Length(INT_MIN, 0, 1, kDemoInner), -lm::kMaxLength);
+    // The differences do not wrap around.
+    EXPECT_EQ(lm::Length(INT_MAX, INT_MIN, INT_MAX, kDemoInner), kDemoInner);
+    EXPECT_EQ(lm::Length(INT_MIN, INT_MIN, INT_MAX, kDemoInner), 0);
+    // Rectangles of held lengths still fit an int.
+    const wxRect bar = lm::BarRect(false, -lm::kMaxLength, INT_MIN, 1, kDemoSize);
+    EXPECT_EQ(bar.y, 200 + lm::kMaxLength);
+}
+
+TEST(LinearMeterGeometry, DemoTagStrokesRunLeftwardsFromTheRightInnerEdge)
+{
+    const struct
+    {
+        int tag;
+        int y;
+        wxPoint label;  // for a two-character label
+    } expected[] = {{90, 81, {28, 76}}, {20, 173, {28, 168}}, {40, 147, {28, 142}}};
+    for ( const auto& e : expected )
+    {
+        const int position = lm::Length(e.tag, 0, 151, kDemoInner);
+        const lm::TagStroke stroke = lm::TagStrokeAt(false, position, kDemoSize);
+        EXPECT_EQ(stroke.from, wxPoint(48, e.y)) << e.tag;
+        EXPECT_EQ(stroke.to, wxPoint(40, e.y)) << e.tag;
+        EXPECT_EQ(lm::TagLabelOrigin(false, position, TextOf(2), kDemoSize), e.label) << e.tag;
+    }
+}
+
+TEST(LinearMeterGeometry, HorizontalTagStrokesRiseFromTheBottomInnerEdge)
+{
+    const int position = lm::Length(50, 0, 100, lm::InnerLength(true, kWideSize));
+    const lm::TagStroke stroke = lm::TagStrokeAt(true, position, kWideSize);
+    EXPECT_EQ(stroke.from, wxPoint(51, 38));
+    EXPECT_EQ(stroke.to, wxPoint(51, 30));
+    EXPECT_EQ(lm::TagLabelOrigin(true, position, TextOf(2), kWideSize), wxPoint(45, 20));
+}
+
+TEST(LinearMeterGeometry, ATagMarksWhereTheBarOfItsValueEnds)
+{
+    for ( int value : {1, 20, 40, 75, 90, 150} )
+    {
+        const int length = lm::Length(value, 0, 151, kDemoInner);
+        EXPECT_EQ(lm::BarRect(false, length, value, 151, kDemoSize).y,
+                  lm::TagStrokeAt(false, length, kDemoSize).from.y)
+            << value;
+        const int across = lm::Length(value, 0, 151, lm::InnerLength(true, kWideSize));
+        EXPECT_EQ(lm::BarRect(true, across, value, 151, kWideSize).GetRight() + 1,
+                  lm::TagStrokeAt(true, across, kWideSize).from.x)
+            << value;
+    }
+}
+
+TEST(LinearMeterGeometry, TextsAreCentredAndLimitsKeepTheirMargin)
+{
+    EXPECT_EQ(lm::ValueTextOrigin(TextOf(2), kDemoSize), wxPoint(19, 95));
+    EXPECT_EQ(lm::MinimumLabelOrigin(false, TextOf(1), kDemoSize), wxPoint(22, 185));
+    EXPECT_EQ(lm::MaximumLabelOrigin(false, TextOf(3), kDemoSize), wxPoint(16, 5));
+    EXPECT_EQ(lm::MinimumLabelOrigin(true, TextOf(1), kWideSize), wxPoint(5, 15));
+    EXPECT_EQ(lm::MaximumLabelOrigin(true, TextOf(3), kWideSize), wxPoint(79, 15));
+}
+
+// Drawing, recorded call by call.
+
+class LinearMeterDrawing : public testing::Test
+{
+protected:
+    LinearMeterDrawing()
+        : m_meter(new pwxLinearMeter(m_frame, wxID_ANY, "Focus me", wxPoint(0, 0), kDemoSize, 0))
+    {
+    }
+
+    void Draw(const wxSize& client = kDemoSize)
+    {
+        m_dc.ClearCalls();
+        m_meter->Draw(m_dc, client);
+    }
+
+    std::vector<DrawCall> Calls(DrawCall::Kind kind) const { return m_dc.CallsOf(kind); }
+
+    // The text call that draws @a text.
+    DrawCall TextCall(const wxString& text) const
+    {
+        for ( const DrawCall& call : Calls(DrawCall::Text) )
+        {
+            if ( call.text == text )
+                return call;
+        }
+        ADD_FAILURE() << "no text " << text;
+        return DrawCall{};
+    }
+
+    pwxtest::TestFrame m_frame;
+    pwxLinearMeter* m_meter;
+    RecordingDC m_dc{kDemoSize};
+};
+
+TEST_F(LinearMeterDrawing, StartsHorizontalOver0To100InGreenOnWhiteInARedFrame)
+{
+    auto* meter = new pwxLinearMeter(m_frame, wxID_ANY, "Focus me", wxPoint(0, 0), kWideSize,
+                                     wxSUNKEN_BORDER);
+    EXPECT_EQ(meter->GetBackgroundColour(), m_frame.Parent()->GetBackgroundColour());
+    EXPECT_FALSE(meter->HasFlag(wxSUNKEN_BORDER)) << "the style argument is not used";
+    EXPECT_EQ(meter->GetClientSize(), kWideSize);
+    meter->SetValue(50);
+    EXPECT_EQ(meter->GetBarLength(), 50);
+
+    m_dc.ClearCalls();
+    meter->Draw(m_dc, kWideSize);
+    const std::vector<DrawCall> rects = Calls(DrawCall::Rectangle);
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].rect, wxRect(0, 0, 102, 40));
+    EXPECT_EQ(rects[0].penColour, kRed);
+    EXPECT_EQ(rects[0].brushColour, kWhite);
+    EXPECT_EQ(rects[1].rect, wxRect(1, 1, 50, 38));
+    EXPECT_EQ(rects[1].penColour, kGreen);
+    EXPECT_EQ(rects[1].brushColour, kGreen);
+
+    EXPECT_EQ(TextCall("50").textForeground, kRed);
+    EXPECT_EQ(TextCall("0").points[0], wxPoint(5, 15));
+    EXPECT_EQ(TextCall("0").textForeground, kBlack);
+    EXPECT_EQ(TextCall("100").points[0], wxPoint(79, 15));
+    EXPECT_TRUE(Calls(DrawCall::Line).empty()) << "no tags";
+}
+
+TEST_F(LinearMeterDrawing, DrawsTheDemoFaceInItsOrder)
+{
+    ConfigureAsDemo(m_meter);
+    Draw();
+    std::vector<DrawCall::Kind> kinds;
+    std::vector<wxString> texts;
+    for ( const DrawCall& call : m_dc.GetCalls() )
+    {
+        kinds.push_back(call.kind);
+        if ( call.kind == DrawCall::Text )
+            texts.push_back(call.text);
+    }
+    const std::vector<DrawCall::Kind> expected = {
+        DrawCall::Clear, DrawCall::Rectangle, DrawCall::Rectangle,  // frame, bar
+        DrawCall::Text,                                             // value
+        DrawCall::Text, DrawCall::Text,                             // limits
+        DrawCall::Line, DrawCall::Text, DrawCall::Line, DrawCall::Text,
+        DrawCall::Line, DrawCall::Text};                            // tags
+    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(texts, (std::vector<wxString>{"75", "0", "151", "90", "20", "40"}));
+}
+
+TEST_F(LinearMeterDrawing, TheDemoBarIsBlueAndEachTextHasItsColourAndPlace)
+{
+    ConfigureAsDemo(m_meter);
+    Draw();
+    const std::vector<DrawCall> rects = Calls(DrawCall::Rectangle);
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[1].rect, wxRect(1, 101, 48, 98));
+    EXPECT_EQ(rects[1].penColour, kBlue);
+    EXPECT_EQ(rects[1].brushColour, kBlue);
+    EXPECT_EQ(rects[1].penWidth, 1);
+    EXPECT_EQ(rects[1].penStyle, wxPENSTYLE_SOLID);
+    EXPECT_EQ(rects[1].brushStyle, wxBRUSHSTYLE_SOLID);
+
+    const DrawCall value = TextCall("75");
+    EXPECT_EQ(value.points[0], wxPoint(19, 95));
+    EXPECT_EQ(value.textForeground, kRed);
+    EXPECT_EQ(TextCall("0").points[0], wxPoint(22, 185));
+    EXPECT_EQ(TextCall("0").textForeground, kBlack);
+    EXPECT_EQ(TextCall("151").points[0], wxPoint(16, 5));
+
+    const std::vector<DrawCall> strokes = Calls(DrawCall::Line);
+    const int ys[] = {81, 173, 147};
+    ASSERT_EQ(strokes.size(), 3u);
+    for ( size_t i = 0; i < strokes.size(); ++i )
+    {
+        EXPECT_EQ(strokes[i].points, (std::vector<wxPoint>{{48, ys[i]}, {40, ys[i]}})) << i;
+        EXPECT_EQ(strokes[i].penColour, kGreen);
+    }
+    EXPECT_EQ(TextCall("90").points[0], wxPoint(28, 76));
+    EXPECT_EQ(TextCall("90").textForeground, kGreen);
+}
+
+TEST_F(LinearMeterDrawing, TheValueTextIsInTheContextsFontAndTagsFollowTheLimits)
+{
+    ConfigureAsDemo(m_meter);
+    const wxFont contextFont = m_dc.GetFont();
+    ASSERT_NE(contextFont, LabelFont());
+
+    Draw();
+    EXPECT_EQ(TextCall("75").font, contextFont);
+    EXPECT_EQ(TextCall("0").font, LabelFont());
+    EXPECT_EQ(TextCall("151").font, LabelFont());
+    EXPECT_EQ(TextCall("90").font, LabelFont()) << "the limits selected the meter's font";
+
+    m_meter->ShowLimits(false);
+    RecordingDC fresh(kDemoSize);
+    m_meter->Draw(fresh, kDemoSize);
+    for ( const DrawCall& text : fresh.CallsOf(DrawCall::Text) )
+    {
+        EXPECT_NE(text.text, "151") << "no limits";
+        EXPECT_EQ(text.font, contextFont) << text.text;
+    }
+}
+
+TEST_F(LinearMeterDrawing, WithoutAFontTheLimitsAreInTheContextsFontToo)
+{
+    m_meter->SetValue(10);
+    Draw();
+    EXPECT_EQ(TextCall("0").font, m_dc.GetFont());
+    EXPECT_EQ(TextCall("100").font, m_dc.GetFont());
+}
+
+TEST_F(LinearMeterDrawing, SettingsAfterTheValueMoveTagsAndLimitsButNotTheBar)
+{
+    ConfigureAsDemo(m_meter);
+    m_meter->SetHorizontal(true);
+    m_meter->SetValueRange(0, 100);
+    EXPECT_EQ(m_meter->GetBarLength(), 99);
+    Draw();
+    EXPECT_EQ(Calls(DrawCall::Rectangle)[1].rect, wxRect(1, 1, 99, 198))
+        << "the old length, laid out horizontally";
+    // 90 of 0..100 across 48 pixels: ceil(43.2) = 44.
+    EXPECT_EQ(Calls(DrawCall::Line)[0].points, (std::vector<wxPoint>{{45, 198}, {45, 190}}));
+    EXPECT_EQ(TextCall("100").points[0], wxPoint(50 - 18 - 5, 95));
+
+    m_meter->SetValue(75);
+    EXPECT_EQ(m_meter->GetBarLength(), 36);  // ceil(36.0)
+}
+
+TEST_F(LinearMeterDrawing, TheBarKeepsTheSizeOfSetValueWhileTagsFollowThePaintSize)
+{
+    ConfigureAsDemo(m_meter);
+    Draw(wxSize(50, 100));
+    EXPECT_EQ(Calls(DrawCall::Rectangle)[1].rect, wxRect(1, 1, 48, 98));
+    // 90 of 0..151 across 98 pixels: ceil(58.41) = 59.
+    EXPECT_EQ(Calls(DrawCall::Line)[0].points, (std::vector<wxPoint>{{48, 41}, {40, 41}}));
+}
+
+TEST_F(LinearMeterDrawing, TagsBeyondTheTenthAreIgnored)
+{
+    ConfigureAsDemo(m_meter);  // three tags
+    for ( int i = 0; i < 20; ++i )
+        m_meter->AddTag(10 * i);
+    EXPECT_EQ(m_meter->GetTagCount(), 10);
+    Draw();
+    const std::vector<DrawCall> strokes = Calls(DrawCall::Line);
+    ASSERT_EQ(strokes.size(), 10u);
+    // The first three and then 0, 10, ..., 60.
+    EXPECT_EQ(strokes[3].points[0].y, 200);
+    EXPECT_EQ(strokes[9].points[0].y, 200 - lm::Length(60, 0, 151, kDemoInner));
+}
+
+TEST_F(LinearMeterDrawing, AZeroRangeDrawsAnEmptyBarAndTagsAtTheBottom)
+{
+    ConfigureAsDemo(m_meter);
+    m_meter->SetValueRange(5, 5);
+    m_meter->SetValue(75);
+    EXPECT_EQ(m_meter->GetBarLength(), 0);
+    Draw();
+    EXPECT_EQ(Calls(DrawCall::Rectangle)[1].rect, wxRect(1, 200, 48, 0));
+    for ( const DrawCall& stroke : Calls(DrawCall::Line) )
+        EXPECT_EQ(stroke.points[0].y, 200);
+}
+
+TEST_F(LinearMeterDrawing, ColoursAreBorrowedAndReadAtPaintTime)
+{
+    ConfigureAsDemo(m_meter);
+    wxColour bar(10, 20, 30);
+    m_meter->SetBarColour(&bar);
+    bar.Set(40, 50, 60);
+    Draw();
+    EXPECT_EQ(Calls(DrawCall::Rectangle)[1].brushColour, wxColour(40, 50, 60));
+}
+
+// Painting: the buffer, the blit, the caches, the repaints.
+
+TEST_F(LinearMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
+{
+    ConfigureAsDemo(m_meter);
+    const wxBitmap* buffer = &m_meter->GetBuffer();
+    for ( int round = 0; round < 3; ++round )
+    {
+        RecordingDC window(kDemoSize);
+        m_meter->PaintTo(window, kDemoSize);
+        ASSERT_EQ(window.GetCalls().size(), 1u);
+        const DrawCall& blit = window.GetCalls()[0];
+        EXPECT_EQ(blit.kind, DrawCall::Blit);
+        EXPECT_EQ(blit.rect, wxRect(0, 0, 50, 200));
+        EXPECT_EQ(blit.points[0], wxPoint(0, 0));
+        EXPECT_EQ(blit.rop, wxCOPY);
+        EXPECT_FALSE(blit.useMask);
+    }
+    EXPECT_EQ(&m_meter->GetBuffer(), buffer);
+    EXPECT_EQ(m_meter->GetBuffer().GetSize(), kDemoSize);
+}
+
+TEST_F(LinearMeterDrawing, ALargerWindowGetsOnlyWhatTheBufferHolds)
+{
+    m_meter->SetSize(80, 260);
+    RecordingDC window(wxSize(80, 260));
+    m_meter->PaintTo(window, m_meter->GetClientSize());
+    ASSERT_EQ(window.GetCalls().size(), 1u);
+    EXPECT_EQ(window.GetCalls()[0].rect, wxRect(0, 0, 50, 200));
+    EXPECT_EQ(m_meter->GetBuffer().GetSize(), kDemoSize);
+}
+
+TEST_F(LinearMeterDrawing, EraseBackgroundIsConsumedWithoutDrawing)
+{
+    RecordingDC dc(kDemoSize);
+    wxEraseEvent erase(m_meter->GetId(), &dc);
+    erase.SetEventObject(m_meter);
+    EXPECT_TRUE(m_meter->GetEventHandler()->ProcessEvent(erase));
+    EXPECT_TRUE(dc.GetCalls().empty());
+}
+
+TEST_F(LinearMeterDrawing, RepaintingAddsNoPensOrBrushesToTheCaches)
+{
+    ConfigureAsDemo(m_meter);
+    RecordingDC window(kDemoSize);
+    m_meter->PaintTo(window, kDemoSize);
+    // Colours no other test uses, so the next paint has to add them to the caches.
+    const wxColour bar(7, 8, 9);
+    const wxColour tag(9, 8, 7);
+    m_meter->SetBarColour(&bar);
+    m_meter->SetTagColour(&tag);
+
+    const size_t pensBefore = pwxtest::CachedPenCount();
+    const size_t brushesBefore = pwxtest::CachedBrushCount();
+    m_meter->PaintTo(window, kDemoSize);
+    const size_t pens = pwxtest::CachedPenCount();
+    const size_t brushes = pwxtest::CachedBrushCount();
+    EXPECT_EQ(pens, pensBefore + 2) << "bar and tag pens come from the cache";
+    EXPECT_EQ(brushes, brushesBefore + 2) << "bar and tag brushes come from the cache";
+
+    for ( int round = 0; round < 50; ++round )
+        m_meter->PaintTo(window, kDemoSize);
+    EXPECT_EQ(pwxtest::CachedPenCount(), pens);
+    EXPECT_EQ(pwxtest::CachedBrushCount(), brushes);
+}
+
+TEST(LinearMeterRepaint, OnlySetValueRequestsARepaintOfTheWholeWindow)
+{
+    pwxtest::TestFrame frame;
+    auto* meter = new pwxtest::RefreshRecorder<pwxLinearMeter>(frame, wxID_ANY, "Focus me",
+                                                               wxPoint(0, 0), kDemoSize, 0);
+    meter->SetValueRange(0, 151);
+    meter->SetHorizontal(false);
+    meter->SetBarColour(wxBLUE);
+    meter->SetFillColour(wxWHITE);
+    meter->SetLimitsTextColour(wxBLACK);
+    meter->SetValueTextColour(wxRED);
+    meter->SetBorderColour(wxRED);
+    meter->SetTagColour(wxGREEN);
+    meter->SetLabelFont(LabelFont());
+    meter->ShowValueText(true);
+    meter->ShowLimits(true);
+    meter->AddTag(90);
+    EXPECT_TRUE(meter->GetRefreshes().empty());
+
+    meter->SetValue(75);
+    ASSERT_EQ(meter->GetRefreshes().size(), 1u);
+    EXPECT_TRUE(meter->GetRefreshes()[0].eraseBackground);
+    EXPECT_TRUE(meter->GetRefreshes()[0].wholeWindow);
+}
+
+// Pixels.
+
+namespace {
+
+// Probes clear of the texts: the value in the middle, the limits at the ends and the tag
+// labels left of their strokes.
+void ExpectDemoBar(const wxImage& image, int barTop)
+{
+    for ( int y : {60, 125, 160} )
+    {
+        const wxColour expected = y >= barTop ? kBlue : kWhite;
+        EXPECT_EQ(PixelAt(image, 5, y), expected) << y;
+        EXPECT_EQ(PixelAt(image, 44, y), expected) << y;
+    }
+    EXPECT_EQ(PixelAt(image, 0, 125), kRed) << "left border";
+    EXPECT_EQ(PixelAt(image, 49, 60), kRed) << "right border";
+    EXPECT_EQ(PixelAt(image, 44, 81), kGreen) << "tag 90";
+    EXPECT_EQ(PixelAt(image, 44, 173), kGreen) << "tag 20";
+    EXPECT_EQ(PixelAt(image, 44, 147), kGreen) << "tag 40";
+    EXPECT_NE(PixelAt(image, 44, 82), kGreen) << "a tag is one pixel thick";
+}
+
+} // namespace
+
+TEST_F(LinearMeterDrawing, TheDemoFaceReachesAnOffScreenBitmap)
+{
+    ConfigureAsDemo(m_meter);
+    const wxImage image = pwxtest::PaintOffScreen(kDemoSize, *wxBLACK, [&](wxDC& dc) {
+        m_meter->Draw(dc, kDemoSize);
+    });
+    ExpectDemoBar(image, 101);
+}
+
+TEST_F(LinearMeterDrawing, TheBarFollowsTheValueInTheBuffer)
+{
+    ConfigureAsDemo(m_meter, 151);
+    RecordingDC window(kDemoSize);
+    m_meter->PaintTo(window, kDemoSize);
+    wxImage image = m_meter->GetBuffer().ConvertToImage();
+    EXPECT_EQ(PixelAt(image, 10, 1), kBlue) << "the full bar reaches the top border";
+    EXPECT_EQ(PixelAt(image, 10, 198), kBlue) << "and the bottom one";
+
+    m_meter->SetValue(0);
+    m_meter->PaintTo(window, kDemoSize);
+    image = m_meter->GetBuffer().ConvertToImage();
+    EXPECT_EQ(PixelAt(image, 10, 198), kWhite) << "no bar at 0";
+}
+
+TEST(LinearMeterOnScreen, PaintsTheDemoFaceIntoTheWindow)
+{
+    pwxtest::TestFrame frame(wxSize(100, 240));
+    auto* meter = new pwxLinearMeter(frame, wxID_ANY, "Focus me", wxPoint(10, 10), kDemoSize, 0);
+    ConfigureAsDemo(meter);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+    ExpectDemoBar(pwxtest::CaptureClient(meter), 101);
+}
