@@ -5,7 +5,11 @@
 
 #include <memory>
 
+class wxBitmap;
 class wxFont;
+class pwxBmpCheckBox;
+class pwxBmpSwitcher;
+class pwxLCDClock;
 class pwxLCDDisplay;
 
 /// The demo panel: creates one of each control at a fixed place and wires them together.
@@ -21,11 +25,26 @@ public:
     ~OstrelPanel() override;
 
 private:
+    void OnBmpCheckBox(wxCommandEvent& event);
+    void OnToggleBitmap(wxCommandEvent& event);
+
     void AddCaption(const wxString& text, const wxPoint& pos, const wxString& name = "Label");
     void AddLogoAndAddress();
 
+    pwxBmpSwitcher* m_bmpSwitcher;
     pwxLCDDisplay* m_lcdDisplay;     // the slider's six-digit read-out
+    pwxBmpCheckBox* m_bmpCheckBox;
+    pwxLCDClock* m_lcdClock;
     std::unique_ptr<wxFont> m_font;  // the 8-point font the meters and the slide label with
+    // The check box's pictures, lent to it; deleted before it, which never paints again then.
+    std::unique_ptr<wxBitmap> m_submitOrange;
+    std::unique_ptr<wxBitmap> m_resetOrange;
+    std::unique_ptr<wxBitmap> m_submitGreen;
+    std::unique_ptr<wxBitmap> m_resetGreen;
+    // The switcher's pictures: handed to the switcher, which owns and deletes them.
+    wxBitmap* m_switcherRed;
+    wxBitmap* m_switcherGreen;
+    wxBitmap* m_switcherBlue;
     int m_currentValue;              // initial value of the meters
 
     wxDECLARE_EVENT_TABLE();
