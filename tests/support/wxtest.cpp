@@ -232,3 +232,9 @@ bool SendMouse(wxWindow* window, wxEventType type, int x, int y, bool leftDown)
 }
 
 } // namespace pwxtest
+
+void PrintTo(const wxColour& colour, std::ostream* os)
+{
+    *os << "(" << int(colour.Red()) << ", " << int(colour.Green()) << ", " << int(colour.Blue())
+        << ")";
+}

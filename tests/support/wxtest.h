@@ -12,6 +12,7 @@
 #include <wx/modalhook.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 class wxDC;
@@ -165,5 +166,8 @@ wxMouseEvent MakeMouseEvent(wxWindow* window, wxEventType type, int x, int y, bo
 bool SendMouse(wxWindow* window, wxEventType type, int x, int y, bool leftDown);
 
 } // namespace pwxtest
+
+/// Colours in test failure messages as (r, g, b) rather than as bytes.
+void PrintTo(const wxColour& colour, std::ostream* os);
 
 #endif // PWXTEST_WXTEST_H
