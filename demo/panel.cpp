@@ -3,6 +3,10 @@
 
 #include <pwx/angularmeter.h>
 #include <pwx/angularregulator.h>
+#include <pwx/bmpcheckbox.h>
+#include <pwx/bmpswitcher.h>
+#include <pwx/events.h>
+#include <pwx/lcdclock.h>
 #include <pwx/lcddisplay.h>
 #include <pwx/linearmeter.h>
 #include <pwx/linearregulator.h>
@@ -10,12 +14,21 @@
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/font.h>
+#include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/slider.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
 #include "images/logo.xpm"
+#include "images/reset_green.xpm"
+#include "images/reset_orange.xpm"
+#include "images/submit_green.xpm"
+#include "images/submit_orange.xpm"
+#include "images/switcher_blue.xpm"
+#include "images/switcher_green.xpm"
+#include "images/switcher_red.xpm"
 
 namespace {
 
@@ -25,8 +38,10 @@ const wxString kWebAddress = "www.pellor.example";
 
 wxBEGIN_EVENT_TABLE(OstrelPanel, wxPanel)
     EVT_SCROLL(OstrelPanel::OnSliderScroll)
+    EVT_BMPCHECKBOX_CLICK(Ostrel_BmpCheckBox, OstrelPanel::OnBmpCheckBox)
     EVT_LINEARREG_CHANGE(Ostrel_LinearRegulator, OstrelPanel::OnLinearRegulator)
     EVT_ANGULARREG_CHANGE(Ostrel_AngularRegulator, OstrelPanel::OnAngularRegulator)
+    EVT_BUTTON(Ostrel_ToggleBitmap, OstrelPanel::OnToggleBitmap)
 wxEND_EVENT_TABLE()
 
 OstrelPanel::OstrelPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -83,9 +98,22 @@ OstrelPanel::OstrelPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     m_lcdDisplay->SetNumberDigits(6);
     m_lcdDisplay->SetValue("75");
 
+    m_lcdClock = new pwxLCDClock(this, wxPoint(190, 250), wxSize(140, 40));
+    m_lcdClock->SetNumberDigits(8);
+    m_lcdClock->Start();
     AddCaption("LCDClock", wxPoint(190, 230), "LCDClock");
 
+    m_switcherRed = new wxBitmap(switcher_red_xpm);
+    m_switcherGreen = new wxBitmap(switcher_green_xpm);
+    m_switcherBlue = new wxBitmap(switcher_blue_xpm);
     AddCaption("BmpSwitcher", wxPoint(113, 300));
+    m_bmpSwitcher = new pwxBmpSwitcher(this, wxID_ANY, "Focus me", wxPoint(110, 315),
+                                       wxSize(60, 60), 0);
+    m_bmpSwitcher->SetLabel("Test");
+    m_bmpSwitcher->SetState(0);
+    m_bmpSwitcher->AddBitmap(m_switcherRed);
+    m_bmpSwitcher->AddBitmap(m_switcherGreen);
+    m_bmpSwitcher->AddBitmap(m_switcherBlue);
     new wxButton(this, Ostrel_ToggleBitmap, "Toggle Bitmap", wxPoint(20, 330), wxDefaultSize, 0);
 
     AddCaption("LinearRegulator", wxPoint(380, 10));
@@ -123,7 +151,17 @@ OstrelPanel::OstrelPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     m_angularRegulatorReadout->SetNumberDigits(3);
     m_angularRegulatorReadout->SetValue("0");
 
+    m_submitGreen = std::make_unique<wxBitmap>(submit_green_xpm);
+    m_submitOrange = std::make_unique<wxBitmap>(submit_orange_xpm);
+    m_resetGreen = std::make_unique<wxBitmap>(reset_green_xpm);
+    m_resetOrange = std::make_unique<wxBitmap>(reset_orange_xpm);
     AddCaption("BmpCheckBox", wxPoint(510, 220));
+    m_bmpCheckBox = new pwxBmpCheckBox(this, Ostrel_BmpCheckBox, "Focus me", m_submitGreen.get(),
+                                       m_resetGreen.get(), m_submitOrange.get(),
+                                       m_resetOrange.get(), wxPoint(510, 240), wxSize(83, 30),
+                                       wxNO_BORDER);
+    m_bmpCheckBox->ShowHoverFrame(false);
+    m_bmpCheckBox->SetHoverFrameStyle(wxPENSTYLE_DOT);
 
     AddLogoAndAddress();
 }
@@ -132,9 +170,30 @@ OstrelPanel::~OstrelPanel()
 {
     delete m_angularMeter;
     delete m_linearMeter;
+    delete m_bmpSwitcher;  // deletes its three pictures
     m_font.reset();
+    m_submitGreen.reset();
+    m_resetGreen.reset();
+    m_submitOrange.reset();
+    m_resetOrange.reset();
+    delete m_bmpCheckBox;
     delete m_angularRegulatorReadout;
     delete m_lcdDisplay;
+    delete m_lcdClock;  // stops its timer
+}
+
+void OstrelPanel::OnBmpCheckBox(wxCommandEvent& WXUNUSED(event))
+{
+    const wxString text = m_bmpCheckBox->IsPressed() ? "BmpCheckBox Event\nState Pressed\n"
+                                                     : "BmpCheckBox Event\nState Not Pressed\n";
+    // The translated text is the message itself, not a format: a translation containing a
+    // per cent sign must not be read as a conversion with no argument behind it.
+    wxMessageBox(wxGetTranslation(text), "BmpCheckBox", wxOK | wxICON_INFORMATION, this);
+}
+
+void OstrelPanel::OnToggleBitmap(wxCommandEvent& WXUNUSED(event))
+{
+    m_bmpSwitcher->NextState();
 }
 
 void OstrelPanel::OnSliderScroll(wxScrollEvent& event)

@@ -4,6 +4,10 @@
 
 #include <pwx/angularmeter.h>
 #include <pwx/angularregulator.h>
+#include <pwx/bmpcheckbox.h>
+#include <pwx/bmpswitcher.h>
+#include <pwx/events.h>
+#include <pwx/lcdclock.h>
 #include <pwx/lcddisplay.h>
 #include <pwx/linearmeter.h>
 #include <pwx/linearregulator.h>
@@ -24,6 +28,15 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+
+#include "images/reset_green.xpm"
+#include "images/reset_orange.xpm"
+#include "images/submit_green.xpm"
+#include "images/submit_orange.xpm"
+#include "images/switcher_blue.xpm"
+#include "images/switcher_green.xpm"
+#include "images/switcher_red.xpm"
 
 using pwxtest::PixelAt;
 
@@ -45,6 +58,10 @@ std::string KindOf(wxWindow* window)
 {
     if ( dynamic_cast<pwxAngularMeter*>(window) )
         return "pwxAngularMeter";
+    if ( dynamic_cast<pwxBmpSwitcher*>(window) )
+        return "pwxBmpSwitcher";
+    if ( dynamic_cast<pwxLCDClock*>(window) )
+        return "pwxLCDClock";
     if ( dynamic_cast<pwxLCDDisplay*>(window) )
         return "pwxLCDDisplay";
     if ( dynamic_cast<pwxLinearMeter*>(window) )
@@ -360,8 +377,10 @@ TEST(DemoPanel, CreatesEveryChildInOrderAtItsPlace)
         {"pwxLinearMeter", "Test", {280, 30}, wxSize(50, 200), wxID_ANY, nullptr},
         {"wxStaticText", "LCDDisplay", {25, 230}, std::nullopt, wxID_ANY, "Label"},
         {"pwxLCDDisplay", nullptr, {25, 250}, wxSize(150, 40), wxID_ANY, nullptr},
+        {"pwxLCDClock", nullptr, {190, 250}, wxSize(140, 40), wxID_ANY, nullptr},
         {"wxStaticText", "LCDClock", {190, 230}, std::nullopt, wxID_ANY, "LCDClock"},
         {"wxStaticText", "BmpSwitcher", {113, 300}, std::nullopt, wxID_ANY, "Label"},
+        {"pwxBmpSwitcher", "Test", {110, 315}, wxSize(60, 60), wxID_ANY, "panel"},
         {"wxButton", "Toggle Bitmap", {20, 330}, std::nullopt, Ostrel_ToggleBitmap, "button"},
         {"wxStaticText", "LinearRegulator", {380, 10}, std::nullopt, wxID_ANY, "Label"},
         {"wxStaticText", "AngularRegulator", {510, 27}, std::nullopt, wxID_ANY, "Label"},
@@ -372,6 +391,7 @@ TEST(DemoPanel, CreatesEveryChildInOrderAtItsPlace)
          "control"},
         {"pwxLCDDisplay", nullptr, {530, 160}, wxSize(49, 31), wxID_ANY, nullptr},
         {"wxStaticText", "BmpCheckBox", {510, 220}, std::nullopt, wxID_ANY, "Label"},
+        {"pwxBmpCheckBox", nullptr, {510, 240}, wxSize(83, 30), Ostrel_BmpCheckBox, nullptr},
         {"wxStaticBitmap", nullptr, {470, 320}, wxSize(200, 150), wxID_ANY, "message"},
         {"wxStaticText", "www.pellor.example", {5, 436}, std::nullopt, wxID_ANY, "Label"},
     };
@@ -854,4 +874,269 @@ TEST(DemoRegulators, TurningTheKnobWithTheRealPointerUpdatesItsReadOut)
     sim.MouseUp();
     pwxtest::Pump(50);
     EXPECT_EQ(knob->GetValue(), 131);
+}
+
+// The LCD clock.
+TEST(DemoClock, RunsOnEightCellsWithLitColons)
+{
+    auto* clock = Child<pwxLCDClock>("pwxLCDClock");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->GetNumberDigits(), 8);
+    EXPECT_TRUE(clock->IsRunning());
+    ShowMainFrame();
+    ASSERT_TRUE(pwxtest::PumpUntil([&] { return !clock->GetValue().empty(); }, 1500));
+    EXPECT_EQ(clock->GetValue(), clock->GetLastShownTime().FormatISOTime());
+
+    const wxSize client = clock->GetClientSize();
+    const wxImage image = pwxtest::CaptureClient(clock);
+    const pwx::lcd::Geometry geometry;
+    const pwx::lcd::Fit fit = pwx::lcd::FitToClient(geometry, 8, client);
+    for ( int cell : {5, 2} )
+    {
+        for ( bool lower : {false, true} )
+        {
+            const wxPoint centre = geometry.CellOrigin(cell, 8) +
+                                   geometry.ColonDot(lower).GetPosition() + wxPoint(10, 10);
+            EXPECT_EQ(PixelAt(image, fit.origin.x + static_cast<int>(centre.x * fit.scale),
+                              fit.origin.y + static_cast<int>(centre.y * fit.scale)),
+                      wxColour(0, 255, 0))
+                << "cell " << cell << (lower ? " lower" : " upper") << " dot";
+        }
+    }
+}
+
+// The bitmap switcher and its button.
+namespace {
+
+void ClickToggleBitmap()
+{
+    auto* button = Child<wxButton>("wxButton");
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+} // namespace
+
+TEST(DemoSwitcher, TheButtonStepsRedGreenBlueRedGreen)
+{
+    ShowMainFrame();
+    auto* switcher = Child<pwxBmpSwitcher>("pwxBmpSwitcher");
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_EQ(switcher->GetBitmapCount(), 3);
+
+    const wxColour discs[] = {{0xFF, 0x01, 0x01}, {0x25, 0xFF, 0x08}, {0x36, 0x42, 0xE8}};
+    const int expected[] = {0, 1, 2, 0, 1};
+    // Right of the middle: the button, at its default size, may cover the disc's left part.
+    const wxPoint probe(45, 30);
+    for ( int click = 0; click < 5; ++click )
+    {
+        if ( click > 0 )
+            ClickToggleBitmap();
+        const wxImage image = pwxtest::CaptureClient(switcher);
+        EXPECT_EQ(PixelAt(image, probe.x, probe.y), discs[expected[click]]) << "after " << click;
+    }
+}
+
+TEST(DemoSwitcher, TheDiscsCornersShowThePanelsBackground)
+{
+    ShowMainFrame();
+    auto* switcher = Child<pwxBmpSwitcher>("pwxBmpSwitcher");
+    ASSERT_NE(switcher, nullptr);
+    const wxColour background = Panel(MainFrame())->GetBackgroundColour();
+    EXPECT_EQ(switcher->GetBackgroundColour(), background);
+    const wxImage image = pwxtest::CaptureClient(switcher);
+    for ( const wxPoint& corner : {wxPoint(0, 0), wxPoint(59, 0), wxPoint(0, 59),
+                                   wxPoint(59, 59), wxPoint(8, 8)} )
+        EXPECT_EQ(PixelAt(image, corner.x, corner.y), background) << corner.x << "," << corner.y;
+}
+
+TEST(DemoImages, TheDiscsAre56PixelsAcrossIn60By60)
+{
+    // The first opaque column of rows 2 to 29; the rest follows by symmetry.
+    const int firstColumn[] = {26, 22, 19, 17, 15, 14, 12, 11, 10, 9, 8, 8, 7, 6,
+                               6,  5,  5,  4,  4,  4,  3,  3,  3,  3, 2, 2, 2, 2};
+    const struct
+    {
+        const char* const* xpm;
+        wxColour colour;
+    } discs[] = {{switcher_red_xpm, {0xFF, 0x01, 0x01}},
+                 {switcher_green_xpm, {0x25, 0xFF, 0x08}},
+                 {switcher_blue_xpm, {0x36, 0x42, 0xE8}}};
+    for ( const auto& disc : discs )
+    {
+        const wxImage image = wxBitmap(disc.xpm).ConvertToImage();
+        ASSERT_EQ(image.GetSize(), wxSize(60, 60));
+        ASSERT_TRUE(image.HasMask());
+        int opaque = 0;
+        for ( int y = 0; y < 60; ++y )
+        {
+            const int mirrored = y < 30 ? y : 59 - y;
+            const int first = mirrored < 2 ? 60 : firstColumn[mirrored - 2];
+            for ( int x = 0; x < 60; ++x )
+            {
+                const bool inside = x >= first && x <= 59 - first;
+                ASSERT_EQ(!image.IsTransparent(x, y), inside) << x << "," << y;
+                if ( inside )
+                {
+                    ++opaque;
+                    ASSERT_EQ(PixelAt(image, x, y), disc.colour) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_EQ(opaque, 2432);
+    }
+}
+
+// The bitmap check box.
+namespace {
+
+struct ButtonImage
+{
+    const char* const* xpm;
+    wxColour full;
+    int colours;
+};
+
+const ButtonImage kSubmitGreen{submit_green_xpm, {0, 255, 99}, 31};
+const ButtonImage kResetGreen{reset_green_xpm, {0, 255, 99}, 32};
+const ButtonImage kSubmitOrange{submit_orange_xpm, {255, 140, 0}, 32};
+const ButtonImage kResetOrange{reset_orange_xpm, {255, 140, 0}, 35};
+
+// Whether the check box shows exactly @a expected.
+testing::AssertionResult Shows(pwxBmpCheckBox* box, const ButtonImage& expected)
+{
+    const wxImage shown = pwxtest::CaptureClient(box);
+    const wxImage wanted = wxBitmap(expected.xpm).ConvertToImage();
+    if ( shown.GetSize() != wanted.GetSize() )
+        return testing::AssertionFailure() << "size differs";
+    for ( int y = 0; y < wanted.GetHeight(); ++y )
+        for ( int x = 0; x < wanted.GetWidth(); ++x )
+        {
+            if ( PixelAt(shown, x, y) != PixelAt(wanted, x, y) )
+                return testing::AssertionFailure() << "pixel " << x << "," << y << " differs";
+        }
+    return testing::AssertionSuccess();
+}
+
+pwxBmpCheckBox* CheckBox()
+{
+    return Child<pwxBmpCheckBox>("pwxBmpCheckBox");
+}
+
+void ClickCheckBox(pwxBmpCheckBox* box)
+{
+    pwxtest::SendMouse(box, wxEVT_ENTER_WINDOW, 40, 15, false);
+    pwxtest::SendMouse(box, wxEVT_LEFT_DOWN, 40, 15, true);
+    pwxtest::SendMouse(box, wxEVT_LEFT_UP, 40, 15, false);
+    pwxtest::SendMouse(box, wxEVT_LEAVE_WINDOW, 40, 15, false);
+}
+
+} // namespace
+
+TEST(DemoImages, TheCheckBoxImagesAreRampsFromBlackTo83By30)
+{
+    for ( const ButtonImage& button : {kSubmitGreen, kResetGreen, kSubmitOrange, kResetOrange} )
+    {
+        const wxImage image = wxBitmap(button.xpm).ConvertToImage();
+        ASSERT_EQ(image.GetSize(), wxSize(83, 30));
+        EXPECT_FALSE(image.HasMask()) << "no transparent colour";
+        EXPECT_EQ(PixelAt(image, 0, 0), wxColour(0, 0, 0)) << "black ground";
+        EXPECT_EQ(PixelAt(image, 41, 29), wxColour(0, 0, 0)) << "black ground";
+
+        std::set<unsigned long> colours;
+        for ( int y = 0; y < 30; ++y )
+            for ( int x = 0; x < 83; ++x )
+            {
+                const wxColour c = PixelAt(image, x, y);
+                colours.insert(c.GetRGB());
+                // On the ramp: every channel the same fraction of the full colour.
+                const double t = (button.full.Red() ? c.Red() / double(button.full.Red())
+                                                    : c.Green() / double(button.full.Green()));
+                EXPECT_NEAR(c.Red(), t * button.full.Red(), 1.0) << x << "," << y;
+                EXPECT_NEAR(c.Green(), t * button.full.Green(), 1.0) << x << "," << y;
+                EXPECT_NEAR(c.Blue(), t * button.full.Blue(), 1.0) << x << "," << y;
+            }
+        EXPECT_EQ(colours.size(), static_cast<size_t>(button.colours));
+        EXPECT_TRUE(colours.count(button.full.GetRGB())) << "the ramp reaches its full colour";
+    }
+}
+
+TEST(DemoCheckBox, ReadsResetInGreenAndHasNoHoverFrame)
+{
+    ShowMainFrame();
+    pwxBmpCheckBox* box = CheckBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->HasFlag(wxNO_BORDER));
+    EXPECT_FALSE(box->IsPressed());
+    EXPECT_TRUE(Shows(box, kResetGreen));
+    pwxtest::SendMouse(box, wxEVT_ENTER_WINDOW, 40, 15, false);
+    EXPECT_TRUE(Shows(box, kResetOrange)) << "orange under the mouse, and no frame";
+}
+
+TEST(DemoCheckBox, PreviewsWhileHeldAndTogglesOnEachClickWithAMessage)
+{
+    ShowMainFrame();
+    pwxBmpCheckBox* box = CheckBox();
+    ASSERT_NE(box, nullptr);
+    pwxtest::MessageBoxRecorder recorder;
+
+    pwxtest::SendMouse(box, wxEVT_ENTER_WINDOW, 40, 15, false);
+    pwxtest::SendMouse(box, wxEVT_LEFT_DOWN, 40, 15, true);
+    EXPECT_TRUE(Shows(box, kSubmitOrange)) << "held: the look after the release";
+    EXPECT_TRUE(recorder.GetShown().empty());
+    pwxtest::SendMouse(box, wxEVT_LEFT_UP, 40, 15, false);
+    EXPECT_TRUE(box->IsPressed());
+    EXPECT_TRUE(Shows(box, kSubmitOrange));
+    pwxtest::SendMouse(box, wxEVT_LEAVE_WINDOW, 40, 15, false);
+    EXPECT_TRUE(Shows(box, kSubmitGreen)) << "reads Submit after one click";
+
+    ClickCheckBox(box);
+    EXPECT_FALSE(box->IsPressed());
+    EXPECT_TRUE(Shows(box, kResetGreen));
+
+    ASSERT_EQ(recorder.GetShown().size(), 2u);
+    EXPECT_EQ(recorder.GetShown()[0].message, "BmpCheckBox Event\nState Pressed\n");
+    EXPECT_EQ(recorder.GetShown()[1].message, "BmpCheckBox Event\nState Not Pressed\n");
+    for ( const pwxtest::MessageBoxRecorder::Shown& shown : recorder.GetShown() )
+    {
+        EXPECT_EQ(shown.caption, "BmpCheckBox");
+        EXPECT_TRUE(shown.style & wxOK);
+        EXPECT_TRUE(shown.style & wxICON_INFORMATION);
+        EXPECT_FALSE(shown.style & (wxCANCEL | wxYES_NO));
+    }
+}
+
+TEST(DemoCheckBox, APressDraggedOutAndReleasedOutsideShowsNoMessage)
+{
+    pwxBmpCheckBox* box = CheckBox();
+    ASSERT_NE(box, nullptr);
+    pwxtest::MessageBoxRecorder recorder;
+    pwxtest::SendMouse(box, wxEVT_ENTER_WINDOW, 40, 15, false);
+    pwxtest::SendMouse(box, wxEVT_LEFT_DOWN, 40, 15, true);
+    pwxtest::SendMouse(box, wxEVT_LEAVE_WINDOW, 90, 15, true);
+    pwxtest::SendMouse(Panel(MainFrame()), wxEVT_LEFT_UP, 600, 255, false);
+    EXPECT_FALSE(box->IsPressed());
+    EXPECT_TRUE(recorder.GetShown().empty());
+}
+
+TEST(DemoCheckBox, ARealClickWithThePointerShowsTheMessage)
+{
+    ShowMainFrame();
+    pwxBmpCheckBox* box = CheckBox();
+    ASSERT_NE(box, nullptr);
+    pwxtest::MessageBoxRecorder recorder;
+    wxUIActionSimulator sim;
+    const wxPoint centre = box->GetScreenPosition() + wxPoint(41, 15);
+    sim.MouseMove(centre - wxPoint(60, 0));
+    pwxtest::Pump(50);
+    sim.MouseMove(centre);
+    ASSERT_TRUE(pwxtest::PumpUntil([&] { return box->GetMouseState() == pwx::bmpcheckbox::Over; }));
+    sim.MouseClick();
+    ASSERT_TRUE(pwxtest::PumpUntil([&] { return !recorder.GetShown().empty(); }));
+    pwxtest::Pump(20);
+    EXPECT_TRUE(box->IsPressed());
+    ASSERT_EQ(recorder.GetShown().size(), 1u);
+    EXPECT_EQ(recorder.GetShown()[0].message, "BmpCheckBox Event\nState Pressed\n");
 }

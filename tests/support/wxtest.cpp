@@ -257,3 +257,9 @@ size_t CachedBrushCount()
 }
 
 } // namespace pwxtest
+
+void PrintTo(const wxColour& colour, std::ostream* os)
+{
+    *os << "(" << int(colour.Red()) << ", " << int(colour.Green()) << ", " << int(colour.Blue())
+        << ")";
+}

@@ -12,6 +12,7 @@
 #include <wx/modalhook.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 class wxDC;
@@ -171,5 +172,8 @@ size_t CachedPenCount();
 size_t CachedBrushCount();
 
 } // namespace pwxtest
+
+/// Colours in test failure messages as (r, g, b) rather than as bytes.
+void PrintTo(const wxColour& colour, std::ostream* os);
 
 #endif // PWXTEST_WXTEST_H

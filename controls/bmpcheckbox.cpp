@@ -1,0 +1,222 @@
+#include "pwx/bmpcheckbox.h"
+
+#include "pwx/events.h"
+
+#include <wx/bitmap.h>
+#include <wx/brush.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/pen.h>
+
+namespace pwx::bmpcheckbox {
+
+Transition Next(MouseState state, wxEventType type)
+{
+    if ( state == Away && type == wxEVT_ENTER_WINDOW )
+        return {Over, Action::ForwardEnter};
+    if ( state == Over && type == wxEVT_LEFT_DOWN )
+        return {Held, Action::None};
+    if ( (state == Over || state == Held) && type == wxEVT_LEAVE_WINDOW )
+        return {Away, Action::ForwardLeave};
+    if ( state == Held && type == wxEVT_LEFT_UP )
+        return {Over, Action::Click};
+    return {state, Action::None};
+}
+
+Look ChooseLook(MouseState state, bool pressed)
+{
+    switch ( state )
+    {
+        case Over:
+            return {pressed ? Face::PressedOver : Face::ReleasedOver, true};
+        case Held:
+            return {pressed ? Face::ReleasedOver : Face::PressedOver, true};
+        case Away:
+            break;
+    }
+    return {pressed ? Face::Pressed : Face::Released, false};
+}
+
+std::array<Line, 4> HoverFrameLines(const wxSize& client)
+{
+    const int w = client.x;
+    const int h = client.y;
+    return {{{{0, 0}, {0, h - 1}},
+             {{0, 0}, {w, 0}},
+             {{0, h - 1}, {w, h - 1}},
+             {{w - 1, 0}, {w - 1, h - 1}}}};
+}
+
+} // namespace pwx::bmpcheckbox
+
+using pwx::bmpcheckbox::Action;
+using pwx::bmpcheckbox::Face;
+
+namespace {
+
+const wxColour kHoverFrameColour(255, 0, 0);
+
+} // namespace
+
+// Every mouse event goes to the one handler, whatever the identifier.
+#define PWX_EVT_CHECKBOX_MOUSE(type) wx__DECLARE_EVT0(type, wxEventHandler(pwxBmpCheckBox::OnMouse))
+
+wxIMPLEMENT_DYNAMIC_CLASS(pwxBmpCheckBox, wxControl);
+
+wxBEGIN_EVENT_TABLE(pwxBmpCheckBox, wxControl)
+    EVT_PAINT(pwxBmpCheckBox::OnPaint)
+    EVT_ERASE_BACKGROUND(pwxBmpCheckBox::OnEraseBackground)
+    PWX_EVT_CHECKBOX_MOUSE(wxEVT_LEFT_DOWN)
+    PWX_EVT_CHECKBOX_MOUSE(wxEVT_LEFT_UP)
+    PWX_EVT_CHECKBOX_MOUSE(wxEVT_MIDDLE_DOWN)
+    PWX_EVT_CHECKBOX_MOUSE(wxEVT_MIDDLE_UP)
+    PWX_EVT_CHECKBOX_MOUSE(wxEVT_RIGHT_DOWN)
+    PWX_EVT_CHECKBOX_MOUSE(wxEVT_RIGHT_UP)
+    PWX_EVT_CHECKBOX_MOUSE(wxEVT_MOTION)
+    PWX_EVT_CHECKBOX_MOUSE(wxEVT_LEFT_DCLICK)
+    PWX_EVT_CHECKBOX_MOUSE(wxEVT_MIDDLE_DCLICK)
+    PWX_EVT_CHECKBOX_MOUSE(wxEVT_RIGHT_DCLICK)
+    PWX_EVT_CHECKBOX_MOUSE(wxEVT_ENTER_WINDOW)
+    PWX_EVT_CHECKBOX_MOUSE(wxEVT_LEAVE_WINDOW)
+    PWX_EVT_CHECKBOX_MOUSE(wxEVT_MOUSEWHEEL)
+wxEND_EVENT_TABLE()
+
+pwxBmpCheckBox::pwxBmpCheckBox() = default;
+
+pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
+                               wxBitmap* pressed, wxBitmap* released, wxBitmap* pressedOver,
+                               wxBitmap* releasedOver, const wxPoint& pos, const wxSize& size,
+                               long style)
+{
+    wxControl::Create(parent, id, pos, size, style, wxDefaultValidator);
+    SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
+    m_pressedBitmap = pressed;
+    m_releasedBitmap = released;
+    m_pressedOverBitmap = pressedOver;
+    m_releasedOverBitmap = releasedOver;
+    Refresh(true);
+    m_pressed = false;
+    m_mouseState = m_lastRefreshed = pwx::bmpcheckbox::Away;
+    m_hoverFrame = true;
+    m_hoverFrameStyle = wxPENSTYLE_DOT;
+    FitBuffer(size);
+}
+
+pwxBmpCheckBox::~pwxBmpCheckBox() = default;
+
+void pwxBmpCheckBox::ShowHoverFrame(bool show)
+{
+    m_hoverFrame = show;
+}
+
+void pwxBmpCheckBox::SetHoverFrameStyle(int penStyle)
+{
+    m_hoverFrameStyle = penStyle;
+}
+
+void pwxBmpCheckBox::OnPaint(wxPaintEvent& WXUNUSED(event))
+{
+    wxPaintDC dc(this);
+    const wxSize client = GetClientSize();
+    if ( !FitBuffer(client) )
+        return;
+
+    wxMemoryDC memory(*m_buffer);
+    DrawFace(memory, client);
+    dc.Blit(0, 0, client.x, client.y, &memory, 0, 0, wxCOPY, false);
+}
+
+void pwxBmpCheckBox::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
+{
+    // The paint covers the whole client area; an erase first would only flicker.
+}
+
+void pwxBmpCheckBox::DrawFace(wxDC& dc, const wxSize& client) const
+{
+    dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(GetBackgroundColour(),
+                                                        wxBRUSHSTYLE_SOLID));
+    dc.Clear();
+
+    const pwx::bmpcheckbox::Look look = pwx::bmpcheckbox::ChooseLook(m_mouseState, m_pressed);
+    const wxBitmap* bitmap = BitmapFor(look.face);
+    if ( bitmap && bitmap->IsOk() )
+        dc.DrawBitmap(*bitmap, 0, 0, true);
+
+    if ( m_hoverFrame && look.frameAllowed )
+    {
+        dc.SetPen(*wxThePenList->FindOrCreatePen(kHoverFrameColour, 1,
+                                                 static_cast<wxPenStyle>(m_hoverFrameStyle)));
+        for ( const pwx::bmpcheckbox::Line& line : pwx::bmpcheckbox::HoverFrameLines(client) )
+            dc.DrawLine(line.from, line.to);
+    }
+}
+
+void pwxBmpCheckBox::OnMouse(wxEvent& event)
+{
+    const pwx::bmpcheckbox::Transition next =
+        pwx::bmpcheckbox::Next(m_mouseState, event.GetEventType());
+    switch ( next.action )
+    {
+        case Action::None:
+            m_mouseState = next.state;
+            break;
+        case Action::ForwardEnter:
+        case Action::ForwardLeave:
+            // The state changes first, so that this handler, which sees the forwarded event
+            // before the parent does, makes no transition for it.
+            m_mouseState = next.state;
+            Forward(event.GetEventType());
+            break;
+        case Action::Click:
+            // The receiver reads the new flag while the button still counts as held.
+            m_pressed = !m_pressed;
+            SendClick();
+            m_mouseState = next.state;
+            break;
+    }
+
+    if ( m_mouseState != m_lastRefreshed )
+        Refresh(true);
+    m_lastRefreshed = m_mouseState;
+    event.Skip();
+}
+
+void pwxBmpCheckBox::Forward(wxEventType type)
+{
+    wxCommandEvent notification(type, GetId());
+    notification.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(notification);
+}
+
+void pwxBmpCheckBox::SendClick()
+{
+    wxCommandEvent click(pwxEVT_BMPCHECKBOX_CLICK, GetId());
+    click.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(click);
+}
+
+bool pwxBmpCheckBox::FitBuffer(const wxSize& client)
+{
+    // A bitmap needs a positive size; a window without area has nothing to show.
+    if ( client.x <= 0 || client.y <= 0 )
+        return false;
+    if ( !m_buffer || m_buffer->GetSize() != client )
+        m_buffer = std::make_unique<wxBitmap>(client.x, client.y, wxBITMAP_SCREEN_DEPTH);
+    return true;
+}
+
+const wxBitmap* pwxBmpCheckBox::BitmapFor(Face face) const
+{
+    switch ( face )
+    {
+        case Face::Pressed:
+            return m_pressedBitmap;
+        case Face::Released:
+            return m_releasedBitmap;
+        case Face::PressedOver:
+            return m_pressedOverBitmap;
+        case Face::ReleasedOver:
+            return m_releasedOverBitmap;
+    }
+    return nullptr;
+}

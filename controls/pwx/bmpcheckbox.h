@@ -1,0 +1,149 @@
+#ifndef PWX_BMPCHECKBOX_H
+#define PWX_BMPCHECKBOX_H
+
+#include <wx/control.h>
+#include <wx/pen.h>
+
+#include <array>
+#include <memory>
+
+class wxBitmap;
+class wxDC;
+
+/// The check box's state machine and the choice of its picture, apart from any window.
+namespace pwx::bmpcheckbox {
+
+/// Where the mouse is with respect to the control.
+enum MouseState : int
+{
+    Away = 0,  ///< not over the control
+    Over = 1,  ///< over it, the left button not held from a press inside it
+    Held = 2   ///< the left button went down over it and has not been released
+};
+
+/// What the control does on a transition, besides changing its mouse state.
+enum class Action
+{
+    None,
+    ForwardEnter,  ///< pass the enter notification on as a command event
+    ForwardLeave,  ///< pass the leave notification on as a command event
+    Click          ///< toggle the pressed flag and send the click event
+};
+
+struct Transition
+{
+    MouseState state;  ///< the mouse state afterwards
+    Action action;
+};
+
+/// The row of the state table that a mouse event of @a type matches in @a state. Events that
+/// match no row (motion, the wheel, the middle and right buttons, double clicks, a release
+/// that did not start with a press inside) leave the state as it is and do nothing.
+Transition Next(MouseState state, wxEventType type);
+
+/// The four pictures, named after when they are shown.
+enum class Face
+{
+    Pressed,      ///< pressed, the mouse away
+    Released,     ///< released, the mouse away
+    PressedOver,  ///< pressed with the mouse over; released and held
+    ReleasedOver  ///< released with the mouse over; pressed and held
+};
+
+struct Look
+{
+    Face face;
+    bool frameAllowed;  ///< the hover frame may be drawn
+};
+
+/// The picture for @a state and the @a pressed flag. While the button is held the control
+/// shows the look it will have after the release.
+Look ChooseLook(MouseState state, bool pressed);
+
+struct Line
+{
+    wxPoint from;
+    wxPoint to;
+    bool operator==(const Line& other) const { return from == other.from && to == other.to; }
+};
+
+/// The four lines of the hover frame around a client area of @a client: left, top, bottom,
+/// right. The top and bottom lines end at x = width; a line's last point is not drawn.
+std::array<Line, 4> HoverFrameLines(const wxSize& client);
+
+} // namespace pwx::bmpcheckbox
+
+/// A two-state push button drawn entirely from four bitmaps.
+///
+/// Each completed click (left button pressed and released over the control) inverts the pressed
+/// flag and sends pwxEVT_BMPCHECKBOX_CLICK; read the new state with IsPressed(). The receiver
+/// runs while the control still counts the button as held, after the flag has flipped. A press
+/// dragged off the control is abandoned: coming back with the button down does not revive it.
+/// The mouse entering and leaving the control is passed on to the parent as wxCommandEvent
+/// objects of the types wxEVT_ENTER_WINDOW and wxEVT_LEAVE_WINDOW.
+///
+/// The pictures depend on the pressed flag and on the mouse: pressed and released bitmaps while
+/// the mouse is away, their "over" variants while it is over the control, and while the button
+/// is held the look the control will have after the release. A red frame in the hover frame
+/// style (dotted by default) can mark the control while the mouse is over it.
+///
+/// The four bitmaps belong to the caller and must outlive the control; it keeps only the
+/// pointers. A null pointer (and every bitmap of a default-constructed control) shows the
+/// background colour instead. The control owns its back buffer: each picture is composed there
+/// and copied to the window in one blit, and the toolkit never erases the window. The buffer is
+/// made at construction from the size given there and made again when a repaint finds the
+/// client area of another size, so a resized control shows its whole face.
+class pwxBmpCheckBox : public wxControl
+{
+public:
+    /// Creates no window and sets no bitmaps (for creation by class name); there is no separate
+    /// creation step, so such an object is only good for destroying.
+    pwxBmpCheckBox();
+    /// The label is not used. The bitmaps are lent: @a pressed and @a released are shown while
+    /// the mouse is away, @a pressedOver and @a releasedOver while it is over the control.
+    pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& label, wxBitmap* pressed,
+                   wxBitmap* released, wxBitmap* pressedOver, wxBitmap* releasedOver,
+                   const wxPoint& pos, const wxSize& size, long style);
+    ~pwxBmpCheckBox() override;
+
+    bool IsPressed() const { return m_pressed; }
+    pwx::bmpcheckbox::MouseState GetMouseState() const { return m_mouseState; }
+
+    /// Whether the hover frame is drawn; takes effect at the next repaint.
+    void ShowHoverFrame(bool show);
+    /// The hover frame's pen style (a wxPenStyle value); takes effect at the next repaint.
+    void SetHoverFrameStyle(int penStyle);
+
+    /// Composes the face for a client area of @a client into @a dc as a repaint does: the
+    /// background, the chosen bitmap, the hover frame.
+    void DrawFace(wxDC& dc, const wxSize& client) const;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+    // Takes the common base: the enter and leave notifications that the control forwards are
+    // command events of the mouse event types, and this handler sees them first.
+    void OnMouse(wxEvent& event);
+
+    void Forward(wxEventType type);
+    void SendClick();
+    bool FitBuffer(const wxSize& client);
+    const wxBitmap* BitmapFor(pwx::bmpcheckbox::Face face) const;
+
+    bool m_pressed = false;
+    pwx::bmpcheckbox::MouseState m_mouseState = pwx::bmpcheckbox::Away;
+    pwx::bmpcheckbox::MouseState m_lastRefreshed = pwx::bmpcheckbox::Away;  // at the last
+                                                                           // repaint decision
+    bool m_hoverFrame = true;
+    int m_hoverFrameStyle = wxPENSTYLE_DOT;
+    wxBitmap* m_pressedBitmap = nullptr;       // lent
+    wxBitmap* m_releasedBitmap = nullptr;      // lent
+    wxBitmap* m_pressedOverBitmap = nullptr;   // lent
+    wxBitmap* m_releasedOverBitmap = nullptr;  // lent
+    std::unique_ptr<wxBitmap> m_buffer;
+
+    wxDECLARE_DYNAMIC_CLASS(pwxBmpCheckBox);
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif // PWX_BMPCHECKBOX_H

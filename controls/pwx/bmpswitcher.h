@@ -1,0 +1,93 @@
+#ifndef PWX_BMPSWITCHER_H
+#define PWX_BMPSWITCHER_H
+
+#include <wx/bitmap.h>
+#include <wx/window.h>
+
+#include <memory>
+#include <vector>
+
+/// Which picture a repaint of the switcher shows.
+namespace pwx::switcher {
+
+/// The outcome of choosing a picture: the index of the bitmap to draw (-1 for none) and the
+/// state the switcher keeps afterwards.
+struct Choice
+{
+    int index;
+    int state;
+    bool operator==(const Choice& other) const
+    {
+        return index == other.index && state == other.state;
+    }
+};
+
+/// Chooses the picture for @a state among @a count bitmaps.
+///
+/// One bitmap is shown whatever the state, and the state is left alone. With more, a state
+/// outside 0..count-1 starts again at the first bitmap and becomes 0: the state wraps to 0,
+/// never modulo, so two steps past the last bitmap also land on the first. A negative state
+/// (only SetState can give one) is treated like one past the end. Without bitmaps nothing is
+/// drawn and the state is kept.
+Choice ChooseBitmap(int state, int count);
+
+} // namespace pwx::switcher
+
+/// A passive multi-state picture: shows one of an ordered list of bitmaps, selected by its
+/// state index, and wraps back to the first bitmap when the state runs past the last.
+///
+/// The switcher takes no input and sends no events. It owns the bitmaps given to AddBitmap and
+/// deletes them with itself. Transparent pixels of a bitmap (its mask) show the background
+/// colour, which the switcher takes from its parent at construction.
+///
+/// The number of states is counted at each repaint, not by AddBitmap: SetState and NextState
+/// test the count of the last repaint and do nothing while it is 0 or 1. Before the first
+/// repaint that count is 0, so both are ignored until the switcher has been painted; the state
+/// starts at 0 and so shows the first bitmap.
+///
+/// Painting goes through an off-screen bitmap of the client size, copied to the window in one
+/// blit; the window is never erased by the toolkit. The buffer is made at construction from the
+/// size given there and made again when a repaint finds the client area of another size.
+/// Without bitmaps, or for a state whose bitmap is null, the switcher shows its background.
+class pwxBmpSwitcher : public wxWindow
+{
+public:
+    /// The label and the style are not used.
+    pwxBmpSwitcher(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                   const wxSize& size, long style);
+    ~pwxBmpSwitcher() override;
+
+    /// Appends a picture; the switcher owns it from now on. Neither repaints nor counts it:
+    /// the next repaint does.
+    void AddBitmap(wxBitmap* bitmap);
+
+    /// Selects the picture at @a state and repaints, when the last repaint counted more than one
+    /// bitmap; otherwise does nothing. The state is stored as given; the repaint brings a state
+    /// outside the list back to 0.
+    void SetState(int state);
+    /// Steps to the next picture and repaints, under the same condition as SetState.
+    void NextState();
+
+    int GetState() const { return m_state; }
+    /// The number of bitmaps as counted by the last repaint (0 before the first).
+    int GetStateCount() const { return m_stateCount; }
+    /// The number of bitmaps held now.
+    int GetBitmapCount() const { return static_cast<int>(m_bitmaps.size()); }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+
+    bool FitBuffer(const wxSize& client);
+    void ClearBuffer(wxDC& dc) const;
+    void DrawChosenBitmap(wxDC& dc);
+
+    std::vector<std::unique_ptr<wxBitmap>> m_bitmaps;  // the states' pictures, in order
+    std::unique_ptr<wxBitmap> m_buffer;                // off-screen picture
+    int m_stateCount = 0;                              // bitmaps at the last repaint
+    int m_state = 0;                                   // index of the picture to show
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif // PWX_BMPSWITCHER_H

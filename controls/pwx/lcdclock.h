@@ -1,0 +1,60 @@
+#ifndef PWX_LCDCLOCK_H
+#define PWX_LCDCLOCK_H
+
+#include "pwx/lcddisplay.h"
+
+#include <wx/datetime.h>
+#include <wx/timer.h>
+
+namespace pwx::clock {
+
+/// Identifier of the clock's update timer.
+constexpr int kTimerId = 3001;
+/// The update period: twice a second, so a new second shows at most about half a second late.
+constexpr int kTimerPeriodMs = 500;
+
+/// The local time of day now, to the second, from the system clock.
+wxDateTime CurrentLocalTime();
+
+} // namespace pwx::clock
+
+/// An LCD read-out that shows the local time as HH:MM:SS and keeps it current by itself once
+/// started.
+///
+/// The text is eight characters, so the full time needs eight cells (SetNumberDigits(8)); the
+/// read-out starts with its usual six, which show the rightmost six characters. Each colon takes a
+/// cell of its own, drawn as two lit dots. Until the first tick after Start, and for ever if Start
+/// is never called, the clock shows blank cells.
+///
+/// The clock's timer fires every kTimerPeriodMs milliseconds; a tick changes the text, and so
+/// repaints, only when the second differs from the one shown, so the clock repaints at most once
+/// a second. Any difference counts: a system clock set back shows the earlier time at once.
+/// Destroying the clock stops its timer, so no tick reaches a clock that is gone.
+class pwxLCDClock : public pwxLCDDisplay
+{
+public:
+    /// Creates the read-out as pwxLCDDisplay does. The timer is not started and no text is set.
+    pwxLCDClock(wxWindow* parent, const wxPoint& pos, const wxSize& size);
+    ~pwxLCDClock() override;
+
+    /// Starts the updates, or restarts them when they already run.
+    void Start();
+    bool IsRunning() const { return m_timer.IsRunning(); }
+
+    /// What a tick does with the time @a now: when it differs from the time last shown, shows
+    /// it as HH:MM:SS (a repaint without erase) and remembers it; otherwise does nothing. An
+    /// invalid time is ignored.
+    void ShowTime(const wxDateTime& now);
+    /// The time whose text was last shown; the epoch before the first.
+    const wxDateTime& GetLastShownTime() const { return m_lastShown; }
+
+private:
+    void OnTimer(wxTimerEvent& event);
+
+    wxTimer m_timer;
+    wxDateTime m_lastShown;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif // PWX_LCDCLOCK_H

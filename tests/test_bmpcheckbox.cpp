@@ -1,0 +1,447 @@
+#include <pwx/bmpcheckbox.h>
+#include <pwx/events.h>
+
+#include "recordingdc.h"
+#include "wxtest.h"
+
+#include <wx/dcmemory.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using pwx::bmpcheckbox::Action;
+using pwx::bmpcheckbox::Face;
+using pwx::bmpcheckbox::MouseState;
+using pwxtest::DrawCall;
+using pwxtest::PixelAt;
+using pwxtest::SendMouse;
+
+namespace bcb = pwx::bmpcheckbox;
+
+// The state table, row by row.
+struct TransitionCase
+{
+    MouseState state;
+    wxEventType type;
+    MouseState next;
+    Action action;
+};
+
+TEST(CheckBoxStateTable, MatchesEveryRowAndLeavesEverythingElseAlone)
+{
+    const TransitionCase rows[] = {
+        {bcb::Away, wxEVT_ENTER_WINDOW, bcb::Over, Action::ForwardEnter},
+        {bcb::Over, wxEVT_LEFT_DOWN, bcb::Held, Action::None},
+        {bcb::Over, wxEVT_LEAVE_WINDOW, bcb::Away, Action::ForwardLeave},
+        {bcb::Held, wxEVT_LEAVE_WINDOW, bcb::Away, Action::ForwardLeave},
+        {bcb::Held, wxEVT_LEFT_UP, bcb::Over, Action::Click},
+        // No row matches.
+        {bcb::Away, wxEVT_LEFT_DOWN, bcb::Away, Action::None},
+        {bcb::Away, wxEVT_LEFT_UP, bcb::Away, Action::None},
+        {bcb::Away, wxEVT_LEAVE_WINDOW, bcb::Away, Action::None},
+        {bcb::Over, wxEVT_ENTER_WINDOW, bcb::Over, Action::None},
+        {bcb::Over, wxEVT_LEFT_UP, bcb::Over, Action::None},
+        {bcb::Over, wxEVT_LEFT_DCLICK, bcb::Over, Action::None},
+        {bcb::Held, wxEVT_ENTER_WINDOW, bcb::Held, Action::None},
+        {bcb::Held, wxEVT_LEFT_DOWN, bcb::Held, Action::None},
+        {bcb::Held, wxEVT_LEFT_DCLICK, bcb::Held, Action::None},
+    };
+    for ( const TransitionCase& row : rows )
+    {
+        const bcb::Transition next = bcb::Next(row.state, row.type);
+        EXPECT_EQ(next.state, row.next) << "from " << row.state << " on " << row.type;
+        EXPECT_EQ(next.action, row.action) << "from " << row.state << " on " << row.type;
+    }
+
+    const wxEventType others[] = {wxEVT_MOTION, wxEVT_MOUSEWHEEL, wxEVT_MIDDLE_DOWN,
+                                  wxEVT_MIDDLE_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+                                  wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DCLICK};
+    for ( MouseState state : {bcb::Away, bcb::Over, bcb::Held} )
+    {
+        for ( wxEventType type : others )
+        {
+            const bcb::Transition next = bcb::Next(state, type);
+            EXPECT_EQ(next.state, state) << type;
+            EXPECT_EQ(next.action, Action::None) << type;
+        }
+    }
+}
+
+TEST(CheckBoxLook, ChoosesTheBitmapRowByRow)
+{
+    const struct
+    {
+        MouseState state;
+        bool pressed;
+        Face face;
+        bool frame;
+    } rows[] = {
+        {bcb::Away, true, Face::Pressed, false},
+        {bcb::Away, false, Face::Released, false},
+        {bcb::Over, true, Face::PressedOver, true},
+        {bcb::Over, false, Face::ReleasedOver, true},
+        {bcb::Held, true, Face::ReleasedOver, true},  // the look after the release
+        {bcb::Held, false, Face::PressedOver, true},
+    };
+    for ( const auto& row : rows )
+    {
+        const bcb::Look look = bcb::ChooseLook(row.state, row.pressed);
+        EXPECT_EQ(look.face, row.face) << row.state << " " << row.pressed;
+        EXPECT_EQ(look.frameAllowed, row.frame) << row.state << " " << row.pressed;
+    }
+}
+
+TEST(CheckBoxHoverFrame, RunsAlongTheEdgesOfAn83By30Area)
+{
+    const std::array<bcb::Line, 4> expected = {{{{0, 0}, {0, 29}},
+                                                {{0, 0}, {83, 0}},
+                                                {{0, 29}, {83, 29}},
+                                                {{82, 0}, {82, 29}}}};
+    EXPECT_EQ(bcb::HoverFrameLines(wxSize(83, 30)), expected);
+}
+
+namespace {
+
+const wxSize kSize(83, 30);
+const wxColour kBackground(10, 20, 30);
+const wxColour kPressed(200, 0, 0);
+const wxColour kReleased(0, 200, 0);
+const wxColour kPressedOver(0, 0, 200);
+const wxColour kReleasedOver(200, 200, 0);
+constexpr int kId = 4711;
+
+std::unique_ptr<wxBitmap> SolidBitmap(const wxColour& colour)
+{
+    auto bitmap = std::make_unique<wxBitmap>(kSize.x, kSize.y, 24);
+    wxMemoryDC dc(*bitmap);
+    dc.SetBackground(wxBrush(colour));
+    dc.Clear();
+    return bitmap;
+}
+
+using Recorder = pwxtest::RefreshRecorder<pwxBmpCheckBox>;
+
+} // namespace
+
+class CheckBoxControl : public testing::Test
+{
+protected:
+    CheckBoxControl()
+        : m_pressed(SolidBitmap(kPressed)),
+          m_released(SolidBitmap(kReleased)),
+          m_pressedOver(SolidBitmap(kPressedOver)),
+          m_releasedOver(SolidBitmap(kReleasedOver))
+    {
+        m_frame.Parent()->SetBackgroundColour(kBackground);
+        m_box = new Recorder(m_frame, kId, "ignored", m_pressed.get(), m_released.get(),
+                             m_pressedOver.get(), m_releasedOver.get(), wxPoint(10, 10), kSize,
+                             wxNO_BORDER);
+        m_box->ClearRefreshes();
+    }
+
+    void Send(wxEventType type, bool leftDown = false)
+    {
+        SendMouse(m_box, type, 20, 10, leftDown);
+    }
+
+    // A whole click from outside to outside.
+    void Click()
+    {
+        Send(wxEVT_ENTER_WINDOW);
+        Send(wxEVT_LEFT_DOWN, true);
+        Send(wxEVT_LEFT_UP);
+        Send(wxEVT_LEAVE_WINDOW);
+    }
+
+    // Drives the control, away and released, into @a state with the flag @a pressed, by the mouse.
+    void Reach(MouseState state, bool pressed)
+    {
+        if ( pressed )
+            Click();
+        if ( state != bcb::Away )
+            Send(wxEVT_ENTER_WINDOW);
+        if ( state == bcb::Held )
+            Send(wxEVT_LEFT_DOWN, true);
+        ASSERT_EQ(m_box->GetMouseState(), state);
+        ASSERT_EQ(m_box->IsPressed(), pressed);
+    }
+
+    void ReturnToAwayAndReleased()
+    {
+        if ( m_box->GetMouseState() != bcb::Away )
+            Send(wxEVT_LEAVE_WINDOW);
+        if ( m_box->IsPressed() )
+            Click();
+        ASSERT_FALSE(m_box->IsPressed());
+    }
+
+    std::vector<DrawCall> DrawFace(const wxSize& client = kSize)
+    {
+        pwxtest::RecordingDC dc(client);
+        m_box->DrawFace(dc, client);
+        return dc.GetCalls();
+    }
+
+    // The bitmaps outlive the frame and so the control.
+    std::unique_ptr<wxBitmap> m_pressed, m_released, m_pressedOver, m_releasedOver;
+    pwxtest::TestFrame m_frame;
+    Recorder* m_box;
+};
+
+TEST_F(CheckBoxControl, StartsReleasedAndAwayWithTheParentsBackground)
+{
+    EXPECT_FALSE(m_box->IsPressed());
+    EXPECT_EQ(m_box->GetMouseState(), bcb::Away);
+    EXPECT_EQ(m_box->GetId(), kId);
+    EXPECT_EQ(m_box->GetBackgroundColour(), kBackground);
+    EXPECT_EQ(m_box->GetSize(), kSize);
+    EXPECT_TRUE(m_box->HasFlag(wxNO_BORDER));
+    EXPECT_NE(dynamic_cast<wxControl*>(m_box), nullptr);
+    EXPECT_STREQ(m_box->GetClassInfo()->GetClassName(), L"pwxBmpCheckBox");
+    EXPECT_STREQ(m_box->GetClassInfo()->GetBaseClassName1(), L"wxControl");
+}
+
+TEST_F(CheckBoxControl, AClickGoesAwayOverHeldOverAwayAndTogglesOnce)
+{
+    pwxtest::EventCounter clicks(m_frame.Parent(), pwxEVT_BMPCHECKBOX_CLICK);
+    pwxtest::EventCounter enters(m_frame.Parent(), wxEVT_ENTER_WINDOW);
+    pwxtest::EventCounter leaves(m_frame.Parent(), wxEVT_LEAVE_WINDOW);
+
+    const struct
+    {
+        wxEventType type;
+        bool leftDown;
+        MouseState state;
+    } steps[] = {{wxEVT_ENTER_WINDOW, false, bcb::Over},
+                 {wxEVT_LEFT_DOWN, true, bcb::Held},
+                 {wxEVT_LEFT_UP, false, bcb::Over},
+                 {wxEVT_LEAVE_WINDOW, false, bcb::Away}};
+    for ( const auto& step : steps )
+    {
+        EXPECT_FALSE(SendMouse(m_box, step.type, 20, 10, step.leftDown))
+            << "the mouse event goes on to the default processing";
+        EXPECT_EQ(m_box->GetMouseState(), step.state) << step.type;
+    }
+
+    EXPECT_TRUE(m_box->IsPressed());
+    EXPECT_EQ(clicks.GetCount(), 1);
+    EXPECT_EQ(enters.GetCount(), 1);
+    EXPECT_EQ(leaves.GetCount(), 1);
+    for ( const pwxtest::EventCounter* counter : {&clicks, &enters, &leaves} )
+    {
+        EXPECT_EQ(counter->GetLastId(), kId);
+        EXPECT_EQ(counter->GetLastObject(), m_box);
+    }
+
+    ASSERT_EQ(m_box->GetRefreshes().size(), 4u) << "one repaint per change of the mouse state";
+    for ( const pwxtest::RefreshCall& call : m_box->GetRefreshes() )
+    {
+        EXPECT_TRUE(call.eraseBackground);
+        EXPECT_TRUE(call.wholeWindow);
+    }
+}
+
+TEST_F(CheckBoxControl, SendsTheClickWhileHeldAfterTheFlagHasFlipped)
+{
+    pwxtest::EventCounter clicks(m_frame.Parent(), pwxEVT_BMPCHECKBOX_CLICK, kId);
+    std::vector<std::pair<MouseState, bool>> seen;
+    clicks.OnEach([&](wxEvent& event) {
+        EXPECT_NE(dynamic_cast<wxCommandEvent*>(&event), nullptr);
+        seen.emplace_back(m_box->GetMouseState(), m_box->IsPressed());
+    });
+
+    Click();
+    Click();
+    const std::vector<std::pair<MouseState, bool>> expected = {{bcb::Held, true},
+                                                               {bcb::Held, false}};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(CheckBoxControl, ForwardsEnterAndLeaveAsCommandEventsThatReachTheParent)
+{
+    pwxtest::EventCounter enters(m_frame.Parent(), wxEVT_ENTER_WINDOW);
+    pwxtest::EventCounter leaves(m_frame.Parent(), wxEVT_LEAVE_WINDOW);
+    std::vector<MouseState> states;
+    auto check = [&](wxEvent& event) {
+        EXPECT_NE(dynamic_cast<wxCommandEvent*>(&event), nullptr) << "a command event";
+        states.push_back(m_box->GetMouseState());
+    };
+    enters.OnEach(check);
+    leaves.OnEach(check);
+
+    Send(wxEVT_ENTER_WINDOW);
+    Send(wxEVT_LEAVE_WINDOW);
+    EXPECT_EQ(states, (std::vector<MouseState>{bcb::Over, bcb::Away}))
+        << "the state changes before the notification leaves";
+}
+
+TEST_F(CheckBoxControl, APressDraggedOutAndReleasedOutsideDoesNothing)
+{
+    pwxtest::EventCounter clicks(m_frame.Parent(), pwxEVT_BMPCHECKBOX_CLICK);
+    Send(wxEVT_ENTER_WINDOW);
+    Send(wxEVT_LEFT_DOWN, true);
+    Send(wxEVT_LEAVE_WINDOW, true);
+    EXPECT_EQ(m_box->GetMouseState(), bcb::Away);
+    Send(wxEVT_ENTER_WINDOW, true);  // back with the button still down
+    EXPECT_EQ(m_box->GetMouseState(), bcb::Over) << "the press is not revived";
+    Send(wxEVT_LEFT_UP);
+    EXPECT_FALSE(m_box->IsPressed());
+    EXPECT_EQ(clicks.GetCount(), 0);
+}
+
+TEST_F(CheckBoxControl, ADoubleClickTogglesOnlyOnce)
+{
+    pwxtest::EventCounter clicks(m_frame.Parent(), pwxEVT_BMPCHECKBOX_CLICK);
+    Send(wxEVT_ENTER_WINDOW);
+    Send(wxEVT_LEFT_DOWN, true);
+    Send(wxEVT_LEFT_UP);
+    Send(wxEVT_LEFT_DCLICK, true);  // the second press of a double click
+    Send(wxEVT_LEFT_UP);
+    EXPECT_EQ(clicks.GetCount(), 1);
+    EXPECT_TRUE(m_box->IsPressed());
+}
+
+TEST_F(CheckBoxControl, OtherMouseEventsNeitherChangeTheStateNorRepaint)
+{
+    for ( MouseState state : {bcb::Away, bcb::Over, bcb::Held} )
+    {
+        Reach(state, false);
+        m_box->ClearRefreshes();
+        for ( wxEventType type : {wxEVT_MOTION, wxEVT_MOUSEWHEEL, wxEVT_MIDDLE_DOWN,
+                                  wxEVT_MIDDLE_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+                                  wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DCLICK} )
+        {
+            Send(type, state == bcb::Held);
+            EXPECT_EQ(m_box->GetMouseState(), state) << type;
+        }
+        EXPECT_TRUE(m_box->GetRefreshes().empty()) << state;
+        ReturnToAwayAndReleased();
+    }
+}
+
+TEST_F(CheckBoxControl, TheToolkitNeverErasesIt)
+{
+    wxEraseEvent erase(m_box->GetId());
+    erase.SetEventObject(m_box);
+    EXPECT_TRUE(m_box->GetEventHandler()->ProcessEvent(erase)) << "consumed, not skipped";
+}
+
+// The face, recorded.
+TEST_F(CheckBoxControl, ComposesBackgroundThenBitmapThenNoFrameWhileAway)
+{
+    const std::vector<DrawCall> calls = DrawFace();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].kind, DrawCall::Clear);
+    EXPECT_EQ(calls[1].kind, DrawCall::Bitmap);
+    EXPECT_EQ(calls[1].rect, wxRect(wxPoint(0, 0), kSize));
+    EXPECT_TRUE(calls[1].useMask);
+}
+
+TEST_F(CheckBoxControl, DrawsTheRedHoverFrameWhileOverAndHeld)
+{
+    for ( MouseState state : {bcb::Over, bcb::Held} )
+    {
+        Reach(state, false);
+        const std::vector<DrawCall> calls = DrawFace();
+        ASSERT_EQ(calls.size(), 6u) << state;
+        const std::array<bcb::Line, 4> expected = bcb::HoverFrameLines(kSize);
+        for ( int i = 0; i < 4; ++i )
+        {
+            const DrawCall& line = calls[2 + i];
+            ASSERT_EQ(line.kind, DrawCall::Line);
+            EXPECT_EQ(line.points, (std::vector<wxPoint>{expected[i].from, expected[i].to}));
+            EXPECT_EQ(line.penColour, wxColour(255, 0, 0));
+            EXPECT_EQ(line.penWidth, 1);
+            EXPECT_EQ(line.penStyle, wxPENSTYLE_DOT);
+        }
+        ReturnToAwayAndReleased();
+    }
+}
+
+TEST_F(CheckBoxControl, TheHoverFrameFollowsItsSwitchAndStyle)
+{
+    Reach(bcb::Over, false);
+    m_box->ClearRefreshes();
+    m_box->SetHoverFrameStyle(wxPENSTYLE_SOLID);
+    std::vector<DrawCall> calls = DrawFace();
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls[2].penStyle, wxPENSTYLE_SOLID);
+
+    m_box->ShowHoverFrame(false);
+    calls = DrawFace();
+    EXPECT_EQ(calls.size(), 2u) << "no frame";
+    EXPECT_TRUE(m_box->GetRefreshes().empty()) << "neither setter repaints";
+}
+
+// The face, on the screen.
+TEST_F(CheckBoxControl, ShowsTheBitmapForEachStateAndFlag)
+{
+    ASSERT_TRUE(m_frame.ShowAndWaitForPaint(m_box));
+    m_box->ShowHoverFrame(false);
+    const struct
+    {
+        MouseState state;
+        bool pressed;
+        wxColour shown;
+    } rows[] = {
+        {bcb::Away, false, kReleased},     {bcb::Over, false, kReleasedOver},
+        {bcb::Held, false, kPressedOver},  {bcb::Away, true, kPressed},
+        {bcb::Over, true, kPressedOver},   {bcb::Held, true, kReleasedOver},
+    };
+    for ( const auto& row : rows )
+    {
+        Reach(row.state, row.pressed);
+        const wxImage image = pwxtest::CaptureClient(m_box);
+        EXPECT_EQ(PixelAt(image, 41, 15), row.shown) << row.state << " " << row.pressed;
+        EXPECT_EQ(PixelAt(image, 0, 0), row.shown) << row.state << " " << row.pressed;
+        ReturnToAwayAndReleased();
+    }
+}
+
+TEST_F(CheckBoxControl, TheHoverFrameReachesTheScreen)
+{
+    ASSERT_TRUE(m_frame.ShowAndWaitForPaint(m_box));
+    m_box->SetHoverFrameStyle(wxPENSTYLE_SOLID);
+    Reach(bcb::Over, false);
+    const wxImage image = pwxtest::CaptureClient(m_box);
+    const wxColour red(255, 0, 0);
+    EXPECT_EQ(PixelAt(image, 0, 15), red) << "left";
+    EXPECT_EQ(PixelAt(image, 41, 0), red) << "top";
+    EXPECT_EQ(PixelAt(image, 41, 29), red) << "bottom";
+    EXPECT_EQ(PixelAt(image, 82, 15), red) << "right";
+    EXPECT_EQ(PixelAt(image, 41, 15), kReleasedOver) << "inside";
+}
+
+// Inputs without bitmaps.
+TEST(CheckBoxWithoutBitmaps, DefaultConstructedHasNoWindowAndDestroysCleanly)
+{
+    auto* box = new pwxBmpCheckBox();
+    EXPECT_EQ(box->GetHandle(), nullptr) << "no window";
+    EXPECT_EQ(box->GetParent(), nullptr);
+    EXPECT_FALSE(box->IsPressed());
+    EXPECT_EQ(box->GetMouseState(), bcb::Away);
+    delete box;
+
+    wxObject* byName = wxCreateDynamicObject("pwxBmpCheckBox");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_NE(dynamic_cast<pwxBmpCheckBox*>(byName), nullptr);
+    delete byName;
+}
+
+TEST(CheckBoxWithoutBitmaps, NullPointersShowTheBackground)
+{
+    pwxtest::TestFrame frame;
+    frame.Parent()->SetBackgroundColour(kBackground);
+    auto* box = new pwxBmpCheckBox(frame, wxID_ANY, "", nullptr, nullptr, nullptr, nullptr,
+                                   wxPoint(0, 0), kSize, wxNO_BORDER);
+    pwxtest::RecordingDC dc(kSize);
+    box->DrawFace(dc, kSize);
+    EXPECT_TRUE(dc.CallsOf(DrawCall::Bitmap).empty());
+
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(box));
+    SendMouse(box, wxEVT_ENTER_WINDOW, 5, 5, false);
+    SendMouse(box, wxEVT_LEFT_DOWN, 5, 5, true);
+    const wxImage image = pwxtest::CaptureClient(box);
+    EXPECT_EQ(PixelAt(image, 41, 15), kBackground);
+}

@@ -1,0 +1,296 @@
+#include <pwx/bmpswitcher.h>
+
+#include "wxtest.h"
+
+#include <wx/dcmemory.h>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+using pwx::switcher::Choice;
+using pwxtest::PixelAt;
+
+// Choosing the picture.
+struct ChoiceCase
+{
+    int state;
+    int count;
+    Choice expected;
+};
+
+class SwitcherChoice : public testing::TestWithParam<ChoiceCase>
+{
+};
+
+TEST_P(SwitcherChoice, WrapsToTheFirstBitmapNeverModulo)
+{
+    const ChoiceCase& c = GetParam();
+    const Choice choice = pwx::switcher::ChooseBitmap(c.state, c.count);
+    EXPECT_EQ(choice.index, c.expected.index) << "state " << c.state << " of " << c.count;
+    EXPECT_EQ(choice.state, c.expected.state) << "state " << c.state << " of " << c.count;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwitcherChoice,
+    testing::Values(ChoiceCase{0, 3, {0, 0}},
+                    ChoiceCase{2, 3, {2, 2}},
+                    ChoiceCase{3, 3, {0, 0}},     // one past the last
+                    ChoiceCase{4, 3, {0, 0}},     // two past: 0, not 1
+                    ChoiceCase{100, 3, {0, 0}},
+                    ChoiceCase{-1, 3, {0, 0}},    // a negative state starts again too
+                    ChoiceCase{INT_MIN, 3, {0, 0}},
+                    ChoiceCase{0, 1, {0, 0}},
+                    ChoiceCase{5, 1, {0, 5}},     // one bitmap whatever the state, state kept
+                    ChoiceCase{-4, 1, {0, -4}},
+                    ChoiceCase{0, 0, {-1, 0}},    // nothing to draw
+                    ChoiceCase{2, 0, {-1, 2}}));
+
+namespace {
+
+const wxColour kBackground(10, 20, 30);
+const wxSize kSize(60, 60);
+
+// Distinct solid pictures, so the centre pixel tells which one is shown.
+const wxColour kColours[] = {{200, 0, 0}, {0, 200, 0}, {0, 0, 200}, {200, 200, 0}};
+
+wxBitmap* SolidBitmap(const wxColour& colour, const wxSize& size = kSize)
+{
+    auto* bitmap = new wxBitmap(size.x, size.y, 24);
+    wxMemoryDC dc(*bitmap);
+    dc.SetBackground(wxBrush(colour));
+    dc.Clear();
+    return bitmap;
+}
+
+// A bitmap that counts its deletions, to prove what the switcher deletes.
+std::vector<int> g_deleted;
+
+class TracedBitmap : public wxBitmap
+{
+public:
+    explicit TracedBitmap(int tag) : wxBitmap(4, 4, 24), m_tag(tag) {}
+    ~TracedBitmap() override { g_deleted.push_back(m_tag); }
+
+private:
+    int m_tag;
+};
+
+// The 8 x 8 picture of a plus sign whose corners are transparent.
+const char* const kPlusXpm[] = {
+    "8 8 2 1", "  c None", ". c #FF0000",
+    "  ....  ", "  ....  ", "........", "........",
+    "........", "........", "  ....  ", "  ....  "};
+
+} // namespace
+
+class SwitcherControl : public testing::Test
+{
+protected:
+    SwitcherControl() : m_frame(wxSize(200, 200))
+    {
+        m_frame.Parent()->SetBackgroundColour(kBackground);
+        m_switcher = new pwxtest::RefreshRecorder<pwxBmpSwitcher>(
+            m_frame, wxID_ANY, "ignored", wxPoint(10, 10), kSize, 0);
+        // The first paint counts no bitmaps yet.
+        EXPECT_TRUE(m_frame.ShowAndWaitForPaint(m_switcher));
+        m_switcher->ClearRefreshes();
+    }
+
+    void AddBitmaps(int count)
+    {
+        for ( int i = 0; i < count; ++i )
+            m_switcher->AddBitmap(SolidBitmap(kColours[i]));
+    }
+
+    // Which of kColours the switcher shows, -1 for its background.
+    int Shown()
+    {
+        const wxImage image = pwxtest::CaptureClient(m_switcher);
+        const wxColour centre = PixelAt(image, kSize.x / 2, kSize.y / 2);
+        for ( int i = 0; i < 4; ++i )
+        {
+            if ( centre == kColours[i] )
+                return i;
+        }
+        EXPECT_EQ(centre, kBackground) << "neither a picture nor the background";
+        return -1;
+    }
+
+    void Repaint()
+    {
+        m_switcher->Refresh();
+        m_switcher->Update();
+    }
+
+    pwxtest::TestFrame m_frame;
+    pwxtest::RefreshRecorder<pwxBmpSwitcher>* m_switcher;
+};
+
+TEST_F(SwitcherControl, StartsAtStateZeroWithTheParentsBackground)
+{
+    EXPECT_EQ(m_switcher->GetState(), 0);
+    EXPECT_EQ(m_switcher->GetStateCount(), 0);
+    EXPECT_EQ(m_switcher->GetBitmapCount(), 0);
+    EXPECT_EQ(m_switcher->GetBackgroundColour(), kBackground);
+    EXPECT_EQ(m_switcher->GetSize(), kSize);
+    EXPECT_EQ(m_switcher->GetPosition(), wxPoint(10, 10));
+}
+
+struct ScriptCase
+{
+    const char* name;
+    int bitmaps;        // solid pictures added before the script runs
+    const char* steps;  // P paint, N NextState, S<n> SetState(n), A add one more picture
+    int shown;          // picture shown at the end, -1 the background
+    int state;          // state at the end
+};
+
+class SwitcherScript : public SwitcherControl, public testing::WithParamInterface<ScriptCase>
+{
+};
+
+TEST_P(SwitcherScript, ShowsThePictureTheStateSelects)
+{
+    const ScriptCase& c = GetParam();
+    AddBitmaps(c.bitmaps);
+    int added = c.bitmaps;
+    std::istringstream steps(c.steps);
+    std::string step;
+    while ( steps >> step )
+    {
+        switch ( step[0] )
+        {
+            case 'P': Repaint(); break;
+            case 'N': m_switcher->NextState(); break;
+            case 'S': m_switcher->SetState(std::stoi(step.substr(1))); break;
+            case 'A': m_switcher->AddBitmap(SolidBitmap(kColours[added++])); break;
+            default: FAIL() << "unknown step " << step;
+        }
+    }
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(m_switcher->GetState(), c.state);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwitcherScript,
+    testing::Values(
+        ScriptCase{"FirstPictureAtFirst", 3, "P", 0, 0},
+        ScriptCase{"NextStateSteps", 3, "P N", 1, 1},
+        ScriptCase{"NextStateFromTheLastWrapsToTheFirst", 3, "P S2 P N", 0, 0},
+        ScriptCase{"TwoStepsPastTheLastAlsoEndAtTheFirst", 3, "P S2 P N N", 0, 0},
+        ScriptCase{"ThreeStepsComeRoundAgain", 3, "P N P N P N", 0, 0},
+        ScriptCase{"SetStateBeyondTheCountShowsTheFirst", 3, "P S7", 0, 0},
+        ScriptCase{"ANegativeStateShowsTheFirst", 3, "P S-1", 0, 0},
+        ScriptCase{"SetStateBeforeARepaintCountedTheBitmapsIsIgnored", 3, "S2 N", 0, 0},
+        ScriptCase{"OneBitmapIgnoresSetState", 1, "P S1 N", 0, 0},
+        ScriptCase{"ABitmapAddedAfterARepaintCountsOnlyAfterTheNext", 1, "P A N", 0, 0},
+        ScriptCase{"ABitmapAddedAfterARepaintCountsAfterTheNext", 1, "P A P N", 1, 1},
+        ScriptCase{"NoBitmapsShowTheBackground", 0, "P S1 N", -1, 0}),
+    [](const testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
+
+TEST_F(SwitcherControl, RepaintsWithEraseOnlyWhenTheStateCanChange)
+{
+    AddBitmaps(1);
+    EXPECT_TRUE(m_switcher->GetRefreshes().empty()) << "AddBitmap does not repaint";
+    Repaint();
+    m_switcher->ClearRefreshes();
+    m_switcher->SetState(0);
+    m_switcher->NextState();
+    EXPECT_TRUE(m_switcher->GetRefreshes().empty()) << "one bitmap: nothing to switch";
+
+    m_switcher->AddBitmap(SolidBitmap(kColours[1]));
+    Repaint();
+    m_switcher->ClearRefreshes();
+    m_switcher->SetState(1);
+    m_switcher->NextState();
+    ASSERT_EQ(m_switcher->GetRefreshes().size(), 2u);
+    for ( const pwxtest::RefreshCall& call : m_switcher->GetRefreshes() )
+    {
+        EXPECT_TRUE(call.eraseBackground);
+        EXPECT_TRUE(call.wholeWindow);
+    }
+    EXPECT_EQ(m_switcher->GetState(), 2) << "no wrap before the repaint";
+}
+
+TEST_F(SwitcherControl, TransparentPixelsShowTheBackgroundTakenFromTheParent)
+{
+    m_switcher->AddBitmap(new wxBitmap(kPlusXpm));
+    const wxImage image = pwxtest::CaptureClient(m_switcher);
+    EXPECT_EQ(PixelAt(image, 0, 0), kBackground) << "transparent corner";
+    EXPECT_EQ(PixelAt(image, 7, 7), kBackground) << "transparent corner";
+    EXPECT_EQ(PixelAt(image, 4, 4), wxColour(255, 0, 0)) << "opaque middle";
+    EXPECT_EQ(PixelAt(image, 30, 30), kBackground) << "a smaller picture is not stretched";
+}
+
+TEST_F(SwitcherControl, APictureLargerThanTheControlIsCutOff)
+{
+    m_switcher->AddBitmap(SolidBitmap(kColours[2], wxSize(100, 100)));
+    const wxImage image = pwxtest::CaptureClient(m_switcher);
+    EXPECT_EQ(PixelAt(image, 0, 0), kColours[2]) << "drawn at the top left, not centred";
+    EXPECT_EQ(PixelAt(image, 59, 59), kColours[2]);
+}
+
+TEST_F(SwitcherControl, TheBufferFollowsTheClientSize)
+{
+    AddBitmaps(1);
+    m_switcher->SetSize(90, 90);
+    pwxtest::Pump(100);  // the window system resizes the window at its own pace
+    const wxImage image = pwxtest::CaptureClient(m_switcher);
+    ASSERT_EQ(image.GetSize(), wxSize(90, 90));
+    EXPECT_EQ(PixelAt(image, 30, 30), kColours[0]);
+    EXPECT_EQ(PixelAt(image, 80, 80), kBackground) << "beyond the picture: the background";
+}
+
+TEST_F(SwitcherControl, TheToolkitNeverErasesIt)
+{
+    wxEraseEvent erase(m_switcher->GetId());
+    erase.SetEventObject(m_switcher);
+    EXPECT_TRUE(m_switcher->GetEventHandler()->ProcessEvent(erase)) << "consumed, not skipped";
+}
+
+TEST(SwitcherNeverPainted, IgnoresSetStateAndNextState)
+{
+    pwxtest::TestFrame frame;
+    auto* switcher = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), kSize, 0);
+    for ( int i = 0; i < 3; ++i )
+        switcher->AddBitmap(SolidBitmap(kColours[i]));
+    switcher->SetState(2);
+    switcher->NextState();
+    EXPECT_EQ(switcher->GetStateCount(), 0);
+    EXPECT_EQ(switcher->GetState(), 0) << "the first bitmap stays selected";
+}
+
+TEST(SwitcherOwnership, DeletesEveryBitmapOnceInListOrder)
+{
+    g_deleted.clear();
+    {
+        pwxtest::TestFrame frame;
+        auto* switcher = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), kSize, 0);
+        for ( int tag = 1; tag <= 3; ++tag )
+            switcher->AddBitmap(new TracedBitmap(tag));
+        EXPECT_TRUE(g_deleted.empty());
+        delete switcher;
+        EXPECT_EQ(g_deleted, (std::vector<int>{1, 2, 3}));
+    }
+    EXPECT_EQ(g_deleted.size(), 3u) << "nothing deleted twice with the frame";
+}
+
+TEST(SwitcherUnusualInput, PaintsWithoutAreaOrWithNullPicturesWithoutHarm)
+{
+    pwxtest::TestFrame frame(wxSize(200, 200), true);
+    auto* empty = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(0, 0), 0);
+    empty->Refresh();
+    empty->Update();
+
+    auto* switcher = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), kSize, 0);
+    switcher->AddBitmap(nullptr);
+    switcher->AddBitmap(new wxBitmap());
+    pwxtest::Pump(100);  // mapped and painted once
+    switcher->Refresh();
+    switcher->Update();
+    switcher->NextState();
+    const wxImage image = pwxtest::CaptureClient(switcher);
+    EXPECT_EQ(PixelAt(image, 30, 30), switcher->GetBackgroundColour());
+}
