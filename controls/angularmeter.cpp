@@ -53,6 +53,26 @@ wxPoint Centre(const wxSize& client)
     return wxPoint(client.x / 2, client.y / 2);
 }
 
+namespace {
+
+// The same pie with a start beyond a turn brought into [0, 360) and its sweep held within one
+// turn. The toolkit's arc is cut into pieces in proportion to its sweep, so an arc of a billion
+// degrees (an angle range near the ends of int) would keep a single paint busy for minutes;
+// past one turn a pie covers the whole ellipse either way. Pies within a turn are unchanged.
+Sector WithinOneTurn(double arcStart, double arcEnd)
+{
+    if ( arcStart <= -360.0 || arcStart >= 360.0 )
+    {
+        const double turns = std::floor(arcStart / 360.0);
+        arcStart -= turns * 360.0;
+        arcEnd -= turns * 360.0;
+    }
+    arcEnd = std::clamp(arcEnd, arcStart - 360.0, arcStart + 360.0);
+    return {arcStart, arcEnd};
+}
+
+} // namespace
+
 std::vector<Sector> Sectors(int count, int startAngle, int endAngle)
 {
     std::vector<Sector> sectors;
@@ -66,7 +86,7 @@ std::vector<Sector> Sectors(int count, int startAngle, int endAngle)
     for ( int i = 0; i < drawn; ++i )
     {
         // The toolkit counts counter-clockwise from 3 o'clock, the dial clockwise from 9.
-        sectors.push_back({180.0 - next, 180.0 - previous});
+        sectors.push_back(WithinOneTurn(180.0 - next, 180.0 - previous));
         previous = next;
         next = next + step;
     }
@@ -88,6 +108,8 @@ std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, i
     std::vector<Tick> ticks;
     if ( count <= 0 )
         return ticks;
+    count = std::min(count, kMaxTicks);
+    ticks.reserve(count);
 
     const wxPoint centre = Centre(client);
     const double outer = client.y / 2;
@@ -167,11 +189,14 @@ wxBEGIN_EVENT_TABLE(pwxAngularMeter, wxWindow)
     EVT_ERASE_BACKGROUND(pwxAngularMeter::OnEraseBackground)
 wxEND_EVENT_TABLE()
 
+const wxSize pwxAngularMeter::kDefaultSize(200, 200);
+
 pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id,
                                  const wxString& WXUNUSED(label), const wxPoint& pos,
                                  const wxSize& size, long WXUNUSED(style))
 {
-    Create(parent, id, pos, size, 0, wxPanelNameStr);
+    const wxSize usable(size.x > 0 ? size.x : kDefaultSize.x, size.y > 0 ? size.y : kDefaultSize.y);
+    Create(parent, id, pos, usable, 0, wxPanelNameStr);
     SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
     SetAutoLayout(true);
     Refresh();
@@ -190,7 +215,7 @@ pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id,
     m_needleColour = wxColour(255, 0, 0);
     m_fillColour = GetBackgroundColour();
     m_borderColour = GetBackgroundColour();
-    m_buffer = std::make_unique<wxBitmap>(size.x, size.y, -1);
+    m_buffer = std::make_unique<wxBitmap>(usable.x, usable.y, -1);
 }
 
 pwxAngularMeter::~pwxAngularMeter() = default;
@@ -239,7 +264,8 @@ void pwxAngularMeter::SetNeedleColour(wxColour colour)
 
 void pwxAngularMeter::SetLabelFont(const wxFont& font)
 {
-    m_font = font;
+    // A null font has no face to measure or draw with; it stands for "no font of my own".
+    m_font = font.IsOk() ? font : *wxSWISS_FONT;
 }
 
 void pwxAngularMeter::ShowValueText(bool show)

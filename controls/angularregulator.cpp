@@ -187,6 +187,36 @@ void pwxAngularRegulator::SetValueRange(int min, int max)
     m_valueMax = max;
 }
 
+void pwxAngularRegulator::SetExternalCircleColour(const wxColour* colour)
+{
+    m_externalCircleColour = colour ? colour : wxLIGHT_GREY;
+}
+
+void pwxAngularRegulator::SetInternalCircleColour(const wxColour* colour)
+{
+    m_internalCircleColour = colour ? colour : wxLIGHT_GREY;
+}
+
+void pwxAngularRegulator::SetKnobBorderColour(const wxColour* colour)
+{
+    m_knobBorderColour = colour ? colour : wxBLACK;
+}
+
+void pwxAngularRegulator::SetKnobColour(const wxColour* colour)
+{
+    m_knobColour = colour ? colour : wxLIGHT_GREY;
+}
+
+void pwxAngularRegulator::SetTagColour(const wxColour* colour)
+{
+    m_tagColour = colour ? colour : wxBLACK;
+}
+
+void pwxAngularRegulator::SetLimitsColour(const wxColour* colour)
+{
+    m_limitsColour = colour ? colour : wxBLACK;
+}
+
 void pwxAngularRegulator::SetAngleRange(int startAngle, int endAngle)
 {
     m_startAngle = startAngle;

@@ -119,14 +119,17 @@ wxBEGIN_EVENT_TABLE(pwxLinearMeter, wxWindow)
     EVT_ERASE_BACKGROUND(pwxLinearMeter::OnEraseBackground)
 wxEND_EVENT_TABLE()
 
+const wxSize pwxLinearMeter::kDefaultSize(200, 30);
+
 pwxLinearMeter::pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
                                const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
 {
-    Create(parent, id, pos, size, 0, wxPanelNameStr);
+    const wxSize usable(size.x > 0 ? size.x : kDefaultSize.x, size.y > 0 ? size.y : kDefaultSize.y);
+    Create(parent, id, pos, usable, 0, wxPanelNameStr);
     SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
     SetAutoLayout(true);
     Refresh();
-    m_buffer = std::make_unique<wxBitmap>(size.x, size.y, -1);
+    m_buffer = std::make_unique<wxBitmap>(usable.x, usable.y, -1);
 
     m_barColour = wxGREEN;
     m_fillColour = wxWHITE;
@@ -169,32 +172,32 @@ void pwxLinearMeter::SetHorizontal(bool horizontal)
 
 void pwxLinearMeter::SetBarColour(const wxColour* colour)
 {
-    m_barColour = colour;
+    m_barColour = colour ? colour : wxGREEN;
 }
 
 void pwxLinearMeter::SetFillColour(const wxColour* colour)
 {
-    m_fillColour = colour;
+    m_fillColour = colour ? colour : wxWHITE;
 }
 
 void pwxLinearMeter::SetLimitsTextColour(const wxColour* colour)
 {
-    m_limitsTextColour = colour;
+    m_limitsTextColour = colour ? colour : wxBLACK;
 }
 
 void pwxLinearMeter::SetValueTextColour(const wxColour* colour)
 {
-    m_valueTextColour = colour;
+    m_valueTextColour = colour ? colour : wxRED;
 }
 
 void pwxLinearMeter::SetBorderColour(const wxColour* colour)
 {
-    m_borderColour = colour;
+    m_borderColour = colour ? colour : wxRED;
 }
 
 void pwxLinearMeter::SetTagColour(const wxColour* colour)
 {
-    m_tagColour = colour;
+    m_tagColour = colour ? colour : wxGREEN;
 }
 
 void pwxLinearMeter::SetLabelFont(const wxFont& font)

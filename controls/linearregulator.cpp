@@ -178,6 +178,36 @@ void pwxLinearRegulator::SetValueRange(int min, int max)
     m_valueMax = max;
 }
 
+void pwxLinearRegulator::SetBarColour(const wxColour* colour)
+{
+    m_barColour = colour ? colour : wxGREEN;
+}
+
+void pwxLinearRegulator::SetFillColour(const wxColour* colour)
+{
+    m_fillColour = colour ? colour : wxWHITE;
+}
+
+void pwxLinearRegulator::SetBorderColour(const wxColour* colour)
+{
+    m_borderColour = colour ? colour : wxRED;
+}
+
+void pwxLinearRegulator::SetLimitsTextColour(const wxColour* colour)
+{
+    m_limitsTextColour = colour ? colour : wxBLACK;
+}
+
+void pwxLinearRegulator::SetValueTextColour(const wxColour* colour)
+{
+    m_valueTextColour = colour ? colour : wxRED;
+}
+
+void pwxLinearRegulator::SetTagColour(const wxColour* colour)
+{
+    m_tagColour = colour ? colour : wxBLACK;
+}
+
 void pwxLinearRegulator::AddTag(int value)
 {
     // Tags past the table's end are dropped rather than written beyond it.

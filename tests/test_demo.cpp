@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -174,15 +175,19 @@ TEST(DemoMenus, HaveFileExitAndHelpAbout)
         EXPECT_EQ(entry->GetHelp(), item.help);
         EXPECT_EQ(entry->GetKind(), wxITEM_NORMAL);
 
-        wxAcceleratorEntry* accel = entry->GetAccel();
+        // Both calls hand over a new entry that the caller deletes.
+        const std::unique_ptr<wxAcceleratorEntry> accel(entry->GetAccel());
         ASSERT_NE(accel, nullptr) << item.text;
-        const wxAcceleratorEntry expected = *wxAcceleratorEntry::Create(item.text);
-        EXPECT_EQ(accel->GetFlags(), expected.GetFlags()) << item.text;
-        EXPECT_EQ(accel->GetKeyCode(), expected.GetKeyCode()) << item.text;
-        delete accel;
+        const std::unique_ptr<wxAcceleratorEntry> expected(wxAcceleratorEntry::Create(item.text));
+        EXPECT_EQ(accel->GetFlags(), expected->GetFlags()) << item.text;
+        EXPECT_EQ(accel->GetKeyCode(), expected->GetKeyCode()) << item.text;
     }
-    EXPECT_EQ(wxAcceleratorEntry::Create("E&xit\tAlt-X")->GetFlags(), wxACCEL_ALT);
-    EXPECT_EQ(wxAcceleratorEntry::Create("&About...\tCtrl-A")->GetFlags(), wxACCEL_CTRL);
+    EXPECT_EQ(std::unique_ptr<wxAcceleratorEntry>(wxAcceleratorEntry::Create("E&xit\tAlt-X"))
+                  ->GetFlags(),
+              wxACCEL_ALT);
+    EXPECT_EQ(std::unique_ptr<wxAcceleratorEntry>(wxAcceleratorEntry::Create("&About...\tCtrl-A"))
+                  ->GetFlags(),
+              wxACCEL_CTRL);
 }
 
 TEST(DemoToolBar, HasTheAboutToolWithItsTooltip)

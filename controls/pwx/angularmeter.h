@@ -54,7 +54,9 @@ struct Sector
 /// step is accumulated from one sector to the next, so the last boundary carries whatever
 /// rounding the additions produce. A count of 0 or less gives none; a count above
 /// kSectorSlots gives only the first kSectorSlots sectors, each still 1/count of the arc, since
-/// the others have no colour slot (the rest of the arc then shows the fill colour).
+/// the others have no colour slot (the rest of the arc then shows the fill colour). A pie that
+/// would start a turn or more away from 0 is turned back into [0, 360), and no pie sweeps more
+/// than one turn either way: a sector of an arc longer than a turn is the whole ellipse.
 std::vector<Sector> Sectors(int count, int startAngle, int endAngle);
 
 /// The outer end of the boundary radius at @a angle, from the centre out to the radius h / 2:
@@ -73,9 +75,15 @@ struct Tick
     double rotation; ///< rotation of the label, degrees counter-clockwise: 90 - angle
 };
 
+/// At most this many ticks are laid out: one a degree over a whole turn, far more than any dial
+/// can show apart. A count in the millions would take minutes to paint and more memory than
+/// the machine has.
+constexpr int kMaxTicks = 360;
+
 /// @a count interior ticks dividing the arc into count + 1 equal parts (none at either end),
-/// with their labels: min + trunc((a - start) / q). A count of 0 or less gives none. With a
-/// zero value range or a zero angle range every label reads the value minimum.
+/// with their labels: min + trunc((a - start) / q). A count of 0 or less gives none; a count
+/// above kMaxTicks gives kMaxTicks. With a zero value range or a zero angle range every label
+/// reads the value minimum.
 std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, int endAngle,
                         const wxSize& client);
 
@@ -114,11 +122,16 @@ wxPoint ValueTextOrigin(const wxSize& client);
 /// Values outside the range are no fault: the needle points past the arc by the same rule.
 ///
 /// The bitmap keeps the construction size; a meter made larger later paints only that much.
+/// A construction size whose width or height is not positive (wxDefaultSize, for instance) is
+/// taken as kDefaultSize in that direction.
 class pwxAngularMeter : public wxWindow
 {
 public:
-    /// Creates the meter. @a label and @a style are not used. @a size must be explicit and
-    /// positive: it is the size of the off-screen bitmap for the life of the meter.
+    /// The size taken for a non-positive width or height.
+    static const wxSize kDefaultSize;
+
+    /// Creates the meter. @a label and @a style are not used. @a size is the size of the
+    /// off-screen bitmap for the life of the meter.
     pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                     const wxSize& size, long style);
     ~pwxAngularMeter() override;
@@ -140,7 +153,8 @@ public:
     /// Number of interior ticks; 0 draws neither ticks nor labels.
     void SetTickCount(int count);
     void SetNeedleColour(wxColour colour);
-    /// Font of the tick labels and of the value text.
+    /// Font of the tick labels and of the value text; wxNullFont restores the default,
+    /// wxSWISS_FONT.
     void SetLabelFont(const wxFont& font);
     void ShowValueText(bool show);
 

@@ -149,12 +149,14 @@ public:
     /// The dial angles of the start and the end of the arc, in degrees.
     void SetAngleRange(int startAngle, int endAngle);
 
-    void SetExternalCircleColour(const wxColour* colour) { m_externalCircleColour = colour; }
-    void SetInternalCircleColour(const wxColour* colour) { m_internalCircleColour = colour; }
-    void SetKnobBorderColour(const wxColour* colour) { m_knobBorderColour = colour; }
-    void SetKnobColour(const wxColour* colour) { m_knobColour = colour; }
-    void SetTagColour(const wxColour* colour) { m_tagColour = colour; }
-    void SetLimitsColour(const wxColour* colour) { m_limitsColour = colour; }
+    /// The colours are borrowed: each must outlive every paint. A null pointer gives the role
+    /// its default colour back, so the control never dereferences a colour it was not given.
+    void SetExternalCircleColour(const wxColour* colour);
+    void SetInternalCircleColour(const wxColour* colour);
+    void SetKnobBorderColour(const wxColour* colour);
+    void SetKnobColour(const wxColour* colour);
+    void SetTagColour(const wxColour* colour);
+    void SetLimitsColour(const wxColour* colour);
 
     /// Adds a tag mark at @a value; drawn at the next repaint.
     void AddTag(int value);

@@ -88,8 +88,12 @@ wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const 
 class pwxLinearMeter : public wxWindow
 {
 public:
-    /// Creates the meter. @a label and @a style are not used. @a size must be explicit and
-    /// positive: it is the size of the off-screen bitmap for the life of the meter.
+    /// The size taken for a non-positive width or height (wxDefaultSize, for instance).
+    static const wxSize kDefaultSize;
+
+    /// Creates the meter. @a label and @a style are not used. @a size is the size of the
+    /// off-screen bitmap for the life of the meter; a width or height that is not positive is
+    /// taken from kDefaultSize.
     pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                    const wxSize& size, long style);
     ~pwxLinearMeter() override;
@@ -105,7 +109,9 @@ public:
     /// true: the bar grows from left to right; false: from bottom to top.
     void SetHorizontal(bool horizontal);
 
-    /// The colours are borrowed and must outlive the meter.
+    /// The colours are borrowed and must outlive the meter. A null pointer gives the role its
+    /// default colour back (green bar, white fill, black limit labels, red value text and
+    /// border, green tags): a meter never dereferences a colour it was not given.
     void SetBarColour(const wxColour* colour);
     void SetFillColour(const wxColour* colour);
     void SetLimitsTextColour(const wxColour* colour);

@@ -147,12 +147,14 @@ public:
     /// The font of the limit labels, and of the tag labels when the limits are shown.
     void SetLabelFont(const wxFont& font) { m_labelFont = font; }
 
-    void SetBarColour(const wxColour* colour) { m_barColour = colour; }
-    void SetFillColour(const wxColour* colour) { m_fillColour = colour; }
-    void SetBorderColour(const wxColour* colour) { m_borderColour = colour; }
-    void SetLimitsTextColour(const wxColour* colour) { m_limitsTextColour = colour; }
-    void SetValueTextColour(const wxColour* colour) { m_valueTextColour = colour; }
-    void SetTagColour(const wxColour* colour) { m_tagColour = colour; }
+    /// The colours are borrowed: each must outlive every paint. A null pointer gives the role
+    /// its default colour back, so the control never dereferences a colour it was not given.
+    void SetBarColour(const wxColour* colour);
+    void SetFillColour(const wxColour* colour);
+    void SetBorderColour(const wxColour* colour);
+    void SetLimitsTextColour(const wxColour* colour);
+    void SetValueTextColour(const wxColour* colour);
+    void SetTagColour(const wxColour* colour);
 
     /// Adds a tag mark at @a value; drawn at the next repaint.
     void AddTag(int value);

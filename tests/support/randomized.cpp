@@ -64,12 +64,14 @@ int Dice::Count()
 {
     // Huge counts are rare: they stay in force until the next count, and a read-out of a
     // thousand cells takes a long time to paint without telling anything new after the first.
-    switch ( Between(0, 19) )
+    switch ( Between(0, 39) )
     {
         case 0: return Coin() ? INT_MAX : Between(1000, 1000000000);
         case 1:
         case 2:
-        case 3: return Between(-5, 0);
+        case 3:
+        case 4:
+        case 5: return Between(-5, 0);
         default: return Between(1, 30);
     }
 }
