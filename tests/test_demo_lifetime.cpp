@@ -4,13 +4,16 @@
 #include "frame.h"
 #include "ids.h"
 
+#include <pwx/angularregulator.h>
 #include <pwx/bmpcheckbox.h>
 #include <pwx/bmpswitcher.h>
 #include <pwx/lcdclock.h>
+#include <pwx/linearregulator.h>
 
 #include "wxtest.h"
 
 #include <wx/button.h>
+#include <wx/slider.h>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,30 @@ void Exercise(wxFrame* frame)
 {
     wxWindow* panel = frame->FindWindow("panel");
     ASSERT_NE(panel, nullptr);
+
+    auto* slider = FindChild<wxSlider>(panel);
+    ASSERT_NE(slider, nullptr);
+    for ( int position : {0, 151, 30} )
+    {
+        wxScrollEvent scroll(wxEVT_SCROLL_THUMBTRACK, slider->GetId(), position, wxVERTICAL);
+        scroll.SetEventObject(slider);
+        slider->GetEventHandler()->ProcessEvent(scroll);
+        pwxtest::Pump(10);
+    }
+
+    // A drag across each regulator, from a press inside to a release outside.
+    for ( wxWindow* regulator : {static_cast<wxWindow*>(FindChild<pwxLinearRegulator>(panel)),
+                                 static_cast<wxWindow*>(FindChild<pwxAngularRegulator>(panel))} )
+    {
+        ASSERT_NE(regulator, nullptr);
+        pwxtest::SendMouse(regulator, wxEVT_ENTER_WINDOW, 5, 5, false);
+        pwxtest::SendMouse(regulator, wxEVT_LEFT_DOWN, 25, 60, true);
+        for ( int y = 60; y < 140; y += 10 )
+            pwxtest::SendMouse(regulator, wxEVT_MOTION, 25 + y / 4, y, true);
+        pwxtest::SendMouse(regulator, wxEVT_LEFT_UP, 25, 150, false);
+        pwxtest::SendMouse(regulator, wxEVT_LEAVE_WINDOW, -5, 150, false);
+        pwxtest::Pump(20);
+    }
 
     auto* button = FindChild<wxButton>(panel);
     ASSERT_NE(button, nullptr);
