@@ -35,7 +35,15 @@ struct Case
     std::function<std::unique_ptr<Face>(wxWindow* parent)> create;
 };
 
+/// Every case, in the order of the tables: the meters, the regulators, the read-outs, the
+/// bitmap controls.
 const std::vector<Case>& Cases();
+
+// Each group's cases, defined next to the faces they need.
+std::vector<Case> MeterCases();
+std::vector<Case> RegulatorCases();
+std::vector<Case> DisplayCases();
+std::vector<Case> BitmapCases();
 
 } // namespace pwxbench
 

@@ -1,0 +1,10 @@
+#include "cases.h"
+
+namespace pwxbench {
+
+std::vector<Case> BitmapCases()
+{
+    return {};
+}
+
+} // namespace pwxbench

@@ -1,0 +1,10 @@
+#include "cases.h"
+
+namespace pwxbench {
+
+std::vector<Case> MeterCases()
+{
+    return {};
+}
+
+} // namespace pwxbench

@@ -1,0 +1,10 @@
+#include "cases.h"
+
+namespace pwxbench {
+
+std::vector<Case> RegulatorCases()
+{
+    return {};
+}
+
+} // namespace pwxbench
