@@ -1,4 +1,4 @@
-// Sanitizer settings of the test binaries, compiled in only by the sanitizer build.
+// Sanitizer settings of every program of the sanitizer build (tests, demo, examples, gallery).
 //
 // They live in the binaries rather than in environment variables so that every way of running a
 // test (ctest, test discovery, a binary started by hand or under a debugger) reports the same.
