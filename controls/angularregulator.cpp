@@ -24,8 +24,9 @@ double DegreesPerUnit(int min, int max, int startAngle, int endAngle)
 
 double PointerRadians(const Dial& dial, const wxPoint& point)
 {
-    const double dx = point.x - dial.cx;
-    const double dy = point.y - dial.cy;
+    // In double: a pointer far outside the window would overflow the int difference.
+    const double dx = static_cast<double>(point.x) - dial.cx;
+    const double dy = static_cast<double>(point.y) - dial.cy;
     // Scaling by the radius keeps the arguments near the unit circle; it changes no direction.
     // Without a radius to scale by, the plain differences give the same direction.
     const double scale = dial.r > 0 ? dial.r : 1.0;

@@ -4,6 +4,8 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
+#include <climits>
+
 namespace pwx::switcher {
 
 Choice ChooseBitmap(int state, int count)
@@ -62,8 +64,9 @@ void pwxBmpSwitcher::NextState()
 {
     if ( m_stateCount > 1 )
     {
-        // No wrap here: the repaint takes a state past the end back to 0.
-        ++m_state;
+        // No wrap here: the repaint takes a state past the end back to 0. The last int has no
+        // next one; it is past the end of any list, so it goes to 0 now.
+        m_state = m_state == INT_MAX ? 0 : m_state + 1;
         Refresh();
     }
 }

@@ -6,6 +6,7 @@
 #include <wx/pen.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace pwx::slide {
@@ -39,7 +40,12 @@ int BarLength(int value, int min, double s, int trackLength)
 
 int PointerPosition(const wxPoint& point, const wxSize& size, bool horizontal)
 {
-    return horizontal ? point.x : size.y - point.y;
+    if ( horizontal )
+        return point.x;
+    // A pointer far below or above the window would overflow the int difference. Any position
+    // beyond int lies beyond the track as well, so the nearest int says the same.
+    const long long p = static_cast<long long>(size.y) - point.y;
+    return static_cast<int>(std::clamp<long long>(p, INT_MIN, INT_MAX));
 }
 
 int PointerLimit(const wxSize& size, bool horizontal)

@@ -290,3 +290,54 @@ TEST(DialExtremes, PaintsTheWidestAnglesAndMostTicksPromptly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PointerFarOutside, MapsWithoutOverflowAndChangesNothingOnTheSlide)
+{
+    const wxSize size(50, 200);
+    // Beyond int either way: the nearest int, which lies beyond the track all the same.
+    EXPECT_EQ(pwx::slide::PointerPosition(wxPoint(25, INT_MIN), size, false), INT_MAX);
+    EXPECT_EQ(pwx::slide::PointerPosition(wxPoint(25, INT_MAX), size, false), 200 - INT_MAX);
+    EXPECT_FALSE(pwx::slide::IsOnTrack(INT_MAX, pwx::slide::PointerLimit(size, false)));
+
+    pwxtest::TestFrame frame;
+    auto* slide = new pwxLinearRegulator(frame, wxID_ANY, "", wxPoint(0, 0), size, wxNO_BORDER);
+    slide->SetHorizontal(false);
+    slide->SetValue(40);
+    pwxtest::SendMouse(slide, wxEVT_ENTER_WINDOW, 25, 100, false);
+    pwxtest::SendMouse(slide, wxEVT_LEFT_DOWN, 25, 100, true);
+    for ( const wxPoint& far : {wxPoint(INT_MIN, INT_MIN), wxPoint(25, INT_MAX), wxPoint(25, INT_MIN)} )
+        pwxtest::SendMouse(slide, wxEVT_MOTION, far.x, far.y, true);
+    EXPECT_EQ(slide->GetValue(), 50) << "the press at p = 100, nothing since";
+}
+
+TEST(PointerFarOutside, StillHasADirectionOnTheKnob)
+{
+    pwxtest::TestFrame frame;
+    auto* knob = new pwxAngularRegulator(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(100, 100),
+                                         wxNO_BORDER);
+    knob->SetValueRange(0, 151);
+    knob->SetAngleRange(-45, 215);
+    pwxtest::SendMouse(knob, wxEVT_ENTER_WINDOW, 50, 50, false);
+    // Far to the right, level with the centre: straight right, as (90, 50) is.
+    pwxtest::SendMouse(knob, wxEVT_LEFT_DOWN, INT_MAX, 50, true);
+    EXPECT_EQ(knob->GetValue(), 131);
+    // Far up and to the left: a direction like any other, no fault.
+    pwxtest::SendMouse(knob, wxEVT_MOTION, INT_MIN, INT_MIN, true);
+    EXPECT_GE(knob->GetValue(), 0);
+}
+
+TEST(SwitcherExtremes, StepsFromTheLastIntToTheFirstPicture)
+{
+    pwxtest::TestFrame frame(wxSize(100, 100));
+    auto* switcher = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(60, 60), 0);
+    for ( int i = 0; i < 3; ++i )
+        switcher->AddBitmap(new wxBitmap(60, 60, 24));
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(switcher));  // the paint counts the pictures
+    switcher->SetState(INT_MAX);
+    switcher->NextState();
+    EXPECT_EQ(switcher->GetState(), 0);
+}
+
+} // namespace
