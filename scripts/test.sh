@@ -15,6 +15,7 @@ PWX_BUILD_DIR=$build "$root/scripts/build.sh"
 
 if [ "${PWX_SANITIZE:-1}" != 0 ]; then
     echo "== the same tests under AddressSanitizer, LeakSanitizer and UBSan"
-    PWX_BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DPWX_SANITIZE=ON
+    # The benchmarks are timed, not tested: an instrumented copy of them would only cost time.
+    PWX_BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DPWX_SANITIZE=ON -DPWX_BUILD_BENCHMARKS=OFF
     (cd "$sanitize_build" && "$root/scripts/with-display.sh" ctest --output-on-failure -j "$jobs")
 fi
