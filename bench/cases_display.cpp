@@ -39,7 +39,7 @@ public:
         wxMemoryDC dc(m_bitmap);
         dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(m_display->GetBackgroundColour()));
         dc.Clear();
-        m_display->Draw(dc, m_bitmap.GetSize());
+        m_display->Paint(dc, m_bitmap.GetSize());
     }
 
 private:

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <ostream>
 #include <random>
+#include <utility>
 
 using pwx::lcd::Cell;
 using pwx::lcd::Geometry;
@@ -445,4 +449,216 @@ TEST(LcdPixels, NoCellsLeaveOnlyTheBlackBackground)
     for ( const wxPoint& p : {wxPoint(4, 4), wxPoint(20, 10), wxPoint(70, 18), wxPoint(140, 30)} )
         EXPECT_EQ(PixelAt(image, p.x, p.y), kBlack)
             << p.x << "," << p.y << " is " << PixelAt(image, p.x, p.y).GetAsString();
+}
+
+// The kept cell pictures against the vector drawing, both into off-screen bitmaps.
+namespace {
+
+struct PaintCase
+{
+    wxSize client;
+    int digits;
+    const char* text;
+    wxColour background;
+};
+
+std::ostream& operator<<(std::ostream& out, const PaintCase& c)
+{
+    return out << c.client.x << "x" << c.client.y << ", " << c.digits << " cells, \"" << c.text
+               << "\" on " << c.background.GetAsString(wxC2S_HTML_SYNTAX);
+}
+
+wxImage PaintedBy(pwxLCDDisplay* lcd, const wxSize& client, bool pictures)
+{
+    return pwxtest::PaintOffScreen(client, lcd->GetBackgroundColour(), [&](wxDC& dc) {
+        if ( pictures )
+            lcd->Paint(dc, client);
+        else
+            lcd->Draw(dc, client);
+    });
+}
+
+// Empty when the images are equal, otherwise where and how they first differ.
+std::string Difference(const wxImage& actual, const wxImage& expected)
+{
+    if ( actual.GetSize() != expected.GetSize() )
+        return "sizes differ";
+    for ( int y = 0; y < actual.GetHeight(); ++y )
+    {
+        for ( int x = 0; x < actual.GetWidth(); ++x )
+        {
+            if ( PixelAt(actual, x, y) != PixelAt(expected, x, y) )
+                return wxString::Format("pixel %d,%d is %s, drawn %s", x, y,
+                                        PixelAt(actual, x, y).GetAsString(),
+                                        PixelAt(expected, x, y).GetAsString())
+                    .ToStdString();
+        }
+    }
+    return "";
+}
+
+// The picture Draw gives for the display's settings now, from a display that has kept nothing.
+wxImage FreshlyDrawn(pwxLCDDisplay* lcd, wxWindow* parent, const wxSize& client)
+{
+    auto* fresh = new pwxLCDDisplay(parent, wxPoint(0, 0), wxSize(150, 40));
+    fresh->SetBackgroundColour(lcd->GetBackgroundColour());
+    fresh->SetNumberDigits(lcd->GetNumberDigits());
+    fresh->SetValue(lcd->GetValue());
+    const wxImage image = PaintedBy(fresh, client, false);
+    fresh->Destroy();
+    return image;
+}
+
+} // namespace
+
+class LcdPictures : public testing::TestWithParam<PaintCase>
+{
+protected:
+    pwxtest::TestFrame m_frame;
+};
+
+TEST_P(LcdPictures, PaintGivesThePixelsOfTheVectorDrawing)
+{
+    const PaintCase& c = GetParam();
+    auto* lcd = new pwxLCDDisplay(m_frame, wxPoint(0, 0), wxSize(150, 40));
+    lcd->SetBackgroundColour(c.background);
+    lcd->SetNumberDigits(c.digits);
+    lcd->SetValue(c.text);
+    const wxImage drawn = PaintedBy(lcd, c.client, false);
+
+    // The first paint makes the pictures, the second only copies them.
+    EXPECT_EQ(Difference(PaintedBy(lcd, c.client, true), drawn), "");
+    EXPECT_EQ(Difference(PaintedBy(lcd, c.client, true), drawn), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoAndOtherSettings, LcdPictures,
+    testing::Values(PaintCase{{150, 40}, 6, "75", kBlack},
+                    PaintCase{{150, 40}, 6, "-12.5", kBlack},
+                    PaintCase{{150, 40}, 6, "8.8.8.8.8.8.", kBlack},
+                    PaintCase{{150, 40}, 6, "1234567890", kBlack},
+                    PaintCase{{150, 40}, 6, "1..5 aAbB", kBlack},
+                    PaintCase{{140, 40}, 8, "12:34:56", kBlack},
+                    PaintCase{{140, 40}, 8, "23:59:59", kBlack},
+                    PaintCase{{140, 40}, 6, "00:00:00", kBlack},
+                    PaintCase{{49, 31}, 3, "151", kBlack},
+                    PaintCase{{49, 31}, 3, "0", kBlack},
+                    PaintCase{{150, 40}, 6, "75", wxColour(255, 0, 0)},
+                    PaintCase{{150, 40}, 6, "8.8:8", wxColour(0, 255, 0)},
+                    PaintCase{{335, 90}, 6, "HE-rro", kBlack},
+                    PaintCase{{670, 90}, 6, "^C.D.F", kBlack},
+                    PaintCase{{151, 41}, 6, "88.8:8", kBlack},
+                    PaintCase{{97, 23}, 5, "12.3.4", wxColour(40, 40, 200)},
+                    PaintCase{{24, 9}, 6, "888888", kBlack},
+                    PaintCase{{600, 20}, 100, "8.8.8.8.", kBlack},
+                    PaintCase{{150, 40}, 0, "75", kBlack},
+                    PaintCase{{2, 40}, 6, "75", kBlack}));
+
+// Across these widths the cells come closer than a pixel apart, so somewhere pictures would
+// meet and the cells there are drawn over their neighbours.
+TEST(LcdPicturesAtEveryWidth, PaintGivesThePixelsOfTheVectorDrawing)
+{
+    pwxtest::TestFrame frame;
+    auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+    for ( const auto& [digits, text] : {std::pair{6, "8.8.8.8.8.8."}, std::pair{8, "12:34:56"}} )
+    {
+        lcd->SetNumberDigits(digits);
+        lcd->SetValue(text);
+        for ( int width = 8; width <= 160; ++width )
+        {
+            const wxSize client(width, 40);
+            EXPECT_EQ(Difference(PaintedBy(lcd, client, true), PaintedBy(lcd, client, false)), "")
+                << text << " at " << width << " pixels wide";
+        }
+    }
+}
+
+// The pictures have to be made again after every change of what a cell looks like.
+struct SettingChange
+{
+    const char* what;
+    std::function<void(pwxLCDDisplay*)> change;
+    wxSize client;  // the client area painted after the change
+};
+
+TEST(LcdPicturesAfterAChange, AreMadeAgain)
+{
+    const wxSize demo(150, 40);
+    const std::vector<SettingChange> changes = {
+        {"text", [](pwxLCDDisplay* lcd) { lcd->SetValue("98.7:6"); }, demo},
+        {"background colour",
+         [](pwxLCDDisplay* lcd) { lcd->SetBackgroundColour(wxColour(90, 0, 0)); }, demo},
+        {"number of cells", [](pwxLCDDisplay* lcd) { lcd->SetNumberDigits(8); }, demo},
+        {"fewer cells", [](pwxLCDDisplay* lcd) { lcd->SetNumberDigits(3); }, demo},
+        {"width", [](pwxLCDDisplay*) {}, wxSize(151, 40)},
+        {"height", [](pwxLCDDisplay*) {}, wxSize(150, 39)},
+        {"size", [](pwxLCDDisplay*) {}, wxSize(335, 90)},
+    };
+    for ( const SettingChange& change : changes )
+    {
+        pwxtest::TestFrame frame;
+        auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), demo);
+        lcd->SetValue("12:34.5");
+        PaintedBy(lcd, demo, true);
+        change.change(lcd);
+        EXPECT_EQ(Difference(PaintedBy(lcd, change.client, true),
+                             FreshlyDrawn(lcd, frame, change.client)),
+                  "")
+            << "after a change of the " << change.what;
+    }
+}
+
+// At four times the logical size a few dozen pictures fill the bound on their area; the ones
+// made after it has been reached must still be right.
+TEST(LcdPicturesBeyondTheirBound, StillGiveThePixelsOfTheVectorDrawing)
+{
+    pwxtest::TestFrame frame;
+    auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+    const wxSize large(1340, 360);
+    for ( const char* text : {"012345", "6789AB", "CDEF-H", "r o^.8", "1.2.3.4.5.6.", "7.8.9.0.A.B.",
+                              "C.D.E.F.-.H.", "543210", "BA9876", "H-FEDC", "8.^o r", "000000"} )
+    {
+        lcd->SetValue(text);
+        EXPECT_EQ(Difference(PaintedBy(lcd, large, true), PaintedBy(lcd, large, false)), "")
+            << text;
+    }
+}
+
+TEST(LcdPicturesWhereCells, AreCopiedWhenApartAndDrawnWhereTheyMeet)
+{
+    pwxtest::TestFrame frame;
+    auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+    lcd->SetValue("12.3:5");
+    auto count = [](const std::vector<DrawCall>& calls, DrawCall::Kind kind) {
+        return std::count_if(calls.begin(), calls.end(),
+                             [kind](const DrawCall& call) { return call.kind == kind; });
+    };
+
+    pwxtest::RecordingDC apart(wxSize(150, 40));
+    lcd->Paint(apart, wxSize(150, 40));
+    EXPECT_EQ(count(apart.GetCalls(), DrawCall::Bitmap), 6);
+    EXPECT_EQ(count(apart.GetCalls(), DrawCall::Polygon), 0);
+
+    // Six cells in 40 pixels: a third of a pixel between them, so some share a pixel.
+    const wxSize narrow(40, 40);
+    pwxtest::RecordingDC close(narrow);
+    lcd->Paint(close, narrow);
+    EXPECT_GT(count(close.GetCalls(), DrawCall::Polygon), 0);
+    EXPECT_EQ(Difference(PaintedBy(lcd, narrow, true), PaintedBy(lcd, narrow, false)), "");
+}
+
+TEST(LcdPicturesOnTheScreen, DoNotDependOnWhatWasShownBefore)
+{
+    pwxtest::TestFrame frame(wxSize(400, 200));
+    auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+    lcd->SetValue("8.8.:8.8.8.");
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(lcd));
+    pwxtest::CaptureClient(lcd);
+    lcd->SetValue("-1.2:3");
+    const wxImage after = pwxtest::CaptureClient(lcd);
+
+    auto* fresh = new pwxLCDDisplay(frame, wxPoint(0, 60), wxSize(150, 40));
+    fresh->SetValue("-1.2:3");
+    pwxtest::Pump(50);
+    EXPECT_EQ(Difference(after, pwxtest::CaptureClient(fresh)), "");
 }

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class wxDC;
@@ -109,6 +110,13 @@ std::vector<Cell> LayoutCells(const wxString& text, int digits);
 /// window's ordinary erase provides and which also outlines the segments. Every cell paints all
 /// of its segments, so changing the text needs no erase; a resize erases and repaints the whole
 /// client area.
+///
+/// A cell's picture depends only on its content, its place and the colours, so the paint keeps
+/// the picture of each (place, content) it has drawn and copies it instead of drawing the
+/// segments again; the pixels are those the segments give. Where the pixels of neighbouring
+/// cells would meet (a read-out a few pixels wide), the later cell is drawn as vectors over the
+/// earlier one, as without the pictures. The pictures are made again when the size, the number
+/// of cells or a colour has changed, and their number and total area are bounded.
 class pwxLCDDisplay : public wxWindow
 {
 public:
@@ -133,18 +141,45 @@ public:
     /// scale and device origin set for the read-out and does not fill the background.
     void Draw(wxDC& dc, const wxSize& clientSize) const;
 
+    /// Paints the cells as the window's paint does, with the same pixels as Draw: copies of the
+    /// kept cell pictures, made on first use, and the vector drawing where cells would meet.
+    /// Like Draw it does not fill the background; unlike Draw it leaves the DC at unit scale
+    /// and a zero device origin.
+    void Paint(wxDC& dc, const wxSize& clientSize);
+
 private:
+    struct Colours
+    {
+        wxColour outline;  // also the background of a cell picture
+        wxColour lit;
+        wxColour unlit;
+    };
+    struct CellBox;
+    struct CellPictures;
+
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
 
-    void DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcd::Cell& cell) const;
-    void DrawColon(wxDC& dc, const wxPoint& origin) const;
+    Colours CurrentColours() const;
+    void DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcd::Cell& cell,
+                  const Colours& colours) const;
+    void DrawColon(wxDC& dc, const wxPoint& origin, const Colours& colours) const;
+    CellPictures& PicturesFor(const wxSize& clientSize);
+    void DrawAlone(wxBitmap& scratch, const wxSize& clientSize, const pwx::lcd::Fit& fit,
+                   const wxPoint& origin, const pwx::lcd::Cell& cell, const wxColour& ground,
+                   const Colours& colours) const;
+    CellBox FindCellBox(wxBitmap& scratch, const wxSize& clientSize, const pwx::lcd::Fit& fit,
+                        const wxPoint& origin, bool colon) const;
+    const wxBitmap* KeptPicture(CellPictures& pictures, size_t place, wxBitmap& scratch,
+                                const pwx::lcd::Fit& fit, const wxPoint& origin,
+                                const pwx::lcd::Cell& cell, const wxRect& box) const;
 
     pwx::lcd::Geometry m_geometry;  // segment length, thickness and spacing; fixed
     int m_digits;
     wxString m_value;
     wxColour m_litColour;
     wxColour m_unlitColour;
+    std::unique_ptr<CellPictures> m_pictures;  // made by the first Paint
 
     wxDECLARE_EVENT_TABLE();
 };
