@@ -275,11 +275,18 @@ void pwxAngularRegulator::UpdateFromPointer()
 void pwxAngularRegulator::OnPaint(wxPaintEvent& WXUNUSED(event))
 {
     wxPaintDC dc(this);
+    Compose();
+    wxMemoryDC memory(*m_buffer);
+    dc.Blit(0, 0, m_size.x, m_size.y, &memory, 0, 0, wxCOPY, false);
+}
+
+const wxBitmap& pwxAngularRegulator::Compose()
+{
     wxMemoryDC memory;
     memory.SelectObject(*m_buffer);
     Draw(memory);
-    dc.Blit(0, 0, m_size.x, m_size.y, &memory, 0, 0, wxCOPY, false);
     memory.SelectObject(wxNullBitmap);
+    return *m_buffer;
 }
 
 void pwxAngularRegulator::OnEraseBackground(wxEraseEvent& WXUNUSED(event))

@@ -256,14 +256,21 @@ void pwxLinearRegulator::OnPaint(wxPaintEvent& WXUNUSED(event))
 {
     wxPaintDC dc(this);
     const wxSize client = GetClientSize();
-    wxMemoryDC memory;
-    memory.SelectObject(*m_buffer);
-    Draw(memory, client);
+    Compose();
+    wxMemoryDC memory(*m_buffer);
     // After the window has grown, the picture still has its construction size: copy no more
     // than it holds.
     const wxSize copied(std::min(client.x, m_size.x), std::min(client.y, m_size.y));
     dc.Blit(0, 0, copied.x, copied.y, &memory, 0, 0, wxCOPY, false);
+}
+
+const wxBitmap& pwxLinearRegulator::Compose()
+{
+    wxMemoryDC memory;
+    memory.SelectObject(*m_buffer);
+    Draw(memory, GetClientSize());
     memory.SelectObject(wxNullBitmap);
+    return *m_buffer;
 }
 
 void pwxLinearRegulator::OnEraseBackground(wxEraseEvent& WXUNUSED(event))

@@ -169,6 +169,10 @@ public:
     /// (the control's own off-screen bitmap when it paints).
     void Draw(wxDC& dc) const;
 
+    /// Composes the picture in the control's off-screen bitmap exactly as a paint does before
+    /// its Blit, and returns that bitmap.
+    const wxBitmap& Compose();
+
 private:
     void OnMouse(wxMouseEvent& event);
     void OnPaint(wxPaintEvent& event);

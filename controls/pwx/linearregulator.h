@@ -167,6 +167,10 @@ public:
     /// it to the window, into any DC (the control's own off-screen bitmap when it paints).
     void Draw(wxDC& dc, const wxSize& client) const;
 
+    /// Composes the picture in the control's off-screen bitmap exactly as a paint does before
+    /// its Blit, and returns that bitmap.
+    const wxBitmap& Compose();
+
 private:
     void OnMouse(wxMouseEvent& event);
     void OnPaint(wxPaintEvent& event);
