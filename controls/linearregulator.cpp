@@ -264,12 +264,84 @@ void pwxLinearRegulator::OnPaint(wxPaintEvent& WXUNUSED(event))
     dc.Blit(0, 0, copied.x, copied.y, &memory, 0, 0, wxCOPY, false);
 }
 
+bool pwxLinearRegulator::FaceKey::operator==(const FaceKey& other) const
+{
+    // The same font object, not merely an equal one: a font the owner changes in its own copy
+    // is a new object for the control's copy, so comparing the objects is enough and cheap.
+    return client == other.client && horizontal == other.horizontal &&
+           showLimits == other.showLimits && valueMin == other.valueMin &&
+           valueMax == other.valueMax && bar == other.bar && fill == other.fill &&
+           border == other.border && limitsText == other.limitsText && tag == other.tag &&
+           labelFont.IsSameAs(other.labelFont) && tagCount == other.tagCount &&
+           std::equal(tags.begin(), tags.begin() + tagCount, other.tags.begin());
+}
+
+pwxLinearRegulator::FaceKey pwxLinearRegulator::CurrentFaceKey(const wxSize& client) const
+{
+    // The colours by value: an owner may change a colour through the pointer it lent.
+    return {client, m_horizontal, m_showLimits, m_valueMin, m_valueMax, *m_barColour,
+            *m_fillColour, *m_borderColour, *m_limitsTextColour, *m_tagColour, m_labelFont,
+            m_tags, m_tagCount};
+}
+
+wxRect pwxLinearRegulator::CurrentBarRect(const wxSize& client) const
+{
+    return pwx::slide::BarRect(client, m_horizontal, m_barLength, m_currentValue == m_valueMax);
+}
+
+bool pwxLinearRegulator::CanComposeFromFaces(const wxSize& client, const wxRect& bar) const
+{
+    // The value's text lies under the limits and the tags and changes with every value; and a
+    // client area other than the picture's, or a bar off the track, is no longer a part of the
+    // full face. Those paints draw everything.
+    if ( m_showValueText || client != m_size || client.x < 3 || client.y < 3 )
+        return false;
+    if ( bar.IsEmpty() )
+        return true;
+    const wxRect track(1, 1, client.x - 2, client.y - 2);
+    return track.Contains(bar);
+}
+
+void pwxLinearRegulator::UpdateFaces(const wxSize& client)
+{
+    const FaceKey key = CurrentFaceKey(client);
+    if ( m_emptyFace && key == m_faceKey )
+        return;
+    m_emptyFace = std::make_unique<wxBitmap>(m_size.x, m_size.y, -1);
+    m_fullFace = std::make_unique<wxBitmap>(m_size.x, m_size.y, -1);
+    {
+        wxMemoryDC memory(*m_emptyFace);
+        DrawPicture(memory, client, wxRect(), false);
+    }
+    {
+        wxMemoryDC memory(*m_fullFace);
+        DrawPicture(memory, client, wxRect(1, 1, client.x - 2, client.y - 2), false);
+    }
+    m_faceKey = key;
+}
+
 const wxBitmap& pwxLinearRegulator::Compose()
 {
-    wxMemoryDC memory;
-    memory.SelectObject(*m_buffer);
-    Draw(memory, GetClientSize());
-    memory.SelectObject(wxNullBitmap);
+    // Laying the labels out again is three quarters of a paint, although they only move when a
+    // setting does. Everything drawn after the bar is blended pixel by pixel with what lies
+    // under it, so a pixel of the bar's rectangle is the full face's pixel and any other pixel
+    // is the empty face's.
+    const wxSize client = GetClientSize();
+    const wxRect bar = CurrentBarRect(client);
+    wxMemoryDC memory(*m_buffer);
+    if ( !CanComposeFromFaces(client, bar) )
+    {
+        Draw(memory, client);
+        return *m_buffer;
+    }
+    UpdateFaces(client);
+    memory.DrawBitmap(*m_emptyFace, 0, 0, false);
+    if ( !bar.IsEmpty() )
+    {
+        memory.SetClippingRegion(bar);
+        memory.DrawBitmap(*m_fullFace, 0, 0, false);
+        memory.DestroyClippingRegion();
+    }
     return *m_buffer;
 }
 
@@ -280,10 +352,16 @@ void pwxLinearRegulator::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
 
 void pwxLinearRegulator::Draw(wxDC& dc, const wxSize& client) const
 {
+    DrawPicture(dc, client, CurrentBarRect(client), m_showValueText);
+}
+
+void pwxLinearRegulator::DrawPicture(wxDC& dc, const wxSize& client, const wxRect& bar,
+                                     bool valueText) const
+{
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     DrawTrack(dc, client);
-    DrawBar(dc, client);
-    if ( m_showValueText )
+    DrawBar(dc, bar);
+    if ( valueText )
         DrawValueText(dc, client);
     if ( m_showLimits )
         DrawLimits(dc, client);
@@ -301,12 +379,10 @@ void pwxLinearRegulator::DrawTrack(wxDC& dc, const wxSize& client) const
     dc.DrawRectangle(0, 0, client.x, client.y);
 }
 
-void pwxLinearRegulator::DrawBar(wxDC& dc, const wxSize& client) const
+void pwxLinearRegulator::DrawBar(wxDC& dc, const wxRect& bar) const
 {
     dc.SetPen(SolidPen(*m_barColour));
     dc.SetBrush(SolidBrush(*m_barColour));
-    const wxRect bar = pwx::slide::BarRect(client, m_horizontal, m_barLength,
-                                           m_currentValue == m_valueMax);
     if ( !bar.IsEmpty() )
         dc.DrawRectangle(bar);
 }

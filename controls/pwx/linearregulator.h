@@ -168,7 +168,12 @@ public:
     void Draw(wxDC& dc, const wxSize& client) const;
 
     /// Composes the picture in the control's off-screen bitmap exactly as a paint does before
-    /// its Blit, and returns that bitmap.
+    /// its Blit, and returns that bitmap. Unless the value is shown as text, the picture is
+    /// copied together from two kept pictures of the whole face, one with an empty track and
+    /// one with a full bar: the bar's part from the second, the rest from the first. Both are
+    /// drawn again whenever anything they show has changed: the size, the direction, a colour
+    /// (also one changed through the pointer the control borrows), the range, the font, the
+    /// limits or the tags. The result is the picture Draw gives, pixel for pixel.
     const wxBitmap& Compose();
 
 private:
@@ -178,8 +183,33 @@ private:
 
     void UpdateFromPointer();
 
+    /// Everything of the picture but the bar and the value's text.
+    struct FaceKey
+    {
+        wxSize client;
+        bool horizontal;
+        bool showLimits;
+        int valueMin;
+        int valueMax;
+        wxColour bar;
+        wxColour fill;
+        wxColour border;
+        wxColour limitsText;
+        wxColour tag;
+        wxFont labelFont;
+        std::array<int, kMaxTags> tags;
+        int tagCount;
+
+        bool operator==(const FaceKey& other) const;
+    };
+    FaceKey CurrentFaceKey(const wxSize& client) const;
+    wxRect CurrentBarRect(const wxSize& client) const;
+    bool CanComposeFromFaces(const wxSize& client, const wxRect& bar) const;
+    void UpdateFaces(const wxSize& client);
+
+    void DrawPicture(wxDC& dc, const wxSize& client, const wxRect& bar, bool valueText) const;
     void DrawTrack(wxDC& dc, const wxSize& client) const;
-    void DrawBar(wxDC& dc, const wxSize& client) const;
+    void DrawBar(wxDC& dc, const wxRect& bar) const;
     void DrawValueText(wxDC& dc, const wxSize& client) const;
     void DrawLimits(wxDC& dc, const wxSize& client) const;
     void DrawTags(wxDC& dc, const wxSize& client) const;
@@ -204,6 +234,9 @@ private:
     const wxColour* m_valueTextColour;
     const wxColour* m_tagColour;
     wxFont m_labelFont;                // not set: the DC's own font is used
+    std::unique_ptr<wxBitmap> m_emptyFace;  // the picture without a bar
+    std::unique_ptr<wxBitmap> m_fullFace;   // the picture with the whole track as the bar
+    FaceKey m_faceKey{};                    // what both show
 
     wxDECLARE_DYNAMIC_CLASS(pwxLinearRegulator);
     wxDECLARE_EVENT_TABLE();
