@@ -291,15 +291,59 @@ wxRect pwxLinearRegulator::CurrentBarRect(const wxSize& client) const
 
 bool pwxLinearRegulator::CanComposeFromFaces(const wxSize& client, const wxRect& bar) const
 {
-    // The value's text lies under the limits and the tags and changes with every value; and a
+    // The value's text lies under the limits and the tags and changes with every value; a
     // client area other than the picture's, or a bar off the track, is no longer a part of the
-    // full face. Those paints draw everything.
-    if ( m_showValueText || client != m_size || client.x < 3 || client.y < 3 )
+    // kept faces; and a bar one pixel long is a line rather than a rectangle. Those paints
+    // draw everything.
+    if ( m_showValueText || client != m_size || client.x < 5 || client.y < 5 )
         return false;
     if ( bar.IsEmpty() )
         return true;
     const wxRect track(1, 1, client.x - 2, client.y - 2);
-    return track.Contains(bar);
+    const int length = m_horizontal ? bar.width : bar.height;
+    return track.Contains(bar) && length >= 2;
+}
+
+wxBitmap pwxLinearRegulator::BarEndsFace(const wxSize& client) const
+{
+    const int w = client.x;
+    const int h = client.y;
+    // The shading of the two corners at the bar's far end, read from a bar ending one pixel
+    // short of the track's end. Nothing but the plain fill lies under it there.
+    const wxRect sample = m_horizontal ? wxRect(1, 1, w - 3, h - 2) : wxRect(1, 2, w - 2, h - 3);
+    const wxPoint corners[2] = {m_horizontal ? sample.GetTopRight() : sample.GetTopLeft(),
+                                m_horizontal ? sample.GetBottomRight() : sample.GetTopRight()};
+    wxBitmap bitmap(m_size.x, m_size.y, -1);
+    {
+        wxMemoryDC memory(bitmap);
+        DrawTrack(memory, client);
+        DrawBar(memory, sample);
+    }
+    const wxImage sampled = bitmap.ConvertToImage();
+    {
+        wxMemoryDC memory(bitmap);
+        DrawTrack(memory, client);
+        DrawBar(memory, wxRect(1, 1, w - 2, h - 2));
+    }
+    // The full bar with the far end's two shaded pixels at every step of the track.
+    wxImage image = bitmap.ConvertToImage();
+    const int steps = m_horizontal ? w - 2 : h - 2;
+    for ( int i = 1; i <= steps; ++i )
+    {
+        for ( const wxPoint& corner : corners )
+        {
+            const wxPoint at = m_horizontal ? wxPoint(i, corner.y) : wxPoint(corner.x, i);
+            image.SetRGB(at.x, at.y, sampled.GetRed(corner.x, corner.y),
+                         sampled.GetGreen(corner.x, corner.y), sampled.GetBlue(corner.x, corner.y));
+        }
+    }
+    wxBitmap ends(image, -1);
+    {
+        wxMemoryDC memory(ends);
+        memory.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+        DrawMarks(memory, client);
+    }
+    return ends;
 }
 
 void pwxLinearRegulator::UpdateFaces(const wxSize& client)
@@ -317,6 +361,7 @@ void pwxLinearRegulator::UpdateFaces(const wxSize& client)
         wxMemoryDC memory(*m_fullFace);
         DrawPicture(memory, client, wxRect(1, 1, client.x - 2, client.y - 2), false);
     }
+    m_endsFace = std::make_unique<wxBitmap>(BarEndsFace(client));
     m_faceKey = key;
 }
 
@@ -324,8 +369,9 @@ const wxBitmap& pwxLinearRegulator::Compose()
 {
     // Laying the labels out again is three quarters of a paint, although they only move when a
     // setting does. Everything drawn after the bar is blended pixel by pixel with what lies
-    // under it, so a pixel of the bar's rectangle is the full face's pixel and any other pixel
-    // is the empty face's.
+    // under it, so each pixel is that of the kept face that has the same pixel under the
+    // labels: the bar's far end from the ends face, the rest of the bar from the full face,
+    // and everything else from the empty face.
     const wxSize client = GetClientSize();
     const wxRect bar = CurrentBarRect(client);
     wxMemoryDC memory(*m_buffer);
@@ -336,12 +382,28 @@ const wxBitmap& pwxLinearRegulator::Compose()
     }
     UpdateFaces(client);
     memory.DrawBitmap(*m_emptyFace, 0, 0, false);
-    if ( !bar.IsEmpty() )
+    if ( bar.IsEmpty() )
+        return *m_buffer;
+    wxRect end = bar;
+    wxRect rest = bar;
+    if ( m_horizontal )
     {
-        memory.SetClippingRegion(bar);
-        memory.DrawBitmap(*m_fullFace, 0, 0, false);
-        memory.DestroyClippingRegion();
+        end.x = bar.GetRight();
+        end.width = 1;
+        rest.width -= 1;
     }
+    else
+    {
+        end.height = 1;
+        rest.y += 1;
+        rest.height -= 1;
+    }
+    memory.SetClippingRegion(rest);
+    memory.DrawBitmap(*m_fullFace, 0, 0, false);
+    memory.DestroyClippingRegion();
+    memory.SetClippingRegion(end);
+    memory.DrawBitmap(*m_endsFace, 0, 0, false);
+    memory.DestroyClippingRegion();
     return *m_buffer;
 }
 
@@ -363,6 +425,11 @@ void pwxLinearRegulator::DrawPicture(wxDC& dc, const wxSize& client, const wxRec
     DrawBar(dc, bar);
     if ( valueText )
         DrawValueText(dc, client);
+    DrawMarks(dc, client);
+}
+
+void pwxLinearRegulator::DrawMarks(wxDC& dc, const wxSize& client) const
+{
     if ( m_showLimits )
         DrawLimits(dc, client);
     if ( m_tagCount > 0 )

@@ -169,11 +169,12 @@ public:
 
     /// Composes the picture in the control's off-screen bitmap exactly as a paint does before
     /// its Blit, and returns that bitmap. Unless the value is shown as text, the picture is
-    /// copied together from two kept pictures of the whole face, one with an empty track and
-    /// one with a full bar: the bar's part from the second, the rest from the first. Both are
-    /// drawn again whenever anything they show has changed: the size, the direction, a colour
-    /// (also one changed through the pointer the control borrows), the range, the font, the
-    /// limits or the tags. The result is the picture Draw gives, pixel for pixel.
+    /// copied together from kept pictures of the whole face: one with an empty track, one with
+    /// a full bar, and one whose bar has the bar's end all along (the pen's rounded corners
+    /// shade the two pixels at the end). They are drawn again whenever anything they show has
+    /// changed: the size, the direction, a colour (also one changed through the pointer the
+    /// control borrows), the range, the font, the limits or the tags. The result is the
+    /// picture Draw gives, pixel for pixel.
     const wxBitmap& Compose();
 
 private:
@@ -206,8 +207,10 @@ private:
     wxRect CurrentBarRect(const wxSize& client) const;
     bool CanComposeFromFaces(const wxSize& client, const wxRect& bar) const;
     void UpdateFaces(const wxSize& client);
+    wxBitmap BarEndsFace(const wxSize& client) const;
 
     void DrawPicture(wxDC& dc, const wxSize& client, const wxRect& bar, bool valueText) const;
+    void DrawMarks(wxDC& dc, const wxSize& client) const;
     void DrawTrack(wxDC& dc, const wxSize& client) const;
     void DrawBar(wxDC& dc, const wxRect& bar) const;
     void DrawValueText(wxDC& dc, const wxSize& client) const;
@@ -236,6 +239,7 @@ private:
     wxFont m_labelFont;                // not set: the DC's own font is used
     std::unique_ptr<wxBitmap> m_emptyFace;  // the picture without a bar
     std::unique_ptr<wxBitmap> m_fullFace;   // the picture with the whole track as the bar
+    std::unique_ptr<wxBitmap> m_endsFace;   // the full bar with its far end's shading all along
     FaceKey m_faceKey{};                    // what both show
 
     wxDECLARE_DYNAMIC_CLASS(pwxLinearRegulator);
