@@ -154,6 +154,12 @@ pwxLinearRegulator::pwxLinearRegulator(wxWindow* parent, wxWindowID id,
 {
     m_size = UsableSize(size);
     Create(parent, id, pos, m_size, style, wxDefaultValidator, wxControlNameStr);
+    // The paint covers every pixel, so the window's background never shows. Left to the theme,
+    // it would be looked up in the theme's styles at every paint, and the parent would be
+    // drawn under the control first: together more than four times the cost of composing the
+    // picture. Holding the theme's colour as the control's own keeps GetBackgroundColour as it
+    // was.
+    SetBackgroundColour(GetBackgroundColour());
     m_buffer = std::make_unique<wxBitmap>(m_size.x, m_size.y, -1);
 }
 

@@ -129,6 +129,9 @@ public:
     pwxLinearRegulator();
     /// Creates the control as a child of @a parent; @a label is not used. Range 0 .. 100,
     /// horizontal, value text and limit labels shown; green bar on white in a red outline.
+    /// The window's background colour (never seen: the picture covers the window) is fixed
+    /// at the theme's colour of the moment, which spares every paint a look-up in the theme
+    /// and a paint of the parent under the control.
     pwxLinearRegulator(wxWindow* parent, wxWindowID id, const wxString& label,
                        const wxPoint& pos, const wxSize& size, long style);
     ~pwxLinearRegulator() override;
