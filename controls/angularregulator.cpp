@@ -5,6 +5,7 @@
 #include <wx/dcmemory.h>
 #include <wx/pen.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pwx::knob {
@@ -276,11 +277,46 @@ void pwxAngularRegulator::UpdateFromPointer()
 void pwxAngularRegulator::OnPaint(wxPaintEvent& WXUNUSED(event))
 {
     wxPaintDC dc(this);
-    wxMemoryDC memory;
-    memory.SelectObject(*m_buffer);
-    Draw(memory);
+    Compose();
+    wxMemoryDC memory(*m_buffer);
     dc.Blit(0, 0, m_size.x, m_size.y, &memory, 0, 0, wxCOPY, false);
-    memory.SelectObject(wxNullBitmap);
+}
+
+bool pwxAngularRegulator::FaceKey::operator==(const FaceKey& other) const
+{
+    return background == other.background && externalCircle == other.externalCircle &&
+           internalCircle == other.internalCircle && limits == other.limits &&
+           tag == other.tag && valueMin == other.valueMin && valueMax == other.valueMax &&
+           startAngle == other.startAngle && endAngle == other.endAngle &&
+           tagCount == other.tagCount &&
+           std::equal(tags.begin(), tags.begin() + tagCount, other.tags.begin());
+}
+
+pwxAngularRegulator::FaceKey pwxAngularRegulator::CurrentFaceKey() const
+{
+    // The colours by value: an owner may change a colour through the pointer it lent.
+    return {GetBackgroundColour(), *m_externalCircleColour, *m_internalCircleColour,
+            *m_limitsColour, *m_tagColour, m_valueMin, m_valueMax, m_startAngle, m_endAngle,
+            m_tags, m_tagCount};
+}
+
+const wxBitmap& pwxAngularRegulator::Compose()
+{
+    // Drawing the anti-aliased circles is nine tenths of a paint; they change far less often
+    // than the knob moves.
+    const FaceKey key = CurrentFaceKey();
+    if ( !m_face || !(key == m_faceKey) )
+    {
+        if ( !m_face )
+            m_face = std::make_unique<wxBitmap>(m_size.x, m_size.y, -1);
+        wxMemoryDC memory(*m_face);
+        DrawFace(memory);
+        m_faceKey = key;
+    }
+    wxMemoryDC memory(*m_buffer);
+    memory.DrawBitmap(*m_face, 0, 0, false);
+    DrawKnob(memory);
+    return *m_buffer;
 }
 
 void pwxAngularRegulator::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
@@ -290,12 +326,17 @@ void pwxAngularRegulator::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
 
 void pwxAngularRegulator::Draw(wxDC& dc) const
 {
+    DrawFace(dc);
+    DrawKnob(dc);
+}
+
+void pwxAngularRegulator::DrawFace(wxDC& dc) const
+{
     DrawBackground(dc);
     DrawCircles(dc);
     DrawLimits(dc);
     if ( m_tagCount > 0 )
         DrawTags(dc);
-    DrawKnob(dc);
 }
 
 void pwxAngularRegulator::DrawBackground(wxDC& dc) const

@@ -160,6 +160,12 @@ pwxLinearRegulator::pwxLinearRegulator(wxWindow* parent, wxWindowID id,
 {
     m_size = UsableSize(size);
     Create(parent, id, pos, m_size, style, wxDefaultValidator, wxControlNameStr);
+    // The paint covers every pixel, so the window's background never shows. Left to the theme,
+    // it would be looked up in the theme's styles at every paint, and the parent would be
+    // drawn under the control first: together more than four times the cost of composing the
+    // picture. Holding the theme's colour as the control's own keeps GetBackgroundColour as it
+    // was.
+    SetBackgroundColour(GetBackgroundColour());
     m_buffer = std::make_unique<wxBitmap>(m_size.x, m_size.y, -1);
 }
 
@@ -262,14 +268,155 @@ void pwxLinearRegulator::OnPaint(wxPaintEvent& WXUNUSED(event))
 {
     wxPaintDC dc(this);
     const wxSize client = GetClientSize();
-    wxMemoryDC memory;
-    memory.SelectObject(*m_buffer);
-    Draw(memory, client);
+    Compose();
+    wxMemoryDC memory(*m_buffer);
     // After the window has grown, the picture still has its construction size: copy no more
     // than it holds.
     const wxSize copied(std::min(client.x, m_size.x), std::min(client.y, m_size.y));
     dc.Blit(0, 0, copied.x, copied.y, &memory, 0, 0, wxCOPY, false);
-    memory.SelectObject(wxNullBitmap);
+}
+
+bool pwxLinearRegulator::FaceKey::operator==(const FaceKey& other) const
+{
+    // The same font object, not merely an equal one: a font the owner changes in its own copy
+    // is a new object for the control's copy, so comparing the objects is enough and cheap.
+    return client == other.client && horizontal == other.horizontal &&
+           showLimits == other.showLimits && valueMin == other.valueMin &&
+           valueMax == other.valueMax && bar == other.bar && fill == other.fill &&
+           border == other.border && limitsText == other.limitsText && tag == other.tag &&
+           labelFont.IsSameAs(other.labelFont) && tagCount == other.tagCount &&
+           std::equal(tags.begin(), tags.begin() + tagCount, other.tags.begin());
+}
+
+pwxLinearRegulator::FaceKey pwxLinearRegulator::CurrentFaceKey(const wxSize& client) const
+{
+    // The colours by value: an owner may change a colour through the pointer it lent.
+    return {client, m_horizontal, m_showLimits, m_valueMin, m_valueMax, *m_barColour,
+            *m_fillColour, *m_borderColour, *m_limitsTextColour, *m_tagColour, m_labelFont,
+            m_tags, m_tagCount};
+}
+
+wxRect pwxLinearRegulator::CurrentBarRect(const wxSize& client) const
+{
+    return pwx::slide::BarRect(client, m_horizontal, m_barLength, m_currentValue == m_valueMax);
+}
+
+bool pwxLinearRegulator::CanComposeFromFaces(const wxSize& client, const wxRect& bar) const
+{
+    // The value's text lies under the limits and the tags and changes with every value; a
+    // client area other than the picture's, or a bar off the track, is no longer a part of the
+    // kept faces; and a bar one pixel long is a line rather than a rectangle. Those paints
+    // draw everything.
+    if ( m_showValueText || client != m_size || client.x < 5 || client.y < 5 )
+        return false;
+    if ( bar.IsEmpty() )
+        return true;
+    const wxRect track(1, 1, client.x - 2, client.y - 2);
+    const int length = m_horizontal ? bar.width : bar.height;
+    return track.Contains(bar) && length >= 2;
+}
+
+wxBitmap pwxLinearRegulator::BarEndsFace(const wxSize& client) const
+{
+    const int w = client.x;
+    const int h = client.y;
+    // The shading of the two corners at the bar's far end, read from a bar ending one pixel
+    // short of the track's end. Nothing but the plain fill lies under it there.
+    const wxRect sample = m_horizontal ? wxRect(1, 1, w - 3, h - 2) : wxRect(1, 2, w - 2, h - 3);
+    const wxPoint corners[2] = {m_horizontal ? sample.GetTopRight() : sample.GetTopLeft(),
+                                m_horizontal ? sample.GetBottomRight() : sample.GetTopRight()};
+    wxBitmap bitmap(m_size.x, m_size.y, -1);
+    {
+        wxMemoryDC memory(bitmap);
+        DrawTrack(memory, client);
+        DrawBar(memory, sample);
+    }
+    const wxImage sampled = bitmap.ConvertToImage();
+    {
+        wxMemoryDC memory(bitmap);
+        DrawTrack(memory, client);
+        DrawBar(memory, wxRect(1, 1, w - 2, h - 2));
+    }
+    // The full bar with the far end's two shaded pixels at every step of the track.
+    wxImage image = bitmap.ConvertToImage();
+    const int steps = m_horizontal ? w - 2 : h - 2;
+    for ( int i = 1; i <= steps; ++i )
+    {
+        for ( const wxPoint& corner : corners )
+        {
+            const wxPoint at = m_horizontal ? wxPoint(i, corner.y) : wxPoint(corner.x, i);
+            image.SetRGB(at.x, at.y, sampled.GetRed(corner.x, corner.y),
+                         sampled.GetGreen(corner.x, corner.y), sampled.GetBlue(corner.x, corner.y));
+        }
+    }
+    wxBitmap ends(image, -1);
+    {
+        wxMemoryDC memory(ends);
+        memory.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+        DrawMarks(memory, client);
+    }
+    return ends;
+}
+
+void pwxLinearRegulator::UpdateFaces(const wxSize& client)
+{
+    const FaceKey key = CurrentFaceKey(client);
+    if ( m_emptyFace && key == m_faceKey )
+        return;
+    m_emptyFace = std::make_unique<wxBitmap>(m_size.x, m_size.y, -1);
+    m_fullFace = std::make_unique<wxBitmap>(m_size.x, m_size.y, -1);
+    {
+        wxMemoryDC memory(*m_emptyFace);
+        DrawPicture(memory, client, wxRect(), false);
+    }
+    {
+        wxMemoryDC memory(*m_fullFace);
+        DrawPicture(memory, client, wxRect(1, 1, client.x - 2, client.y - 2), false);
+    }
+    m_endsFace = std::make_unique<wxBitmap>(BarEndsFace(client));
+    m_faceKey = key;
+}
+
+const wxBitmap& pwxLinearRegulator::Compose()
+{
+    // Laying the labels out again is three quarters of a paint, although they only move when a
+    // setting does. Everything drawn after the bar is blended pixel by pixel with what lies
+    // under it, so each pixel is that of the kept face that has the same pixel under the
+    // labels: the bar's far end from the ends face, the rest of the bar from the full face,
+    // and everything else from the empty face.
+    const wxSize client = GetClientSize();
+    const wxRect bar = CurrentBarRect(client);
+    wxMemoryDC memory(*m_buffer);
+    if ( !CanComposeFromFaces(client, bar) )
+    {
+        Draw(memory, client);
+        return *m_buffer;
+    }
+    UpdateFaces(client);
+    memory.DrawBitmap(*m_emptyFace, 0, 0, false);
+    if ( bar.IsEmpty() )
+        return *m_buffer;
+    wxRect end = bar;
+    wxRect rest = bar;
+    if ( m_horizontal )
+    {
+        end.x = bar.GetRight();
+        end.width = 1;
+        rest.width -= 1;
+    }
+    else
+    {
+        end.height = 1;
+        rest.y += 1;
+        rest.height -= 1;
+    }
+    memory.SetClippingRegion(rest);
+    memory.DrawBitmap(*m_fullFace, 0, 0, false);
+    memory.DestroyClippingRegion();
+    memory.SetClippingRegion(end);
+    memory.DrawBitmap(*m_endsFace, 0, 0, false);
+    memory.DestroyClippingRegion();
+    return *m_buffer;
 }
 
 void pwxLinearRegulator::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
@@ -279,11 +426,22 @@ void pwxLinearRegulator::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
 
 void pwxLinearRegulator::Draw(wxDC& dc, const wxSize& client) const
 {
+    DrawPicture(dc, client, CurrentBarRect(client), m_showValueText);
+}
+
+void pwxLinearRegulator::DrawPicture(wxDC& dc, const wxSize& client, const wxRect& bar,
+                                     bool valueText) const
+{
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     DrawTrack(dc, client);
-    DrawBar(dc, client);
-    if ( m_showValueText )
+    DrawBar(dc, bar);
+    if ( valueText )
         DrawValueText(dc, client);
+    DrawMarks(dc, client);
+}
+
+void pwxLinearRegulator::DrawMarks(wxDC& dc, const wxSize& client) const
+{
     if ( m_showLimits )
         DrawLimits(dc, client);
     if ( m_tagCount > 0 )
@@ -300,12 +458,10 @@ void pwxLinearRegulator::DrawTrack(wxDC& dc, const wxSize& client) const
     dc.DrawRectangle(0, 0, client.x, client.y);
 }
 
-void pwxLinearRegulator::DrawBar(wxDC& dc, const wxSize& client) const
+void pwxLinearRegulator::DrawBar(wxDC& dc, const wxRect& bar) const
 {
     dc.SetPen(SolidPen(*m_barColour));
     dc.SetBrush(SolidBrush(*m_barColour));
-    const wxRect bar = pwx::slide::BarRect(client, m_horizontal, m_barLength,
-                                           m_currentValue == m_valueMax);
     if ( !bar.IsEmpty() )
         dc.DrawRectangle(bar);
 }

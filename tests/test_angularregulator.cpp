@@ -3,11 +3,14 @@
 #include "recordingdc.h"
 #include "wxtest.h"
 
+#include <wx/dcmemory.h>
 #include <wx/panel.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 using pwx::knob::Dial;
 using pwxtest::DrawCall;
@@ -664,4 +667,118 @@ TEST(KnobSize, ADefaultSizeIsTakenAsOneHundredSquare)
     knob->SetAngleRange(-45, 215);
     knob->SetValue(0);
     EXPECT_EQ(knob->GetKnobRect(), wxRect(25, 64, 10, 10));
+}
+
+// The kept picture of the face. A paint composes the knob over a picture of everything else
+// that it keeps between paints; it must give exactly what drawing everything gives.
+
+namespace {
+
+// The picture Draw gives, in a bitmap like the control's own.
+wxImage DrawnStraight(pwxAngularRegulator* knob, const wxSize& size)
+{
+    wxBitmap bitmap(size.x, size.y, -1);
+    {
+        wxMemoryDC dc(bitmap);
+        knob->Draw(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+// Empty when both pictures are equal, else where they first differ.
+std::string FirstDifference(const wxImage& a, const wxImage& b)
+{
+    if ( a.GetSize() != b.GetSize() )
+        return "the sizes differ";
+    for ( int y = 0; y < a.GetHeight(); ++y )
+    {
+        for ( int x = 0; x < a.GetWidth(); ++x )
+        {
+            if ( PixelAt(a, x, y) != PixelAt(b, x, y) )
+                return wxString::Format("first at (%d, %d)", x, y).ToStdString();
+        }
+    }
+    return {};
+}
+
+struct KnobFaceCase
+{
+    const char* name;
+    wxSize size;
+    // Applied after a first paint with the demo's settings, so that the kept picture must be
+    // drawn again.
+    std::function<void(pwxAngularRegulator*)> change;
+};
+
+void PrintTo(const KnobFaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const wxColour kOrange(255, 128, 0);
+const wxColour kDarkGreen(0, 100, 0);
+
+const KnobFaceCase kKnobFaceCases[] = {
+    {"Demo", kDemoSize, [](pwxAngularRegulator*) {}},
+    {"ExternalCircleColour", kDemoSize,
+     [](pwxAngularRegulator* k) { k->SetExternalCircleColour(&kOrange); }},
+    {"InternalCircleColour", kDemoSize,
+     [](pwxAngularRegulator* k) { k->SetInternalCircleColour(&kDarkGreen); }},
+    {"TagColour", kDemoSize, [](pwxAngularRegulator* k) { k->SetTagColour(&kOrange); }},
+    {"LimitsColour", kDemoSize, [](pwxAngularRegulator* k) { k->SetLimitsColour(&kOrange); }},
+    {"KnobColour", kDemoSize, [](pwxAngularRegulator* k) { k->SetKnobColour(&kOrange); }},
+    {"KnobBorderColour", kDemoSize,
+     [](pwxAngularRegulator* k) { k->SetKnobBorderColour(&kDarkGreen); }},
+    {"Background", kDemoSize,
+     [](pwxAngularRegulator* k) { k->SetBackgroundColour(wxColour(200, 100, 50)); }},
+    {"ValueRange", kDemoSize, [](pwxAngularRegulator* k) { k->SetValueRange(0, 60); }},
+    {"EmptyRange", kDemoSize, [](pwxAngularRegulator* k) { k->SetValueRange(5, 5); }},
+    {"AngleRange", kDemoSize, [](pwxAngularRegulator* k) { k->SetAngleRange(0, 180); }},
+    {"MoreTags", kDemoSize,
+     [](pwxAngularRegulator* k) {
+         k->AddTag(0);
+         k->AddTag(151);
+     }},
+    {"Smaller", wxSize(60, 60), [](pwxAngularRegulator*) {}},
+    {"WiderThanHigh", wxSize(140, 100), [](pwxAngularRegulator*) {}},
+};
+
+} // namespace
+
+class KnobFacePicture : public testing::TestWithParam<KnobFaceCase>
+{
+};
+
+TEST_P(KnobFacePicture, IsTheStraightforwardDrawingPixelForPixel)
+{
+    const KnobFaceCase& c = GetParam();
+    pwxtest::TestFrame frame;
+    auto* knob = new pwxAngularRegulator(frame.Parent(), kId, "", wxPoint(0, 0), c.size,
+                                         wxNO_BORDER);
+    ConfigureAsInTheDemo(knob);
+    knob->Compose();
+    c.change(knob);
+    // The ends of the range, values beyond them, and the tags' values.
+    for ( int value : {0, 1, 40, 75, 100, 150, 151, 152, -30, 400} )
+    {
+        knob->SetValue(value);
+        const wxImage composed = knob->Compose().ConvertToImage();
+        EXPECT_EQ(FirstDifference(composed, DrawnStraight(knob, c.size)), "")
+            << "value " << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, KnobFacePicture, testing::ValuesIn(kKnobFaceCases),
+    [](const testing::TestParamInfo<KnobFaceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(KnobControl, DrawsTheFaceAgainWhenALentColourChangesInPlace)
+{
+    wxColour ring(82, 150, 243);
+    m_knob->SetExternalCircleColour(&ring);
+    m_knob->Compose();
+    ring = kOrange;
+    const wxImage composed = m_knob->Compose().ConvertToImage();
+    EXPECT_EQ(PixelAt(composed, 50, 5), kOrange) << "the ring, top";
+    EXPECT_EQ(FirstDifference(composed, DrawnStraight(m_knob, kDemoSize)), "");
 }

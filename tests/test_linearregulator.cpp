@@ -3,11 +3,15 @@
 #include "recordingdc.h"
 #include "wxtest.h"
 
+#include <wx/dcmemory.h>
 #include <wx/panel.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
+#include <string>
 
 using pwxtest::DrawCall;
 using pwxtest::PixelAt;
@@ -671,4 +675,142 @@ TEST_F(SlideControl, KeepsTheConstructionSizeForThePointerButNotForTheBarAfterAR
     Enter();
     Press(100);  // p = 200 - 100 on the construction height
     EXPECT_EQ(m_slide->GetValue(), 50);
+}
+
+// The kept pictures of the face. Unless it shows the value as text, a paint copies the picture
+// together from kept pictures of the empty and the full track; it must give exactly what
+// drawing everything gives.
+
+namespace {
+
+// The picture Draw gives, in a bitmap like the control's own.
+wxImage DrawnStraight(pwxLinearRegulator* slide, const wxSize& size)
+{
+    wxBitmap bitmap(size.x, size.y, -1);
+    {
+        wxMemoryDC dc(bitmap);
+        slide->Draw(dc, slide->GetClientSize());
+    }
+    return bitmap.ConvertToImage();
+}
+
+// Empty when both pictures are equal within @a area, else where they first differ.
+std::string FirstDifference(const wxImage& a, const wxImage& b, const wxSize& area)
+{
+    for ( int y = 0; y < area.y; ++y )
+    {
+        for ( int x = 0; x < area.x; ++x )
+        {
+            if ( PixelAt(a, x, y) != PixelAt(b, x, y) )
+                return wxString::Format("first at (%d, %d)", x, y).ToStdString();
+        }
+    }
+    return {};
+}
+
+// Compares the part of the picture that a paint copies to the window.
+std::string ComposedDifference(pwxLinearRegulator* slide, const wxSize& size)
+{
+    const wxSize client = slide->GetClientSize();
+    const wxSize copied(std::min(client.x, size.x), std::min(client.y, size.y));
+    return FirstDifference(slide->Compose().ConvertToImage(), DrawnStraight(slide, size), copied);
+}
+
+struct SlideFaceCase
+{
+    const char* name;
+    wxSize size;
+    // Applied after a first paint with the demo's settings, so that the kept pictures must be
+    // drawn again.
+    std::function<void(pwxLinearRegulator*)> change;
+};
+
+void PrintTo(const SlideFaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const wxColour kOrange(255, 128, 0);
+const wxColour kDarkBlue(0, 0, 120);
+
+const SlideFaceCase kSlideFaceCases[] = {
+    {"Demo", kDemoSize, [](pwxLinearRegulator*) {}},
+    {"BarColour", kDemoSize, [](pwxLinearRegulator* s) { s->SetBarColour(&kOrange); }},
+    {"FillColour", kDemoSize, [](pwxLinearRegulator* s) { s->SetFillColour(&kDarkBlue); }},
+    {"BorderColour", kDemoSize, [](pwxLinearRegulator* s) { s->SetBorderColour(&kDarkBlue); }},
+    {"LimitsTextColour", kDemoSize,
+     [](pwxLinearRegulator* s) { s->SetLimitsTextColour(&kOrange); }},
+    {"TagColour", kDemoSize, [](pwxLinearRegulator* s) { s->SetTagColour(&kOrange); }},
+    {"ValueRange", kDemoSize, [](pwxLinearRegulator* s) { s->SetValueRange(-50, 150); }},
+    {"EmptyRange", kDemoSize, [](pwxLinearRegulator* s) { s->SetValueRange(7, 7); }},
+    {"LabelFont", kDemoSize,
+     [](pwxLinearRegulator* s) {
+         s->SetLabelFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+     }},
+    {"NoLabelFont", kDemoSize, [](pwxLinearRegulator* s) { s->SetLabelFont(wxFont()); }},
+    {"LimitsHidden", kDemoSize, [](pwxLinearRegulator* s) { s->ShowLimits(false); }},
+    {"MoreTags", kDemoSize,
+     [](pwxLinearRegulator* s) {
+         s->AddTag(0);
+         s->AddTag(55);
+         s->AddTag(100);
+     }},
+    {"Horizontal", kDemoSize, [](pwxLinearRegulator* s) { s->SetHorizontal(true); }},
+    {"HorizontalWide", wxSize(200, 30),
+     [](pwxLinearRegulator* s) { s->SetHorizontal(true); }},
+    {"ValueText", kDemoSize,
+     [](pwxLinearRegulator* s) {
+         s->ShowValueText(true);
+         s->SetValueTextColour(&kDarkBlue);
+     }},
+    {"Shrunk", kDemoSize, [](pwxLinearRegulator* s) { s->SetSize(40, 120); }},
+    {"Grown", kDemoSize, [](pwxLinearRegulator* s) { s->SetSize(60, 260); }},
+};
+
+} // namespace
+
+class SlideFacePicture : public testing::TestWithParam<SlideFaceCase>
+{
+};
+
+TEST_P(SlideFacePicture, IsTheStraightforwardDrawingPixelForPixel)
+{
+    const SlideFaceCase& c = GetParam();
+    pwxtest::TestFrame frame;
+    auto* slide = new pwxLinearRegulator(frame.Parent(), kId, "", wxPoint(0, 0), c.size,
+                                         wxNO_BORDER);
+    ConfigureAsInTheDemo(slide);
+    slide->Compose();
+    c.change(slide);
+    // Both ends, one step in, the tags' values, and values beyond both ends.
+    for ( int value : {0, 1, 2, 30, 50, 80, 99, 100, 101, 150, -7, -60} )
+    {
+        slide->SetValue(value);
+        EXPECT_EQ(ComposedDifference(slide, c.size), "") << "value " << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SlideFacePicture, testing::ValuesIn(kSlideFaceCases),
+    [](const testing::TestParamInfo<SlideFaceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SlideControl, ComposesEveryBarThePointerCanSetAsTheStraightforwardDrawing)
+{
+    Enter();
+    Press(199);
+    for ( int y = 199; y >= 0; --y )
+    {
+        Drag(y);
+        ASSERT_EQ(ComposedDifference(m_slide, kDemoSize), "") << "bar " << m_slide->GetBarLength();
+    }
+}
+
+TEST_F(SlideControl, DrawsTheFaceAgainWhenALentColourChangesInPlace)
+{
+    wxColour fill(255, 255, 255);
+    m_slide->SetFillColour(&fill);
+    m_slide->Compose();
+    fill = kDarkBlue;
+    EXPECT_EQ(PixelAt(m_slide->Compose().ConvertToImage(), 25, 100), kDarkBlue);
+    EXPECT_EQ(ComposedDifference(m_slide, kDemoSize), "");
 }

@@ -169,6 +169,13 @@ public:
     /// (the control's own off-screen bitmap when it paints).
     void Draw(wxDC& dc) const;
 
+    /// Composes the picture in the control's off-screen bitmap exactly as a paint does before
+    /// its Blit, and returns that bitmap. Everything but the knob comes from a picture kept
+    /// between paints, drawn again whenever anything it shows has changed: the background, a
+    /// colour (also one changed through the pointer the control borrows), the range, the
+    /// angles or the tags. The result is the picture Draw gives, pixel for pixel.
+    const wxBitmap& Compose();
+
 private:
     void OnMouse(wxMouseEvent& event);
     void OnPaint(wxPaintEvent& event);
@@ -178,6 +185,26 @@ private:
     void PlaceKnob(double radians);
     double DegreesPerUnit() const;
 
+    /// Everything of the face that does not move with the knob.
+    struct FaceKey
+    {
+        wxColour background;
+        wxColour externalCircle;
+        wxColour internalCircle;
+        wxColour limits;
+        wxColour tag;
+        int valueMin;
+        int valueMax;
+        int startAngle;
+        int endAngle;
+        std::array<int, kMaxTags> tags;
+        int tagCount;
+
+        bool operator==(const FaceKey& other) const;
+    };
+    FaceKey CurrentFaceKey() const;
+
+    void DrawFace(wxDC& dc) const;
     void DrawBackground(wxDC& dc) const;
     void DrawCircles(wxDC& dc) const;
     void DrawLimits(wxDC& dc) const;
@@ -204,6 +231,8 @@ private:
     int m_tagCount = 0;
     pwx::DialPoint m_knobCentre{0.0, 0.0};  // centre minus R (cos, sin) of the knob angle
     std::unique_ptr<wxBitmap> m_buffer;     // the picture is composed here, then blitted
+    std::unique_ptr<wxBitmap> m_face;       // the picture without the knob
+    FaceKey m_faceKey{};                    // what m_face shows
 
     wxDECLARE_DYNAMIC_CLASS(pwxAngularRegulator);
     wxDECLARE_EVENT_TABLE();

@@ -129,6 +129,9 @@ public:
     pwxLinearRegulator();
     /// Creates the control as a child of @a parent; @a label is not used. Range 0 .. 100,
     /// horizontal, value text and limit labels shown; green bar on white in a red outline.
+    /// The window's background colour (never seen: the picture covers the window) is fixed
+    /// at the theme's colour of the moment, which spares every paint a look-up in the theme
+    /// and a paint of the parent under the control.
     pwxLinearRegulator(wxWindow* parent, wxWindowID id, const wxString& label,
                        const wxPoint& pos, const wxSize& size, long style);
     ~pwxLinearRegulator() override;
@@ -167,6 +170,16 @@ public:
     /// it to the window, into any DC (the control's own off-screen bitmap when it paints).
     void Draw(wxDC& dc, const wxSize& client) const;
 
+    /// Composes the picture in the control's off-screen bitmap exactly as a paint does before
+    /// its Blit, and returns that bitmap. Unless the value is shown as text, the picture is
+    /// copied together from kept pictures of the whole face: one with an empty track, one with
+    /// a full bar, and one whose bar has the bar's end all along (the pen's rounded corners
+    /// shade the two pixels at the end). They are drawn again whenever anything they show has
+    /// changed: the size, the direction, a colour (also one changed through the pointer the
+    /// control borrows), the range, the font, the limits or the tags. The result is the
+    /// picture Draw gives, pixel for pixel.
+    const wxBitmap& Compose();
+
 private:
     void OnMouse(wxMouseEvent& event);
     void OnPaint(wxPaintEvent& event);
@@ -174,8 +187,35 @@ private:
 
     void UpdateFromPointer();
 
+    /// Everything of the picture but the bar and the value's text.
+    struct FaceKey
+    {
+        wxSize client;
+        bool horizontal;
+        bool showLimits;
+        int valueMin;
+        int valueMax;
+        wxColour bar;
+        wxColour fill;
+        wxColour border;
+        wxColour limitsText;
+        wxColour tag;
+        wxFont labelFont;
+        std::array<int, kMaxTags> tags;
+        int tagCount;
+
+        bool operator==(const FaceKey& other) const;
+    };
+    FaceKey CurrentFaceKey(const wxSize& client) const;
+    wxRect CurrentBarRect(const wxSize& client) const;
+    bool CanComposeFromFaces(const wxSize& client, const wxRect& bar) const;
+    void UpdateFaces(const wxSize& client);
+    wxBitmap BarEndsFace(const wxSize& client) const;
+
+    void DrawPicture(wxDC& dc, const wxSize& client, const wxRect& bar, bool valueText) const;
+    void DrawMarks(wxDC& dc, const wxSize& client) const;
     void DrawTrack(wxDC& dc, const wxSize& client) const;
-    void DrawBar(wxDC& dc, const wxSize& client) const;
+    void DrawBar(wxDC& dc, const wxRect& bar) const;
     void DrawValueText(wxDC& dc, const wxSize& client) const;
     void DrawLimits(wxDC& dc, const wxSize& client) const;
     void DrawTags(wxDC& dc, const wxSize& client) const;
@@ -200,6 +240,10 @@ private:
     const wxColour* m_valueTextColour;
     const wxColour* m_tagColour;
     wxFont m_labelFont;                // not set: the DC's own font is used
+    std::unique_ptr<wxBitmap> m_emptyFace;  // the picture without a bar
+    std::unique_ptr<wxBitmap> m_fullFace;   // the picture with the whole track as the bar
+    std::unique_ptr<wxBitmap> m_endsFace;   // the full bar with its far end's shading all along
+    FaceKey m_faceKey{};                    // what both show
 
     wxDECLARE_DYNAMIC_CLASS(pwxLinearRegulator);
     wxDECLARE_EVENT_TABLE();
