@@ -63,12 +63,29 @@ void Pump(int ms)
     }
 }
 
+// A host frame that keeps the theme's attributes, as the demo's frame does: GTK exposes the
+// frame under every repaint of a child, and a frame that asks the theme for its font and colours
+// each time would weigh more in the on-screen figures than the control itself.
+class HostFrame : public wxFrame
+{
+public:
+    explicit HostFrame(const wxString& title, const wxSize& size)
+        : wxFrame(nullptr, wxID_ANY, title, wxPoint(0, 0), size),
+          m_attributes(wxFrame::GetDefaultAttributes())
+    {
+    }
+    wxVisualAttributes GetDefaultAttributes() const override { return m_attributes; }
+
+private:
+    wxVisualAttributes m_attributes;
+};
+
 /// A shown frame holding one face at its top left, painted once.
 class Stage
 {
 public:
     explicit Stage(const pwxbench::Case& c, bool show)
-        : m_frame(new wxFrame(nullptr, wxID_ANY, c.name, wxPoint(0, 0), c.size + wxSize(20, 20)))
+        : m_frame(new HostFrame(c.name, c.size + wxSize(20, 20)))
     {
         auto* panel = new wxPanel(m_frame);
         m_face = c.create(panel);

@@ -156,6 +156,7 @@ pwxAngularRegulator::pwxAngularRegulator(wxWindow* parent, wxWindowID id,
 {
     m_size = UsableSize(size);
     Create(parent, id, pos, m_size, style, wxDefaultValidator, wxControlNameStr);
+    m_themeAttributes = wxControl::GetDefaultAttributes();
     SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
     SetAutoLayout(true);
     Refresh();

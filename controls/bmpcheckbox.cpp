@@ -89,6 +89,7 @@ pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& 
                                long style)
 {
     wxControl::Create(parent, id, pos, size, style, wxDefaultValidator);
+    m_themeAttributes = wxControl::GetDefaultAttributes();
     SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
     m_pressedBitmap = pressed;
     m_releasedBitmap = released;

@@ -160,6 +160,7 @@ pwxLinearRegulator::pwxLinearRegulator(wxWindow* parent, wxWindowID id,
 {
     m_size = UsableSize(size);
     Create(parent, id, pos, m_size, style, wxDefaultValidator, wxControlNameStr);
+    m_themeAttributes = wxControl::GetDefaultAttributes();
     // The paint covers every pixel, so the window's background never shows. Left to the theme,
     // it would be looked up in the theme's styles at every paint, and the parent would be
     // drawn under the control first: together more than four times the cost of composing the

@@ -21,7 +21,8 @@ wxEND_EVENT_TABLE()
 
 OstrelFrame::OstrelFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
                          long style)
-    : wxFrame(nullptr, wxID_ANY, title, pos, size, style, "frame")
+    : wxFrame(nullptr, wxID_ANY, title, pos, size, style, "frame"),
+      m_attributes(wxFrame::GetDefaultAttributes())
 {
     wxIconBundle icons;
     icons.AddIcon(wxIcon(ostrel_icon32_xpm));

@@ -176,6 +176,11 @@ public:
     /// angles or the tags. The result is the picture Draw gives, pixel for pixel.
     const wxBitmap& Compose();
 
+    /// The theme's font and colours, asked of the theme once when the control is made: a
+    /// control of the toolkit asks again each time a paint opens its context, at a cost
+    /// comparable to composing the whole picture.
+    wxVisualAttributes GetDefaultAttributes() const override { return m_themeAttributes; }
+
 private:
     void OnMouse(wxMouseEvent& event);
     void OnPaint(wxPaintEvent& event);
@@ -233,6 +238,7 @@ private:
     std::unique_ptr<wxBitmap> m_buffer;     // the picture is composed here, then blitted
     std::unique_ptr<wxBitmap> m_face;       // the picture without the knob
     FaceKey m_faceKey{};                    // what m_face shows
+    wxVisualAttributes m_themeAttributes;  // the theme's, as they were at creation
 
     wxDECLARE_DYNAMIC_CLASS(pwxAngularRegulator);
     wxDECLARE_EVENT_TABLE();

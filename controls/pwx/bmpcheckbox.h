@@ -118,6 +118,11 @@ public:
     /// background, the chosen bitmap, the hover frame.
     void DrawFace(wxDC& dc, const wxSize& client) const;
 
+    /// The theme's font and colours, asked of the theme once when the control is made: a
+    /// control of the toolkit asks again each time a paint opens its context, at a cost
+    /// comparable to composing the whole picture.
+    wxVisualAttributes GetDefaultAttributes() const override { return m_themeAttributes; }
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
@@ -141,6 +146,7 @@ private:
     wxBitmap* m_pressedOverBitmap = nullptr;   // lent
     wxBitmap* m_releasedOverBitmap = nullptr;  // lent
     std::unique_ptr<wxBitmap> m_buffer;
+    wxVisualAttributes m_themeAttributes;  // the theme's, as they were at creation
 
     wxDECLARE_DYNAMIC_CLASS(pwxBmpCheckBox);
     wxDECLARE_EVENT_TABLE();

@@ -180,6 +180,11 @@ public:
     /// picture Draw gives, pixel for pixel.
     const wxBitmap& Compose();
 
+    /// The theme's font and colours, asked of the theme once when the control is made: a
+    /// control of the toolkit asks again each time a paint opens its context, at a cost
+    /// comparable to composing the whole picture.
+    wxVisualAttributes GetDefaultAttributes() const override { return m_themeAttributes; }
+
 private:
     void OnMouse(wxMouseEvent& event);
     void OnPaint(wxPaintEvent& event);
@@ -244,6 +249,7 @@ private:
     std::unique_ptr<wxBitmap> m_fullFace;   // the picture with the whole track as the bar
     std::unique_ptr<wxBitmap> m_endsFace;   // the full bar with its far end's shading all along
     FaceKey m_faceKey{};                    // what both show
+    wxVisualAttributes m_themeAttributes;  // the theme's, as they were at creation
 
     wxDECLARE_DYNAMIC_CLASS(pwxLinearRegulator);
     wxDECLARE_EVENT_TABLE();
