@@ -60,6 +60,9 @@ bool IsOnTrack(int p, int limit)
 
 int ValueAt(int p, int limit, int min, int max)
 {
+    // A control two pixels long has a track of one position and no length to scale: 0 / 0.
+    if ( limit <= 2 )
+        return min;
     const double s = (limit - 2) / (static_cast<double>(max) - min);
     return min + static_cast<int>(std::floor(p / s));
 }

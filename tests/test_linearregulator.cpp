@@ -162,6 +162,14 @@ TEST(SlidePointer, DividesByTheScaleAtAStepsExactEdge)
     EXPECT_EQ(pwx::slide::ValueAt(3, 5, 0, 97), 97);
 }
 
+TEST(SlidePointer, TheOnePositionOfATrackWithoutLengthIsTheMinimum)
+{
+    // Two pixels along the track leave position 0 on it and a scale of 0 / range.
+    ASSERT_TRUE(pwx::slide::IsOnTrack(0, 2));
+    EXPECT_EQ(pwx::slide::ValueAt(0, 2, -5, 5), -5);
+    EXPECT_EQ(pwx::slide::ValueAt(0, 2, INT_MIN, INT_MAX), INT_MIN);
+}
+
 TEST(SlideMarks, TagsLieAtTheirValueTimesTheScaleRoundedDown)
 {
     EXPECT_EQ(pwx::slide::TagPosition(30, 0, kDemoScale), 59);

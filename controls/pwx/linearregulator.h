@@ -46,7 +46,8 @@ bool IsOnTrack(int p, int limit);
 
 /// The value at the track position @a p: min + floor(p / s), with s = (limit - 2) / (max - min).
 /// Dividing by s, rather than multiplying by its reciprocal, decides the steps' exact edges.
-/// The range must not be empty.
+/// The range must not be empty. A track without length (@a limit of 2 or less: a control two
+/// pixels long has the one position 0) gives min.
 int ValueAt(int p, int limit, int min, int max);
 
 /// The bar, inside the outline of a client area of @a client. A vertical bar always ends on the
