@@ -100,18 +100,24 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 ///
 /// The value v sits at the dial angle start + v k, where k is the arc divided by the range
 /// (maximum - minimum); the minimum is not subtracted. While the left button is held after a
-/// press inside the control, every pointer position whose direction maps to a value within the
-/// range sets the value to that number rounded up, moves the knob to the pointer's exact
-/// direction and sends pwxEVT_ANGULARREG_CHANGE (a wxCommandEvent with the control's identifier
-/// and the control as event object) to the control's own handler, from where it reaches the
-/// parent. The event is sent before the knob moves, with the new value already stored, and for
-/// every accepted position, also when the value did not change. Other directions leave value
-/// and knob alone and send nothing. SetValue only moves the knob: GetValue reports the value
-/// the pointer last set (0 before that), and SetValue sends no event.
+/// press inside the control, every pointer position requests a repaint, and one whose direction
+/// maps to a value within the range sets the value to that number rounded up, moves the knob to
+/// the pointer's exact direction and sends pwxEVT_ANGULARREG_CHANGE (15403; a wxCommandEvent with
+/// the control's identifier and the control as event object, carrying no value) to the
+/// control's own handler, from where it reaches the parent. The event is sent before the knob
+/// moves, with the new value already stored, and for every accepted position, also when the
+/// value did not change. Other directions leave value and knob alone and send nothing. Other
+/// mouse events change nothing; the pointer is not captured (see pwx/pointerdrag.h). SetValue
+/// only moves the knob: GetValue reports the value the pointer last set (0 before that), and
+/// SetValue sends no event.
+///
+/// Angles are dial angles in degrees (pwx/dialangle.h: 0 left, 90 up, growing clockwise); values,
+/// ranges and tags are in value units; sizes and rectangles in pixels of the client area.
 ///
 /// The colours are borrowed: the control keeps the pointers, so each colour must outlive every
 /// paint. The control owns its off-screen picture, made once at construction with the
-/// construction size, which also fixes the geometry for the control's life.
+/// construction size, which also fixes the geometry for the control's life. Only SetValue and
+/// the pointer request a repaint; every other setter is seen at the next paint.
 ///
 /// Choices where the arithmetic would otherwise be undefined:
 /// - Before the owner sets them, the range is 0 .. 100 and the arc runs from -45 to 225 degrees
@@ -123,7 +129,8 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 /// - A size whose width or height is not positive (wxDefaultSize, for instance) is taken as
 ///   kDefaultSize in that direction.
 /// - The default constructor makes a control without a window: it keeps the defaults above,
-///   accepts the setters and may be destroyed; it never paints.
+///   accepts the setters, SetValue and mouse events (as on a 0 x 0 dial, whose centre counts as
+///   pointing right) and may be destroyed; it never paints, and Draw and Compose need a window.
 class pwxAngularRegulator : public wxControl
 {
 public:
@@ -132,6 +139,7 @@ public:
     /// The size taken for a non-positive width or height.
     static const wxSize kDefaultSize;
 
+    /// No window (for creation by class name); there is no separate creation step.
     pwxAngularRegulator();
     /// Creates the control as a child of @a parent; @a label is not used. The background
     /// takes the parent's colour, so the corners outside the dial blend with it.
@@ -139,18 +147,24 @@ public:
                         const wxPoint& pos, const wxSize& size, long style);
     ~pwxAngularRegulator() override;
 
-    /// Places the knob at the value's dial angle and repaints; GetValue does not change, and
-    /// no event is sent. The value is used as given, outside the range too.
+    /// Places the knob at the value's dial angle and requests a repaint; GetValue does not
+    /// change, and no event is sent. The value is used as given, outside the range too, so the
+    /// knob can stand beyond the limit marks.
     void SetValue(int value);
-    /// The value the pointer last set.
+    /// The value the pointer last set (0 before that), never the one given to SetValue.
     int GetValue() const { return m_currentValue; }
-    /// The range the pointer may set. Takes effect at the next SetValue or pointer event.
+    /// Stores the range the pointer may set, in value units; no repaint, not clamped. The knob
+    /// stays where it is until the next SetValue or pointer event; the tag marks move at the next
+    /// paint.
     void SetValueRange(int min, int max);
-    /// The dial angles of the start and the end of the arc, in degrees.
+    /// Stores the dial angles of the start and the end of the arc, in degrees; no repaint. The
+    /// limit marks and tags move at the next paint, the knob at the next SetValue or pointer event.
     void SetAngleRange(int startAngle, int endAngle);
 
     /// The colours are borrowed: each must outlive every paint. A null pointer gives the role
     /// its default colour back, so the control never dereferences a colour it was not given.
+    /// No repaint: the new colour, like a change made through the lent pointer, shows at the
+    /// next paint. Defaults: light grey circles and knob; black knob border, tags and limits.
     void SetExternalCircleColour(const wxColour* colour);
     void SetInternalCircleColour(const wxColour* colour);
     void SetKnobBorderColour(const wxColour* colour);
@@ -158,22 +172,24 @@ public:
     void SetTagColour(const wxColour* colour);
     void SetLimitsColour(const wxColour* colour);
 
-    /// Adds a tag mark at @a value; drawn at the next repaint.
+    /// Adds a tag mark at @a value, in value units; drawn at the next paint, no repaint. A tag
+    /// outside the range is drawn where its angle points. Ignored once kMaxTags are held.
     void AddTag(int value);
     int GetTagCount() const { return m_tagCount; }
 
-    /// Where the knob is drawn now.
+    /// Where the knob is drawn now: its 10 x 10 bounding box in client pixels.
     wxRect GetKnobRect() const;
 
     /// Composes the whole picture, as a paint does before copying it to the window, into any DC
-    /// (the control's own off-screen bitmap when it paints).
+    /// (the control's own off-screen bitmap when it paints). Needs a control with a window.
     void Draw(wxDC& dc) const;
 
     /// Composes the picture in the control's off-screen bitmap exactly as a paint does before
     /// its Blit, and returns that bitmap. Everything but the knob comes from a picture kept
     /// between paints, drawn again whenever anything it shows has changed: the background, a
     /// colour (also one changed through the pointer the control borrows), the range, the
-    /// angles or the tags. The result is the picture Draw gives, pixel for pixel.
+    /// angles or the tags. The result is the picture Draw gives, pixel for pixel. The bitmap
+    /// stays the control's. Needs a control with a window: without one there is no bitmap.
     const wxBitmap& Compose();
 
     /// The theme's font and colours, asked of the theme once when the control is made: a
