@@ -93,12 +93,17 @@ wxPoint ValueTextAt(const wxSize& client, const wxSize& extent);
 ///
 /// While the left button is held after a press inside the control, every pointer position on
 /// the track sets the value (the step under the pointer), makes the bar end exactly at the
-/// pointer, requests a repaint and then sends pwxEVT_LINEARREG_CHANGE (a wxCommandEvent with the
-/// control's identifier and the control as event object) to the control's own handler, from
-/// where it reaches the parent: the owner reads the new value. The event is sent for every
-/// accepted position, also when the value did not change. Positions beyond the track's ends
-/// change nothing, and nor does any position while the value lies above the maximum.
+/// pointer, requests a repaint and then sends pwxEVT_LINEARREG_CHANGE (15402; a wxCommandEvent
+/// with the control's identifier and the control as event object, carrying no value) to the
+/// control's own handler, from where it reaches the parent: the owner reads the new value.
+/// The event is sent for every accepted position, also when the value did not change.
+/// Positions beyond the track's ends change nothing, and nor does any position while the value
+/// lies above the maximum; other mouse events change nothing either, and the pointer is not
+/// captured (see pwx/pointerdrag.h).
 /// SetValue sets the value and the bar without sending an event.
+///
+/// Values, ranges and tags are in value units; lengths, positions and sizes in pixels. Only
+/// SetValue and the pointer request a repaint; every other setter is seen at the next paint.
 ///
 /// The colours are borrowed: the control keeps the pointers, so each colour must outlive every
 /// paint. The label font is copied. The control owns its off-screen picture, made once at
@@ -127,6 +132,7 @@ public:
     /// The size taken for a non-positive width or height.
     static const wxSize kDefaultSize;
 
+    /// No window (for creation by class name); there is no separate creation step.
     pwxLinearRegulator();
     /// Creates the control as a child of @a parent; @a label is not used. Range 0 .. 100,
     /// horizontal, value text and limit labels shown; green bar on white in a red outline.
@@ -137,22 +143,33 @@ public:
                        const wxPoint& pos, const wxSize& size, long style);
     ~pwxLinearRegulator() override;
 
-    /// Sets the value and the bar from it and repaints; sends no event. The value is used as
-    /// given, outside the range too.
+    /// Sets the value and the bar from it, for the client size and direction of the moment,
+    /// and requests a repaint; sends no event. The value is used as given, outside the range
+    /// too (the bar then fills or empties the track).
     void SetValue(int value);
+    /// The value last set, by SetValue or by the pointer.
     int GetValue() const { return m_currentValue; }
-    /// The range of the track. The bar is not recomputed until the next SetValue or drag.
+    /// Stores the range of the track, in value units; no repaint, not clamped. The limit labels
+    /// and the tags follow at the next paint; the bar is not recomputed until the next SetValue
+    /// or drag.
     void SetValueRange(int min, int max);
 
-    /// true: the track runs left to right; false: bottom to top.
+    /// true: the track runs left to right; false: bottom to top. Stored for the next paint; the
+    /// bar keeps the length of the last SetValue or drag until the next one.
     void SetHorizontal(bool on) { m_horizontal = on; }
+    /// Whether the value is drawn as a number in the middle; seen at the next paint.
     void ShowValueText(bool show) { m_showValueText = show; }
+    /// Whether the minimum and maximum are drawn at the track's ends; seen at the next paint.
     void ShowLimits(bool show) { m_showLimits = show; }
-    /// The font of the limit labels, and of the tag labels when the limits are shown.
+    /// The font of the limit labels, and of the tag labels when the limits are shown; copied,
+    /// seen at the next paint. A font that is not IsOk() leaves the DC's own font.
     void SetLabelFont(const wxFont& font) { m_labelFont = font; }
 
     /// The colours are borrowed: each must outlive every paint. A null pointer gives the role
     /// its default colour back, so the control never dereferences a colour it was not given.
+    /// No repaint: the new colour, like a change made through the lent pointer, shows at the
+    /// next paint. Defaults: green bar, white fill, red border and value text, black limit
+    /// labels and tags.
     void SetBarColour(const wxColour* colour);
     void SetFillColour(const wxColour* colour);
     void SetBorderColour(const wxColour* colour);
@@ -160,15 +177,19 @@ public:
     void SetValueTextColour(const wxColour* colour);
     void SetTagColour(const wxColour* colour);
 
-    /// Adds a tag mark at @a value; drawn at the next repaint.
+    /// Adds a tag mark with its label at @a value, in value units; drawn at the next paint, no
+    /// repaint. A tag outside the range is drawn off the track's end, where the window may not
+    /// show it. Ignored once kMaxTags are held.
     void AddTag(int value);
     int GetTagCount() const { return m_tagCount; }
 
-    /// The bar's length in pixels along the track.
+    /// The bar's length in pixels along the track, 0 .. track length.
     int GetBarLength() const { return m_barLength; }
 
     /// Composes the whole picture of a client area of @a client, as a paint does before copying
-    /// it to the window, into any DC (the control's own off-screen bitmap when it paints).
+    /// it to the window, into any DC (the control's own off-screen bitmap when it paints). The bar
+    /// is the one of the last SetValue or drag, whatever @a client is. Needs a control with a
+    /// window.
     void Draw(wxDC& dc, const wxSize& client) const;
 
     /// Composes the picture in the control's off-screen bitmap exactly as a paint does before
@@ -178,7 +199,8 @@ public:
     /// shade the two pixels at the end). They are drawn again whenever anything they show has
     /// changed: the size, the direction, a colour (also one changed through the pointer the
     /// control borrows), the range, the font, the limits or the tags. The result is the
-    /// picture Draw gives, pixel for pixel.
+    /// picture Draw gives, pixel for pixel. The bitmap stays the control's. Needs a control with
+    /// a window: without one there is no bitmap.
     const wxBitmap& Compose();
 
     /// The theme's font and colours, asked of the theme once when the control is made: a
