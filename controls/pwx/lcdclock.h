@@ -37,13 +37,16 @@ public:
     pwxLCDClock(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~pwxLCDClock() override;
 
-    /// Starts the updates, or restarts them when they already run.
+    /// Starts the updates, or restarts them when they already run: the first tick comes one
+    /// period after the call, and the text stays as it is until then.
     void Start();
+    /// Whether Start has been called and the clock's timer runs.
     bool IsRunning() const { return m_timer.IsRunning(); }
 
     /// What a tick does with the time @a now: when it differs from the time last shown, shows
     /// it as HH:MM:SS (a repaint without erase) and remembers it; otherwise does nothing. An
-    /// invalid time is ignored.
+    /// invalid time is ignored, and so is the epoch itself while no other time has been shown,
+    /// since it is what the clock starts by remembering.
     void ShowTime(const wxDateTime& now);
     /// The time whose text was last shown; the epoch before the first.
     const wxDateTime& GetLastShownTime() const { return m_lastShown; }

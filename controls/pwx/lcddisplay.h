@@ -117,28 +117,35 @@ std::vector<Cell> LayoutCells(const wxString& text, int digits);
 /// cells would meet (a read-out a few pixels wide), the later cell is drawn as vectors over the
 /// earlier one, as without the pictures. The pictures are made again when the size, the number
 /// of cells or a colour has changed, and their number and total area are bounded.
+///
+/// The colours are the control's own, kept by value: lit segments (0, 255, 0) and unlit ones
+/// (0, 64, 0) are fixed, and the background, black from construction, is the window's background
+/// colour, which an owner may change with SetBackgroundColour; a paint picks up whatever it is
+/// then. The control owns the kept cell pictures and nothing else.
 class pwxLCDDisplay : public wxWindow
 {
 public:
-    /// Creates the read-out as a child of @a parent with a sunken border and a black
-    /// background: six cells, empty text. It does not paint until the system asks.
+    /// Creates the read-out as a child of @a parent, identifier wxID_ANY, with a sunken border
+    /// and a black background: six cells, empty text. The size is in pixels; wxDefaultSize
+    /// leaves it to the toolkit. It does not paint until the system asks.
     pwxLCDDisplay(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~pwxLCDDisplay() override;
 
-    /// Sets the number of cells; the value is kept as given. Repaints without erasing.
+    /// Sets the number of cells; the value is kept as given. Requests a repaint without erase.
     /// A count of 0 or less shows no cells, only the background; a count above
     /// pwx::lcd::kMaxPaintedDigits is painted as that many cells.
     void SetNumberDigits(int digits);
     int GetNumberDigits() const { return m_digits; }
 
-    /// Sets the text shown; any text is accepted and interpreted only when painting.
-    /// Repaints without erasing.
+    /// Sets the text shown, copied; any text is accepted and interpreted only when painting
+    /// (see pwx::lcd::LayoutCells). Requests a repaint without erase.
     void SetValue(const wxString& text);
     const wxString& GetValue() const { return m_value; }
 
     /// Draws the cells as a paint of a client area of @a clientSize does, into any DC (a
     /// memory DC to render the read-out off the screen, for instance). It leaves the DC's user
-    /// scale and device origin set for the read-out and does not fill the background.
+    /// scale and device origin set for the read-out and does not fill the background. A client
+    /// area without width or height draws nothing.
     void Draw(wxDC& dc, const wxSize& clientSize) const;
 
     /// Paints the cells as the window's paint does, with the same pixels as Draw: copies of the
