@@ -76,46 +76,61 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// A two-state push button drawn entirely from four bitmaps.
 ///
 /// Each completed click (left button pressed and released over the control) inverts the pressed
-/// flag and sends pwxEVT_BMPCHECKBOX_CLICK; read the new state with IsPressed(). The receiver
-/// runs while the control still counts the button as held, after the flag has flipped. A press
-/// dragged off the control is abandoned: coming back with the button down does not revive it.
-/// The mouse entering and leaving the control is passed on to the parent as wxCommandEvent
-/// objects of the types wxEVT_ENTER_WINDOW and wxEVT_LEAVE_WINDOW.
+/// flag and sends pwxEVT_BMPCHECKBOX_CLICK (15401; a wxCommandEvent with the control's identifier
+/// and the control as event object, carrying no value) through the control's own handler to the
+/// parent; read the new state with IsPressed(). The receiver runs while the control still counts
+/// the button as held, after the flag has flipped. A double click toggles once. A press dragged
+/// off the control is abandoned: coming back with the button down does not revive it. The mouse
+/// entering and leaving the control is passed on to the parent as wxCommandEvent objects of the
+/// types wxEVT_ENTER_WINDOW and wxEVT_LEAVE_WINDOW, with the same identifier and event object.
+/// Every change of the mouse state requests a repaint; other mouse events change nothing.
 ///
 /// The pictures depend on the pressed flag and on the mouse: pressed and released bitmaps while
 /// the mouse is away, their "over" variants while it is over the control, and while the button
 /// is held the look the control will have after the release. A red frame in the hover frame
-/// style (dotted by default) can mark the control while the mouse is over it.
+/// style (dotted by default) can mark the control while the mouse is over it. A bitmap is drawn
+/// at the top-left corner at its own size, with its mask: a larger one is cut off, a smaller one
+/// leaves the background showing around it.
 ///
 /// The four bitmaps belong to the caller and must outlive the control; it keeps only the
-/// pointers. A null pointer (and every bitmap of a default-constructed control) shows the
-/// background colour instead. The control owns its back buffer: each picture is composed there
-/// and copied to the window in one blit, and the toolkit never erases the window. The buffer is
-/// made at construction from the size given there and made again when a repaint finds the
-/// client area of another size, so a resized control shows its whole face.
+/// pointers, so a change to a bitmap shows at the next paint. A null pointer or a bitmap that is
+/// not IsOk() (and every bitmap of a default-constructed control) shows the background colour
+/// instead; that colour is the parent's at construction (light grey without a parent).
+///
+/// The control owns its back buffer: each picture is composed there and copied to the window in
+/// one blit, and the toolkit never erases the window. The buffer is made at construction from
+/// the size given there and made again when a repaint finds the client area of another size, so
+/// a resized control shows its whole face. A size given without area (wxDefaultSize, which
+/// leaves the size to the toolkit) waits for the first paint to make it, and a client area
+/// without area paints nothing.
 class pwxBmpCheckBox : public wxControl
 {
 public:
     /// Creates no window and sets no bitmaps (for creation by class name); there is no separate
     /// creation step, so such an object is only good for destroying.
     pwxBmpCheckBox();
-    /// The label is not used. The bitmaps are lent: @a pressed and @a released are shown while
-    /// the mouse is away, @a pressedOver and @a releasedOver while it is over the control.
+    /// The label is not used; @a pos and @a size are in pixels. The bitmaps are lent: @a pressed
+    /// and @a released are shown while the mouse is away, @a pressedOver and @a releasedOver
+    /// while it is over the control.
     pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& label, wxBitmap* pressed,
                    wxBitmap* released, wxBitmap* pressedOver, wxBitmap* releasedOver,
                    const wxPoint& pos, const wxSize& size, long style);
     ~pwxBmpCheckBox() override;
 
+    /// The flag each click inverts; false at construction, and only a click changes it.
     bool IsPressed() const { return m_pressed; }
+    /// Where the mouse is, as far as the control has seen.
     pwx::bmpcheckbox::MouseState GetMouseState() const { return m_mouseState; }
 
-    /// Whether the hover frame is drawn; takes effect at the next repaint.
+    /// Whether the hover frame is drawn (it is by default); stored without a repaint, seen at
+    /// the next paint.
     void ShowHoverFrame(bool show);
-    /// The hover frame's pen style (a wxPenStyle value); takes effect at the next repaint.
+    /// The hover frame's pen style, a wxPenStyle value (wxPENSTYLE_DOT by default), handed to
+    /// the toolkit unchecked; stored without a repaint, seen at the next paint.
     void SetHoverFrameStyle(int penStyle);
 
-    /// Composes the face for a client area of @a client into @a dc as a repaint does: the
-    /// background, the chosen bitmap, the hover frame.
+    /// Composes the face for a client area of @a client, in pixels, into @a dc as a repaint
+    /// does: the background, the chosen bitmap, the hover frame.
     void DrawFace(wxDC& dc, const wxSize& client) const;
 
     /// The theme's font and colours, asked of the theme once when the control is made: a
