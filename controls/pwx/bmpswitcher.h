@@ -37,8 +37,10 @@ Choice ChooseBitmap(int state, int count);
 /// state index, and wraps back to the first bitmap when the state runs past the last.
 ///
 /// The switcher takes no input and sends no events. It owns the bitmaps given to AddBitmap and
-/// deletes them with itself. Transparent pixels of a bitmap (its mask) show the background
-/// colour, which the switcher takes from its parent at construction.
+/// deletes them with itself, in list order. Each bitmap is drawn at the top-left corner at its
+/// own size, so a larger one is cut off; transparent pixels of a bitmap (its mask) show the
+/// background colour, which the switcher takes from its parent at construction (light grey
+/// without a parent).
 ///
 /// The number of states is counted at each repaint, not by AddBitmap: SetState and NextState
 /// test the count of the last repaint and do nothing while it is 0 or 1. Before the first
@@ -48,26 +50,32 @@ Choice ChooseBitmap(int state, int count);
 /// Painting goes through an off-screen bitmap of the client size, copied to the window in one
 /// blit; the window is never erased by the toolkit. The buffer is made at construction from the
 /// size given there and made again when a repaint finds the client area of another size.
-/// Without bitmaps, or for a state whose bitmap is null, the switcher shows its background.
+/// A size given without area (wxDefaultSize, which leaves the size to the toolkit) waits for the
+/// first paint to make the buffer, and a client area without area paints nothing (and brings no
+/// state back into the list). Without bitmaps, or for a state whose bitmap is null or not
+/// IsOk(), the switcher shows its background.
 class pwxBmpSwitcher : public wxWindow
 {
 public:
-    /// The label and the style are not used.
+    /// The label and the style are not used; @a pos and @a size are in pixels.
     pwxBmpSwitcher(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                    const wxSize& size, long style);
     ~pwxBmpSwitcher() override;
 
-    /// Appends a picture; the switcher owns it from now on. Neither repaints nor counts it:
-    /// the next repaint does.
+    /// Appends a picture; the switcher owns it from now on and deletes it, so it must come from
+    /// new and be given only once. A null pointer is a state that shows the background. Neither
+    /// repaints nor counts it: the next repaint does.
     void AddBitmap(wxBitmap* bitmap);
 
-    /// Selects the picture at @a state and repaints, when the last repaint counted more than one
-    /// bitmap; otherwise does nothing. The state is stored as given; the repaint brings a state
-    /// outside the list back to 0.
+    /// Selects the picture at @a state and requests a repaint, when the last repaint counted
+    /// more than one bitmap; otherwise does nothing. The state is stored as given; the repaint
+    /// brings a state outside the list back to 0.
     void SetState(int state);
-    /// Steps to the next picture and repaints, under the same condition as SetState.
+    /// Steps to the next picture and requests a repaint, under the same condition as SetState;
+    /// the repaint takes a step past the last picture back to the first (and INT_MAX steps to 0).
     void NextState();
 
+    /// The state as stored: until the next repaint it may lie outside the list.
     int GetState() const { return m_state; }
     /// The number of bitmaps as counted by the last repaint (0 before the first).
     int GetStateCount() const { return m_stateCount; }
