@@ -303,6 +303,8 @@ pwxAngularRegulator::FaceKey pwxAngularRegulator::CurrentFaceKey() const
 
 const wxBitmap& pwxAngularRegulator::Compose()
 {
+    if ( !m_buffer )  // made with the window; a control without one has nothing to compose into
+        return wxNullBitmap;
     // Drawing the anti-aliased circles is nine tenths of a paint; they change far less often
     // than the knob moves.
     const FaceKey key = CurrentFaceKey();

@@ -383,6 +383,8 @@ void pwxLinearRegulator::UpdateFaces(const wxSize& client)
 
 const wxBitmap& pwxLinearRegulator::Compose()
 {
+    if ( !m_buffer )  // made with the window; a control without one has nothing to compose into
+        return wxNullBitmap;
     // Laying the labels out again is three quarters of a paint, although they only move when a
     // setting does. Everything drawn after the bar is blended pixel by pixel with what lies
     // under it, so each pixel is that of the kept face that has the same pixel under the

@@ -654,6 +654,7 @@ TEST(KnobWithoutWindow, AcceptsItsOperationsAndCanBeDestroyed)
     pwxtest::SendMouse(knob, wxEVT_LEFT_DOWN, 0, 0, true);
     // The pointer is on the centre of a 0 x 0 dial, which counts as 180 degrees: the end.
     EXPECT_EQ(knob->GetValue(), 10);
+    EXPECT_FALSE(knob->Compose().IsOk()) << "there is no bitmap to compose into";
     delete knob;
 }
 

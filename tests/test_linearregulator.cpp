@@ -661,6 +661,7 @@ TEST(SlideWithoutWindow, AcceptsItsOperationsAndCanBeDestroyed)
     pwxtest::SendMouse(slide, wxEVT_ENTER_WINDOW, 0, 0, false);
     pwxtest::SendMouse(slide, wxEVT_LEFT_DOWN, 0, 0, true);
     EXPECT_EQ(slide->GetValue(), 5) << "a 0 x 0 track has no position on it";
+    EXPECT_FALSE(slide->Compose().IsOk()) << "there is no bitmap to compose into";
     delete slide;
 }
 

@@ -189,7 +189,8 @@ public:
     /// between paints, drawn again whenever anything it shows has changed: the background, a
     /// colour (also one changed through the pointer the control borrows), the range, the
     /// angles or the tags. The result is the picture Draw gives, pixel for pixel. The bitmap
-    /// stays the control's. Needs a control with a window: without one there is no bitmap.
+    /// stays the control's. Without a window there is no bitmap: returns wxNullBitmap and
+    /// draws nothing.
     const wxBitmap& Compose();
 
     /// The theme's font and colours, asked of the theme once when the control is made: a

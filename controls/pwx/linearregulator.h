@@ -199,8 +199,8 @@ public:
     /// shade the two pixels at the end). They are drawn again whenever anything they show has
     /// changed: the size, the direction, a colour (also one changed through the pointer the
     /// control borrows), the range, the font, the limits or the tags. The result is the
-    /// picture Draw gives, pixel for pixel. The bitmap stays the control's. Needs a control with
-    /// a window: without one there is no bitmap.
+    /// picture Draw gives, pixel for pixel. The bitmap stays the control's. Without a window
+    /// there is no bitmap: returns wxNullBitmap and draws nothing.
     const wxBitmap& Compose();
 
     /// The theme's font and colours, asked of the theme once when the control is made: a
