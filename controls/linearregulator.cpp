@@ -64,7 +64,10 @@ int ValueAt(int p, int limit, int min, int max)
     if ( limit <= 2 )
         return min;
     const double s = (limit - 2) / (static_cast<double>(max) - min);
-    return min + static_cast<int>(std::floor(p / s));
+    // Over a range wider than int (INT_MIN .. INT_MAX) the step count itself passes INT_MAX,
+    // although min plus it does not.
+    const long long steps = static_cast<long long>(std::floor(p / s));
+    return static_cast<int>(std::clamp<long long>(min + steps, INT_MIN, INT_MAX));
 }
 
 wxRect BarRect(const wxSize& client, bool horizontal, int barLength, bool atMaximum)

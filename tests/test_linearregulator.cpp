@@ -170,6 +170,13 @@ TEST(SlidePointer, TheOnePositionOfATrackWithoutLengthIsTheMinimum)
     EXPECT_EQ(pwx::slide::ValueAt(0, 2, INT_MIN, INT_MAX), INT_MIN);
 }
 
+TEST(SlidePointer, ARangeWiderThanIntCountsItsStepsWithoutOverflow)
+{
+    // 198 pixels over 2^32 - 1 units: the far end is 2^32 - 1 steps from INT_MIN.
+    EXPECT_EQ(pwx::slide::ValueAt(198, 200, INT_MIN, INT_MAX), INT_MAX);
+    EXPECT_EQ(pwx::slide::ValueAt(99, 200, INT_MIN, INT_MAX), -1);
+}
+
 TEST(SlideMarks, TagsLieAtTheirValueTimesTheScaleRoundedDown)
 {
     EXPECT_EQ(pwx::slide::TagPosition(30, 0, kDemoScale), 59);
