@@ -34,8 +34,10 @@ namespace {
 using pwxtest::Dice;
 using pwxtest::Subject;
 
-// Generous: a paint that takes this long is hanging, not slow.
-constexpr auto kPaintBound = std::chrono::seconds(2);
+// Generous: a paint that takes this long is hanging, not slow. The slowest honest paint is a
+// dial whose 360 labels are laid out again in a 72-point font: most of a second, several
+// under the sanitizers on a loaded machine.
+constexpr auto kPaintBound = std::chrono::seconds(10);
 constexpr int kDefaultSteps = 2000;
 
 unsigned SeedFromEnvironment()
