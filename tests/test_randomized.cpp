@@ -34,9 +34,9 @@ namespace {
 using pwxtest::Dice;
 using pwxtest::Subject;
 
-// Generous: a paint that takes this long is hanging, not slow. The slowest honest paint is a
-// dial whose 360 labels are laid out again in a 72-point font: most of a second, several
-// under the sanitizers on a loaded machine.
+// Generous: a paint that takes this long is hanging, not slow. The slowest honest paints, a
+// dial laying out hundreds of labels in a large font after a setting changed, take close to a
+// second, and a few times that under the sanitizers on a loaded machine.
 constexpr auto kPaintBound = std::chrono::seconds(10);
 constexpr int kDefaultSteps = 2000;
 
