@@ -235,13 +235,21 @@ void pwxLinearMeter::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
 
 void pwxLinearMeter::PaintTo(wxDC& window, const wxSize& clientSize)
 {
+    PaintOffScreen(clientSize);
     wxMemoryDC memory;
     memory.SelectObject(*m_buffer);
-    Draw(memory, clientSize);
     // The buffer keeps the construction size; a larger window gets only what it holds.
     const int w = std::min(clientSize.x, m_buffer->GetWidth());
     const int h = std::min(clientSize.y, m_buffer->GetHeight());
     window.Blit(0, 0, w, h, &memory, 0, 0, wxCOPY, false);
+    memory.SelectObject(wxNullBitmap);
+}
+
+void pwxLinearMeter::PaintOffScreen(const wxSize& clientSize)
+{
+    wxMemoryDC memory;
+    memory.SelectObject(*m_buffer);
+    Draw(memory, clientSize);
     memory.SelectObject(wxNullBitmap);
 }
 

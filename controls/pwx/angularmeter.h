@@ -165,6 +165,9 @@ public:
     /// What a paint does: composes the face in the off-screen bitmap and copies it to
     /// @a window in one wxCOPY blit.
     void PaintTo(wxDC& window, const wxSize& clientSize);
+    /// The first half of a paint: composes the face for a client area of @a clientSize in the
+    /// off-screen bitmap, without touching the window.
+    void PaintOffScreen(const wxSize& clientSize);
     /// The off-screen bitmap, holding the picture of the last paint.
     const wxBitmap& GetBuffer() const { return *m_buffer; }
 
