@@ -296,23 +296,67 @@ void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& clientSize)
     memory.SelectObject(wxNullBitmap);
 }
 
+bool pwxAngularMeter::FaceKey::operator==(const FaceKey& other) const
+{
+    return client == other.client && valueMin == other.valueMin && valueMax == other.valueMax &&
+           startAngle == other.startAngle && endAngle == other.endAngle &&
+           tickCount == other.tickCount && sectorCount == other.sectorCount &&
+           sectorColours == other.sectorColours && font == other.font &&
+           fillColour == other.fillColour && borderColour == other.borderColour;
+}
+
+pwxAngularMeter::FaceKey pwxAngularMeter::CurrentFaceKey(const wxSize& client) const
+{
+    return {client,       m_valueMin,    m_valueMax,    m_startAngle,
+            m_endAngle,   m_tickCount,   m_sectorCount, m_sectorColours,
+            m_font,       m_fillColour,  m_borderColour};
+}
+
 void pwxAngularMeter::PaintOffScreen(const wxSize& clientSize)
 {
+    // The face under the needle is the costly part of a paint (the labels above all) and
+    // changes only with the settings, so it is drawn once into a bitmap of its own and copied.
+    // The needle, the hub and the value text are drawn over the copy as Draw() draws them: a
+    // fresh context either way, so the picture is the same pixel for pixel.
+    FaceKey key = CurrentFaceKey(clientSize);
+    if ( !m_face || !(key == m_faceKey) )
+    {
+        if ( !m_face )
+            m_face = std::make_unique<wxBitmap>(m_buffer->GetWidth(), m_buffer->GetHeight(), -1);
+        wxMemoryDC faceDC(*m_face);
+        DrawStaticFace(faceDC, clientSize);
+        m_faceKey = std::move(key);
+    }
+
     wxMemoryDC memory;
     memory.SelectObject(*m_buffer);
-    Draw(memory, clientSize);
+    {
+        wxMemoryDC faceDC(*m_face);
+        memory.Blit(0, 0, m_face->GetWidth(), m_face->GetHeight(), &faceDC, 0, 0, wxCOPY, false);
+    }
+    DrawMovingParts(memory, clientSize);
     memory.SelectObject(wxNullBitmap);
 }
 
 void pwxAngularMeter::Draw(wxDC& dc, const wxSize& clientSize) const
 {
-    DrawFrame(dc, clientSize);
-    DrawSectors(dc, clientSize);
+    DrawStaticFace(dc, clientSize);
+    DrawMovingParts(dc, clientSize);
+}
+
+void pwxAngularMeter::DrawStaticFace(wxDC& dc, const wxSize& client) const
+{
+    DrawFrame(dc, client);
+    DrawSectors(dc, client);
     if ( m_tickCount > 0 )
-        DrawTicks(dc, clientSize);
-    DrawNeedle(dc, clientSize);
+        DrawTicks(dc, client);
+}
+
+void pwxAngularMeter::DrawMovingParts(wxDC& dc, const wxSize& client) const
+{
+    DrawNeedle(dc, client);
     if ( m_showValueText )
-        DrawValueText(dc, clientSize);
+        DrawValueText(dc, client);
 }
 
 void pwxAngularMeter::DrawFrame(wxDC& dc, const wxSize& client) const

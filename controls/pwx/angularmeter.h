@@ -175,6 +175,27 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
 
+    // Everything a paint draws that no value changes, as it stands when the face is built.
+    struct FaceKey
+    {
+        wxSize client;
+        int valueMin;
+        int valueMax;
+        int startAngle;
+        int endAngle;
+        int tickCount;
+        int sectorCount;
+        std::array<wxColour, pwx::angularmeter::kSectorSlots> sectorColours;
+        wxFont font;
+        wxColour fillColour;
+        wxColour borderColour;
+
+        bool operator==(const FaceKey& other) const;
+    };
+    FaceKey CurrentFaceKey(const wxSize& client) const;
+    void DrawStaticFace(wxDC& dc, const wxSize& client) const;
+    void DrawMovingParts(wxDC& dc, const wxSize& client) const;
+
     void DrawFrame(wxDC& dc, const wxSize& client) const;
     void DrawSectors(wxDC& dc, const wxSize& client) const;
     void DrawTicks(wxDC& dc, const wxSize& client) const;
@@ -196,6 +217,10 @@ private:
     wxColour m_needleColour;
     wxColour m_fillColour;    // the background colour at construction
     wxColour m_borderColour;  // likewise, so the border is invisible by default
+    // The static face (frame, sectors, radii, ticks and labels) as the last paint found it,
+    // with the settings it was drawn from. A paint that finds other settings draws it again.
+    std::unique_ptr<wxBitmap> m_face;
+    FaceKey m_faceKey;
 
     wxDECLARE_EVENT_TABLE();
 };
