@@ -286,9 +286,8 @@ void pwxAngularMeter::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
 
 void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& clientSize)
 {
-    PaintOffScreen(clientSize);
-    wxMemoryDC memory;
-    memory.SelectObject(*m_buffer);
+    wxMemoryDC memory(*m_buffer);
+    Compose(memory, clientSize);
     // The buffer keeps the construction size; a larger window gets only what it holds.
     const int w = std::min(clientSize.x, m_buffer->GetWidth());
     const int h = std::min(clientSize.y, m_buffer->GetHeight());
@@ -314,6 +313,12 @@ pwxAngularMeter::FaceKey pwxAngularMeter::CurrentFaceKey(const wxSize& client) c
 
 void pwxAngularMeter::PaintOffScreen(const wxSize& clientSize)
 {
+    wxMemoryDC memory(*m_buffer);
+    Compose(memory, clientSize);
+}
+
+void pwxAngularMeter::Compose(wxMemoryDC& memory, const wxSize& clientSize)
+{
     // The face under the needle is the costly part of a paint (the labels above all) and
     // changes only with the settings, so it is drawn once into a bitmap of its own and copied.
     // The needle, the hub and the value text are drawn over the copy as Draw() draws them: a
@@ -321,21 +326,20 @@ void pwxAngularMeter::PaintOffScreen(const wxSize& clientSize)
     FaceKey key = CurrentFaceKey(clientSize);
     if ( !m_face || !(key == m_faceKey) )
     {
+        m_faceDC.reset();
         if ( !m_face )
             m_face = std::make_unique<wxBitmap>(m_buffer->GetWidth(), m_buffer->GetHeight(), -1);
-        wxMemoryDC faceDC(*m_face);
-        DrawStaticFace(faceDC, clientSize);
+        {
+            wxMemoryDC fresh(*m_face);
+            DrawStaticFace(fresh, clientSize);
+        }
+        m_faceDC = std::make_unique<wxMemoryDC>(*m_face);
         m_faceKey = std::move(key);
     }
 
-    wxMemoryDC memory;
-    memory.SelectObject(*m_buffer);
-    {
-        wxMemoryDC faceDC(*m_face);
-        memory.Blit(0, 0, m_face->GetWidth(), m_face->GetHeight(), &faceDC, 0, 0, wxCOPY, false);
-    }
+    memory.Blit(0, 0, m_face->GetWidth(), m_face->GetHeight(), m_faceDC.get(), 0, 0, wxCOPY,
+                false);
     DrawMovingParts(memory, clientSize);
-    memory.SelectObject(wxNullBitmap);
 }
 
 void pwxAngularMeter::Draw(wxDC& dc, const wxSize& clientSize) const

@@ -3,6 +3,7 @@
 #include <wx/brush.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/pen.h>
 
 #include <algorithm>
@@ -103,6 +104,10 @@ const wxBrush& SolidBrush(const wxColour& colour)
 {
     return *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID);
 }
+
+// Anti-aliasing smears a glyph or a line end up to a pixel past the box it measures; two
+// drawings whose boxes, each grown by this much, stay apart touch no pixel in common.
+constexpr int kFaceMarkMargin = 1;
 
 wxSize TextSize(const wxDC& dc, const wxString& text)
 {
@@ -235,9 +240,8 @@ void pwxLinearMeter::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
 
 void pwxLinearMeter::PaintTo(wxDC& window, const wxSize& clientSize)
 {
-    PaintOffScreen(clientSize);
-    wxMemoryDC memory;
-    memory.SelectObject(*m_buffer);
+    wxMemoryDC memory(*m_buffer);
+    Compose(memory, clientSize);
     // The buffer keeps the construction size; a larger window gets only what it holds.
     const int w = std::min(clientSize.x, m_buffer->GetWidth());
     const int h = std::min(clientSize.y, m_buffer->GetHeight());
@@ -245,12 +249,144 @@ void pwxLinearMeter::PaintTo(wxDC& window, const wxSize& clientSize)
     memory.SelectObject(wxNullBitmap);
 }
 
+bool pwxLinearMeter::FaceKey::operator==(const FaceKey& other) const
+{
+    return client == other.client && horizontal == other.horizontal &&
+           valueMin == other.valueMin && valueMax == other.valueMax &&
+           tagCount == other.tagCount &&
+           std::equal(tags.begin(), tags.begin() + tagCount, other.tags.begin()) &&
+           showLimits == other.showLimits && fill == other.fill && border == other.border &&
+           bar == other.bar && limitsText == other.limitsText && tag == other.tag &&
+           font == other.font;
+}
+
+pwxLinearMeter::FaceKey pwxLinearMeter::CurrentFaceKey(const wxSize& client) const
+{
+    return {client,       m_horizontal,  m_valueMin,        m_valueMax,
+            m_tags,       m_tagCount,    m_showLimits,      *m_fillColour,
+            *m_borderColour, *m_barColour, *m_limitsTextColour, *m_tagColour,
+            m_font};
+}
+
+void pwxLinearMeter::BuildFaces(const wxSize& client)
+{
+    const int w = m_buffer->GetWidth();
+    const int h = m_buffer->GetHeight();
+    if ( !m_emptyFace )
+    {
+        m_emptyFace = std::make_unique<wxBitmap>(w, h, -1);
+        m_fullFace = std::make_unique<wxBitmap>(w, h, -1);
+    }
+    m_emptyFaceDC.reset();
+    m_fullFaceDC.reset();
+
+    // Each in a fresh context, as Draw() starts; the value text, left out, selects no font, so
+    // the labels get the font they get there.
+    m_faceMarks.clear();
+    {
+        wxMemoryDC dc(*m_emptyFace);
+        DrawFrame(dc, client);
+        if ( m_showLimits )
+            DrawLimits(dc, client, &m_faceMarks);
+        if ( m_tagCount > 0 )
+            DrawTags(dc, client, &m_faceMarks);
+    }
+    {
+        // Where the bar lies it covers the frame, border included.
+        wxMemoryDC dc(*m_fullFace);
+        dc.SetBackground(SolidBrush(*m_barColour));
+        dc.Clear();
+        if ( m_showLimits )
+            DrawLimits(dc, client);
+        if ( m_tagCount > 0 )
+            DrawTags(dc, client);
+    }
+    m_emptyFaceDC = std::make_unique<wxMemoryDC>(*m_emptyFace);
+    m_fullFaceDC = std::make_unique<wxMemoryDC>(*m_fullFace);
+}
+
+wxSize pwxLinearMeter::ValueTextSize(wxDC& dc, const wxString& text)
+{
+    const auto known = m_textSizes.find(text);
+    if ( known != m_textSizes.end() )
+        return known->second;
+    if ( m_textSizes.size() >= kMaxTextSizes )
+        m_textSizes.clear();
+    const wxSize size = TextSize(dc, text);
+    m_textSizes.emplace(text, size);
+    return size;
+}
+
+bool pwxLinearMeter::PaintFromFaces(wxMemoryDC& memory, const wxSize& client)
+{
+    using namespace pwx::linearmeter;
+
+    // A bar of two pixels or more either way fills its rectangle exactly, and so does the copy
+    // of it from the full face. Thinner bars and bars of negative length (values below the
+    // minimum) are left to the straightforward paint.
+    const wxRect bar = BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client);
+    const bool noBar = bar.width == 0 || bar.height == 0;
+    if ( !noBar && (bar.width < 2 || bar.height < 2) )
+        return false;
+
+    // The value text is drawn before the labels and the tags; written last, it must not touch
+    // them.
+    wxString text;
+    wxPoint textOrigin;
+    if ( m_showValueText )
+    {
+        text = wxString::Format("%d", m_value);
+        textOrigin = ValueTextOrigin(ValueTextSize(memory, text), client);
+        const wxRect textBox =
+            wxRect(textOrigin, ValueTextSize(memory, text)).Inflate(kFaceMarkMargin);
+        for ( const wxRect& mark : m_faceMarks )
+        {
+            if ( mark.Intersects(textBox) )
+                return false;
+        }
+    }
+
+    const wxSize buffer = m_buffer->GetSize();
+    memory.Blit(0, 0, buffer.x, buffer.y, m_emptyFaceDC.get(), 0, 0, wxCOPY, false);
+    const wxRect shown = bar.Intersect(wxRect(buffer));
+    if ( !noBar && !shown.IsEmpty() )
+    {
+        memory.Blit(shown.x, shown.y, shown.width, shown.height, m_fullFaceDC.get(), shown.x,
+                    shown.y, wxCOPY, false);
+    }
+    if ( m_showValueText )
+    {
+        memory.SetTextForeground(*m_valueTextColour);
+        // The context's own DrawText measures the text again only to track the extent of the
+        // drawing, which nothing here reads; its graphics context draws the same glyphs.
+        wxGraphicsContext* gc = memory.GetGraphicsContext();
+        if ( gc )
+            gc->DrawText(text, textOrigin.x, textOrigin.y);
+        else
+            memory.DrawText(text, textOrigin);
+    }
+    return true;
+}
+
+void pwxLinearMeter::Compose(wxMemoryDC& memory, const wxSize& client)
+{
+    // The labels and tags cost most of a straightforward paint, text layout above all, and
+    // change only with the settings; they are drawn once into the two faces and copied.
+    FaceKey key = CurrentFaceKey(client);
+    if ( !m_emptyFace || !(key == m_faceKey) )
+    {
+        BuildFaces(client);
+        m_faceKey = std::move(key);
+    }
+    // Deciding changes nothing in the context, which is still as fresh as Draw() needs it.
+    if ( !PaintFromFaces(memory, client) )
+        Draw(memory, client);
+}
+
 void pwxLinearMeter::PaintOffScreen(const wxSize& clientSize)
 {
-    wxMemoryDC memory;
-    memory.SelectObject(*m_buffer);
-    Draw(memory, clientSize);
-    memory.SelectObject(wxNullBitmap);
+    wxMemoryDC memory(*m_buffer);
+    Compose(memory, clientSize);
 }
 
 void pwxLinearMeter::Draw(wxDC& dc, const wxSize& clientSize) const
@@ -291,7 +427,7 @@ void pwxLinearMeter::DrawValueText(wxDC& dc, const wxSize& client) const
     dc.DrawText(text, pwx::linearmeter::ValueTextOrigin(TextSize(dc, text), client));
 }
 
-void pwxLinearMeter::DrawLimits(wxDC& dc, const wxSize& client) const
+void pwxLinearMeter::DrawLimits(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks) const
 {
     // An unset font would leave the context's own in place.
     if ( m_font.IsOk() )
@@ -299,14 +435,24 @@ void pwxLinearMeter::DrawLimits(wxDC& dc, const wxSize& client) const
     dc.SetTextForeground(*m_limitsTextColour);
 
     const wxString minimum = wxString::Format("%d", m_valueMin);
-    dc.DrawText(minimum, pwx::linearmeter::MinimumLabelOrigin(m_horizontal,
-                                                              TextSize(dc, minimum), client));
+    const wxSize minimumSize = TextSize(dc, minimum);
+    const wxPoint minimumAt =
+        pwx::linearmeter::MinimumLabelOrigin(m_horizontal, minimumSize, client);
+    dc.DrawText(minimum, minimumAt);
     const wxString maximum = wxString::Format("%d", m_valueMax);
-    dc.DrawText(maximum, pwx::linearmeter::MaximumLabelOrigin(m_horizontal,
-                                                              TextSize(dc, maximum), client));
+    const wxSize maximumSize = TextSize(dc, maximum);
+    const wxPoint maximumAt =
+        pwx::linearmeter::MaximumLabelOrigin(m_horizontal, maximumSize, client);
+    dc.DrawText(maximum, maximumAt);
+
+    if ( marks )
+    {
+        marks->push_back(wxRect(minimumAt, minimumSize).Inflate(kFaceMarkMargin));
+        marks->push_back(wxRect(maximumAt, maximumSize).Inflate(kFaceMarkMargin));
+    }
 }
 
-void pwxLinearMeter::DrawTags(wxDC& dc, const wxSize& client) const
+void pwxLinearMeter::DrawTags(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks) const
 {
     using namespace pwx::linearmeter;
 
@@ -322,6 +468,14 @@ void pwxLinearMeter::DrawTags(wxDC& dc, const wxSize& client) const
         const TagStroke stroke = TagStrokeAt(m_horizontal, position, client);
         dc.DrawLine(stroke.from, stroke.to);
         const wxString label = wxString::Format("%d", m_tags[i]);
-        dc.DrawText(label, TagLabelOrigin(m_horizontal, position, TextSize(dc, label), client));
+        const wxSize labelSize = TextSize(dc, label);
+        const wxPoint labelAt = TagLabelOrigin(m_horizontal, position, labelSize, client);
+        dc.DrawText(label, labelAt);
+
+        if ( marks )
+        {
+            marks->push_back(wxRect(stroke.from, stroke.to).Inflate(kFaceMarkMargin));
+            marks->push_back(wxRect(labelAt, labelSize).Inflate(kFaceMarkMargin));
+        }
     }
 }

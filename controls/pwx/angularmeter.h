@@ -4,6 +4,7 @@
 #include <wx/window.h>
 #include <wx/bitmap.h>
 #include <wx/colour.h>
+#include <wx/dcmemory.h>
 #include <wx/font.h>
 
 #include <array>
@@ -193,6 +194,7 @@ private:
         bool operator==(const FaceKey& other) const;
     };
     FaceKey CurrentFaceKey(const wxSize& client) const;
+    void Compose(wxMemoryDC& memory, const wxSize& client);
     void DrawStaticFace(wxDC& dc, const wxSize& client) const;
     void DrawMovingParts(wxDC& dc, const wxSize& client) const;
 
@@ -219,7 +221,10 @@ private:
     wxColour m_borderColour;  // likewise, so the border is invisible by default
     // The static face (frame, sectors, radii, ticks and labels) as the last paint found it,
     // with the settings it was drawn from. A paint that finds other settings draws it again.
+    // It stays selected into a context of its own between paints, which only read it: making a
+    // context costs about as much as the copy.
     std::unique_ptr<wxBitmap> m_face;
+    std::unique_ptr<wxMemoryDC> m_faceDC;
     FaceKey m_faceKey;
 
     wxDECLARE_EVENT_TABLE();

@@ -5,11 +5,16 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/font.h>
+#include <wx/dcmemory.h>
+#include <wx/hashmap.h>
 
 #include <array>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 class wxDC;
+class wxMemoryDC;
 
 /// The bar meter's arithmetic, apart from any window or DC. w and h are the client width and
 /// height; the inside of the one-pixel border is w - 2 by h - 2. The bar grows from the left
@@ -146,11 +151,38 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
 
+    // Everything a paint draws that no value changes, as it stands when the faces are built.
+    // The colours are compared by value: they are borrowed and may change behind the meter.
+    struct FaceKey
+    {
+        wxSize client;
+        bool horizontal;
+        int valueMin;
+        int valueMax;
+        std::array<int, pwx::linearmeter::kMaxTags> tags;
+        int tagCount;
+        bool showLimits;
+        wxColour fill;
+        wxColour border;
+        wxColour bar;
+        wxColour limitsText;
+        wxColour tag;
+        wxFont font;
+
+        bool operator==(const FaceKey& other) const;
+    };
+    FaceKey CurrentFaceKey(const wxSize& client) const;
+    void BuildFaces(const wxSize& client);
+    void Compose(wxMemoryDC& memory, const wxSize& client);
+    bool PaintFromFaces(wxMemoryDC& memory, const wxSize& client);
+    wxSize ValueTextSize(wxDC& dc, const wxString& text);
+
     void DrawFrame(wxDC& dc, const wxSize& client) const;
     void DrawBar(wxDC& dc, const wxSize& client) const;
     void DrawValueText(wxDC& dc, const wxSize& client) const;
-    void DrawLimits(wxDC& dc, const wxSize& client) const;
-    void DrawTags(wxDC& dc, const wxSize& client) const;
+    // Both also give the rectangles they cover to @a marks, when it is not null.
+    void DrawLimits(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks = nullptr) const;
+    void DrawTags(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks = nullptr) const;
 
     int m_barLength;    // pixels, as computed by SetValue
     int m_value;        // as last passed to SetValue
@@ -170,6 +202,22 @@ private:
     const wxColour* m_borderColour;
     const wxColour* m_tagColour;
     wxFont m_font;      // unset until SetLabelFont
+
+    // What a paint shows, with the bar and the value text left out, drawn once for the settings
+    // in m_faceKey: over the fill (with the frame) and over the bar colour everywhere. A paint
+    // copies the first, then the bar's rectangle from the second, and writes the value on top.
+    // Each stays selected into a context of its own between paints: a paint only reads them,
+    // and making a context costs about as much as the copy.
+    std::unique_ptr<wxBitmap> m_emptyFace;
+    std::unique_ptr<wxBitmap> m_fullFace;
+    std::unique_ptr<wxMemoryDC> m_emptyFaceDC;
+    std::unique_ptr<wxMemoryDC> m_fullFaceDC;
+    FaceKey m_faceKey;
+    std::vector<wxRect> m_faceMarks;  // what the faces draw after the value text, with a margin
+    // Sizes of the value texts met so far: measuring lays a text out, the costliest part of
+    // the paint. Values repeat; the map is emptied when it reaches kMaxTextSizes.
+    std::unordered_map<wxString, wxSize, wxStringHash, wxStringEqual> m_textSizes;
+    static constexpr size_t kMaxTextSizes = 512;
 
     wxDECLARE_EVENT_TABLE();
 };
