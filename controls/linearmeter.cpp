@@ -109,6 +109,10 @@ const wxBrush& SolidBrush(const wxColour& colour)
 // drawings whose boxes, each grown by this much, stay apart touch no pixel in common.
 constexpr int kFaceMarkMargin = 1;
 
+// The model of the bar's corners: a bar of 4 x 4 pixels with a pixel of fill around it.
+constexpr int kCornersSize = 6;
+const wxRect kCornersBar(1, 1, 4, 4);
+
 wxSize TextSize(const wxDC& dc, const wxString& text)
 {
     wxCoord width = 0;
@@ -279,6 +283,9 @@ void pwxLinearMeter::BuildFaces(const wxSize& client)
     }
     m_emptyFaceDC.reset();
     m_fullFaceDC.reset();
+    m_cornersDC.reset();
+    if ( !m_corners )
+        m_corners = std::make_unique<wxBitmap>(kCornersSize, kCornersSize, -1);
 
     // Each in a fresh context, as Draw() starts; the value text, left out, selects no font, so
     // the labels get the font they get there.
@@ -301,8 +308,17 @@ void pwxLinearMeter::BuildFaces(const wxSize& client)
         if ( m_tagCount > 0 )
             DrawTags(dc, client);
     }
+    {
+        wxMemoryDC dc(*m_corners);
+        dc.SetBackground(SolidBrush(*m_fillColour));
+        dc.Clear();
+        dc.SetPen(SolidPen(*m_barColour));
+        dc.SetBrush(SolidBrush(*m_barColour));
+        dc.DrawRectangle(kCornersBar);
+    }
     m_emptyFaceDC = std::make_unique<wxMemoryDC>(*m_emptyFace);
     m_fullFaceDC = std::make_unique<wxMemoryDC>(*m_fullFace);
+    m_cornersDC = std::make_unique<wxMemoryDC>(*m_corners);
 }
 
 wxSize pwxLinearMeter::ValueTextSize(wxDC& dc, const wxString& text)
@@ -324,10 +340,29 @@ bool pwxLinearMeter::PaintFromFaces(wxMemoryDC& memory, const wxSize& client)
     // A bar of two pixels or more either way fills its rectangle exactly, and so does the copy
     // of it from the full face. Thinner bars and bars of negative length (values below the
     // minimum) are left to the straightforward paint.
+    // Its corners must lie on the plain fill, clear of the labels and tags drawn over them, so
+    // that they mix with what they mix with in the straightforward paint. Bars that reach the
+    // border (values beyond the maximum) are left to the straightforward paint too.
     const wxRect bar = BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client);
     const bool noBar = bar.width == 0 || bar.height == 0;
-    if ( !noBar && (bar.width < 2 || bar.height < 2) )
-        return false;
+    if ( !noBar )
+    {
+        if ( bar.width < 2 || bar.height < 2 )
+            return false;
+        const wxRect inside =
+            wxRect(1, 1, client.x - 2, client.y - 2).Intersect(wxRect(m_buffer->GetSize()));
+        if ( !inside.Contains(bar) )
+            return false;
+        for ( const wxRect& mark : m_faceMarks )
+        {
+            for ( const wxPoint& corner : {bar.GetTopLeft(), bar.GetTopRight(),
+                                           bar.GetBottomLeft(), bar.GetBottomRight()} )
+            {
+                if ( mark.Contains(corner) )
+                    return false;
+            }
+        }
+    }
 
     // The value text is drawn before the labels and the tags; written last, it must not touch
     // them.
@@ -348,11 +383,19 @@ bool pwxLinearMeter::PaintFromFaces(wxMemoryDC& memory, const wxSize& client)
 
     const wxSize buffer = m_buffer->GetSize();
     memory.Blit(0, 0, buffer.x, buffer.y, m_emptyFaceDC.get(), 0, 0, wxCOPY, false);
-    const wxRect shown = bar.Intersect(wxRect(buffer));
-    if ( !noBar && !shown.IsEmpty() )
+    if ( !noBar )
     {
-        memory.Blit(shown.x, shown.y, shown.width, shown.height, m_fullFaceDC.get(), shown.x,
-                    shown.y, wxCOPY, false);
+        memory.Blit(bar.x, bar.y, bar.width, bar.height, m_fullFaceDC.get(), bar.x, bar.y,
+                    wxCOPY, false);
+        const wxPoint corners[] = {bar.GetTopLeft(), bar.GetTopRight(), bar.GetBottomLeft(),
+                                   bar.GetBottomRight()};
+        const wxPoint model[] = {kCornersBar.GetTopLeft(), kCornersBar.GetTopRight(),
+                                 kCornersBar.GetBottomLeft(), kCornersBar.GetBottomRight()};
+        for ( int i = 0; i < 4; ++i )
+        {
+            memory.Blit(corners[i].x, corners[i].y, 1, 1, m_cornersDC.get(), model[i].x,
+                        model[i].y, wxCOPY, false);
+        }
     }
     if ( m_showValueText )
     {

@@ -212,6 +212,10 @@ private:
     std::unique_ptr<wxBitmap> m_fullFace;
     std::unique_ptr<wxMemoryDC> m_emptyFaceDC;
     std::unique_ptr<wxMemoryDC> m_fullFaceDC;
+    // The bar's outline rounds its corners, so each corner pixel mixes the bar with the fill:
+    // a small bar drawn over the fill, whose corners are copied to those of the real bar.
+    std::unique_ptr<wxBitmap> m_corners;
+    std::unique_ptr<wxMemoryDC> m_cornersDC;
     FaceKey m_faceKey;
     std::vector<wxRect> m_faceMarks;  // what the faces draw after the value text, with a margin
     // Sizes of the value texts met so far: measuring lays a text out, the costliest part of
