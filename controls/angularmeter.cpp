@@ -182,6 +182,9 @@ const wxBrush& SolidBrush(const wxColour& colour)
     return *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID);
 }
 
+// Pixels around the outline of the needle and the hub that their drawing may touch.
+constexpr int kMovingAreaMargin = 3;
+
 } // namespace
 
 wxBEGIN_EVENT_TABLE(pwxAngularMeter, wxWindow)
@@ -326,6 +329,7 @@ void pwxAngularMeter::Compose(wxMemoryDC& memory, const wxSize& clientSize)
     FaceKey key = CurrentFaceKey(clientSize);
     if ( !m_face || !(key == m_faceKey) )
     {
+        m_movingArea = wxRect();
         m_faceDC.reset();
         if ( !m_face )
             m_face = std::make_unique<wxBitmap>(m_buffer->GetWidth(), m_buffer->GetHeight(), -1);
@@ -337,9 +341,31 @@ void pwxAngularMeter::Compose(wxMemoryDC& memory, const wxSize& clientSize)
         m_faceKey = std::move(key);
     }
 
-    memory.Blit(0, 0, m_face->GetWidth(), m_face->GetHeight(), m_faceDC.get(), 0, 0, wxCOPY,
-                false);
+    // The buffer still holds the last paint, which differs from the face only where the
+    // needle, the hub and the value text were; copying back just that much costs a fraction
+    // of the whole copy. An empty area stands for "unknown": the whole face is copied.
+    const wxRect all(m_face->GetSize());
+    const wxRect restore = m_movingArea.IsEmpty() ? all : m_movingArea;
+    memory.Blit(restore.x, restore.y, restore.width, restore.height, m_faceDC.get(), restore.x,
+                restore.y, wxCOPY, false);
     DrawMovingParts(memory, clientSize);
+    m_movingArea = MovingArea(clientSize).Intersect(all);
+}
+
+wxRect pwxAngularMeter::MovingArea(const wxSize& client) const
+{
+    // The value text's extent would have to be measured; it is shown rarely enough that the
+    // next paint simply copies the whole face.
+    if ( m_showValueText )
+        return wxRect();
+    const std::vector<wxPoint> outline =
+        pwx::angularmeter::NeedlePolygon(m_startAngle + m_needleOffset, client);
+    wxRect area = pwx::angularmeter::Hub(client);
+    for ( const wxPoint& p : outline )
+        area.Union(wxRect(p, wxSize(1, 1)));
+    // The pen's half width, the half-pixel offset of odd pens and the anti-aliased fringe all
+    // stay within this margin.
+    return area.Inflate(kMovingAreaMargin);
 }
 
 void pwxAngularMeter::Draw(wxDC& dc, const wxSize& clientSize) const

@@ -195,6 +195,7 @@ private:
     };
     FaceKey CurrentFaceKey(const wxSize& client) const;
     void Compose(wxMemoryDC& memory, const wxSize& client);
+    wxRect MovingArea(const wxSize& client) const;
     void DrawStaticFace(wxDC& dc, const wxSize& client) const;
     void DrawMovingParts(wxDC& dc, const wxSize& client) const;
 
@@ -226,6 +227,9 @@ private:
     std::unique_ptr<wxBitmap> m_face;
     std::unique_ptr<wxMemoryDC> m_faceDC;
     FaceKey m_faceKey;
+    // Where the last paint drew over the face in the buffer; empty when the whole buffer may
+    // differ from the face (no paint yet, the face drawn again, the value text shown).
+    wxRect m_movingArea;
 
     wxDECLARE_EVENT_TABLE();
 };
