@@ -5,6 +5,7 @@
 #include <wx/brush.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/pen.h>
 
 #include <algorithm>
@@ -348,8 +349,33 @@ void pwxAngularMeter::Compose(wxMemoryDC& memory, const wxSize& clientSize)
     const wxRect restore = m_movingArea.IsEmpty() ? all : m_movingArea;
     memory.Blit(restore.x, restore.y, restore.width, restore.height, m_faceDC.get(), restore.x,
                 restore.y, wxCOPY, false);
-    DrawMovingParts(memory, clientSize);
+    DrawNeedle(memory, clientSize);
+    DrawHubFromSprite(memory, clientSize);
+    if ( m_showValueText )
+        DrawValueText(memory, clientSize);
     m_movingArea = MovingArea(clientSize).Intersect(all);
+}
+
+void pwxAngularMeter::DrawHubFromSprite(wxMemoryDC& memory, const wxSize& client)
+{
+    // The hub is the same circle in every paint, but its anti-aliased rim blends with what lies
+    // under it, the needle included. It is drawn once over transparency and laid over the
+    // needle: the blend then happens at the copy, as it would at the drawing.
+    const wxRect hub = pwx::angularmeter::Hub(client);
+    if ( !m_hubSprite || m_hubColour != m_needleColour )
+    {
+        m_hubSpriteDC.reset();
+        wxImage clear(hub.width + 2 * kMovingAreaMargin, hub.height + 2 * kMovingAreaMargin);
+        clear.InitAlpha();
+        std::fill_n(clear.GetAlpha(), clear.GetWidth() * clear.GetHeight(), 0);
+        m_hubSprite = std::make_unique<wxBitmap>(clear, 32);
+        m_hubSpriteDC = std::make_unique<wxMemoryDC>(*m_hubSprite);
+        DrawHub(*m_hubSpriteDC, wxRect(kMovingAreaMargin, kMovingAreaMargin, hub.width,
+                                       hub.height));
+        m_hubColour = m_needleColour;
+    }
+    memory.Blit(hub.x - kMovingAreaMargin, hub.y - kMovingAreaMargin, m_hubSprite->GetWidth(),
+                m_hubSprite->GetHeight(), m_hubSpriteDC.get(), 0, 0, wxCOPY, false);
 }
 
 wxRect pwxAngularMeter::MovingArea(const wxSize& client) const
@@ -385,6 +411,7 @@ void pwxAngularMeter::DrawStaticFace(wxDC& dc, const wxSize& client) const
 void pwxAngularMeter::DrawMovingParts(wxDC& dc, const wxSize& client) const
 {
     DrawNeedle(dc, client);
+    DrawHub(dc, pwx::angularmeter::Hub(client));
     if ( m_showValueText )
         DrawValueText(dc, client);
 }
@@ -437,9 +464,14 @@ void pwxAngularMeter::DrawNeedle(wxDC& dc, const wxSize& client) const
     dc.SetPen(SolidPen(m_needleColour));
     dc.SetBrush(SolidBrush(m_needleColour));
     dc.DrawPolygon(static_cast<int>(outline.size()), outline.data(), 0, 0, wxODDEVEN_RULE);
+}
 
+void pwxAngularMeter::DrawHub(wxDC& dc, const wxRect& hub) const
+{
+    // Outlined with the needle's pen.
+    dc.SetPen(SolidPen(m_needleColour));
     dc.SetBrush(SolidBrush(*wxWHITE));
-    dc.DrawEllipse(pwx::angularmeter::Hub(client));
+    dc.DrawEllipse(hub);
 }
 
 void pwxAngularMeter::DrawValueText(wxDC& dc, const wxSize& client) const

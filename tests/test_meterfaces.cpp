@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,8 +48,18 @@ wxImage DrawnFresh(const Meter& meter, const wxSize& client)
     return bitmap.ConvertToImage();
 }
 
-// Empty when the pictures are equal, else where and how they first differ.
-std::string Difference(const wxImage& painted, const wxImage& drawn)
+// Whether each channel of @a a is within one step of @a b's.
+bool WithinOneStep(const wxColour& a, const wxColour& b)
+{
+    return std::abs(a.Red() - b.Red()) <= 1 && std::abs(a.Green() - b.Green()) <= 1 &&
+           std::abs(a.Blue() - b.Blue()) <= 1;
+}
+
+// Empty when the pictures are equal, else where and how they first differ. Inside @a blended,
+// where a picture drawn once over transparency is laid over the rest, the two roundings of
+// the blend may leave a channel one step apart from the blend of a direct drawing.
+std::string Difference(const wxImage& painted, const wxImage& drawn,
+                       const wxRect& blended = wxRect())
 {
     if ( painted.GetSize() != drawn.GetSize() )
         return "sizes differ";
@@ -60,7 +71,7 @@ std::string Difference(const wxImage& painted, const wxImage& drawn)
         {
             const wxColour a = pwxtest::PixelAt(painted, x, y);
             const wxColour b = pwxtest::PixelAt(drawn, x, y);
-            if ( a == b )
+            if ( a == b || (blended.Contains(x, y) && WithinOneStep(a, b)) )
                 continue;
             if ( count++ == 0 )
             {
@@ -73,11 +84,25 @@ std::string Difference(const wxImage& painted, const wxImage& drawn)
     return count == 0 ? std::string() : std::to_string(count) + " pixels differ, " + first;
 }
 
+// Where the dial lays its hub over the needle: the hub with a margin for its rim.
+wxRect BlendedArea(const pwxAngularMeter&, const wxSize& client)
+{
+    return pwx::angularmeter::Hub(client).Inflate(3);
+}
+
+// The bar lays nothing over anything: exact everywhere.
+wxRect BlendedArea(const pwxLinearMeter&, const wxSize&)
+{
+    return wxRect();
+}
+
 template <class Meter>
 void ExpectPaintMatchesDraw(Meter& meter, const wxSize& client, const std::string& what)
 {
     meter.PaintOffScreen(client);
-    EXPECT_EQ(Difference(meter.GetBuffer().ConvertToImage(), DrawnFresh(meter, client)), "")
+    EXPECT_EQ(Difference(meter.GetBuffer().ConvertToImage(), DrawnFresh(meter, client),
+                         BlendedArea(meter, client)),
+              "")
         << what;
 }
 
@@ -168,6 +193,21 @@ INSTANTIATE_TEST_SUITE_P(Settings, DialFaces, testing::ValuesIn(DialSettings()),
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });
+
+TEST(DialFaces, EveryValueOfTheDemoRangeGivesTheStraightforwardPicture)
+{
+    // Each paint copies back only where the last needle was: every step from one needle
+    // position to the next, in both directions, must leave nothing of the old one behind.
+    pwxtest::TestFrame frame(wxSize(220, 220));
+    auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(200, 200), 0);
+    ConfigureDemoDial(*meter);
+    for ( int i = 0; i < 152; ++i )
+    {
+        const int value = (i * 37) % 152;
+        meter->SetValue(value);
+        ExpectPaintMatchesDraw(*meter, wxSize(200, 200), "value " + std::to_string(value));
+    }
+}
 
 TEST(DialFaceRebuild, EverySettingShowsAtTheNextPaint)
 {

@@ -203,6 +203,8 @@ private:
     void DrawSectors(wxDC& dc, const wxSize& client) const;
     void DrawTicks(wxDC& dc, const wxSize& client) const;
     void DrawNeedle(wxDC& dc, const wxSize& client) const;
+    void DrawHub(wxDC& dc, const wxRect& hub) const;
+    void DrawHubFromSprite(wxMemoryDC& memory, const wxSize& client);
     void DrawValueText(wxDC& dc, const wxSize& client) const;
 
     int m_valueMin;
@@ -230,6 +232,11 @@ private:
     // Where the last paint drew over the face in the buffer; empty when the whole buffer may
     // differ from the face (no paint yet, the face drawn again, the value text shown).
     wxRect m_movingArea;
+    // The hub over transparency, with a margin for its rim, in the needle colour it was drawn
+    // with; selected into a context of its own like the face.
+    std::unique_ptr<wxBitmap> m_hubSprite;
+    std::unique_ptr<wxMemoryDC> m_hubSpriteDC;
+    wxColour m_hubColour;
 
     wxDECLARE_EVENT_TABLE();
 };
