@@ -290,13 +290,28 @@ void pwxAngularMeter::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
 
 void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& clientSize)
 {
-    wxMemoryDC memory(*m_buffer);
+    wxMemoryDC& memory = BufferDC();
     Compose(memory, clientSize);
     // The buffer keeps the construction size; a larger window gets only what it holds.
     const int w = std::min(clientSize.x, m_buffer->GetWidth());
     const int h = std::min(clientSize.y, m_buffer->GetHeight());
     window.Blit(0, 0, w, h, &memory, 0, 0, wxCOPY, false);
-    memory.SelectObject(wxNullBitmap);
+}
+
+const wxBitmap& pwxAngularMeter::GetBuffer() const
+{
+    m_bufferDC.reset();
+    return *m_buffer;
+}
+
+wxMemoryDC& pwxAngularMeter::BufferDC()
+{
+    // Kept from paint to paint, like the face's: making a context costs as much as a good
+    // part of the paint. A paint sets every pen and brush it draws with, so what the last
+    // one left selected does not matter.
+    if ( !m_bufferDC )
+        m_bufferDC = std::make_unique<wxMemoryDC>(*m_buffer);
+    return *m_bufferDC;
 }
 
 bool pwxAngularMeter::FaceKey::operator==(const FaceKey& other) const
@@ -317,8 +332,7 @@ pwxAngularMeter::FaceKey pwxAngularMeter::CurrentFaceKey(const wxSize& client) c
 
 void pwxAngularMeter::PaintOffScreen(const wxSize& clientSize)
 {
-    wxMemoryDC memory(*m_buffer);
-    Compose(memory, clientSize);
+    Compose(BufferDC(), clientSize);
 }
 
 void pwxAngularMeter::Compose(wxMemoryDC& memory, const wxSize& clientSize)

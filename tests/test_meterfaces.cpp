@@ -106,6 +106,15 @@ void ExpectPaintMatchesDraw(Meter& meter, const wxSize& client, const std::strin
         << what;
 }
 
+// A paint of @a value that nobody reads back: the next one then starts from what it left in
+// the buffer and its context.
+template <class Meter>
+void PaintUnseen(Meter& meter, int value, const wxSize& client)
+{
+    meter.SetValue(value);
+    meter.PaintOffScreen(client);
+}
+
 // Values inside, at and beyond the ends of the demo's range 0..151.
 const std::vector<int> kValues = {0, 1, 2, 37, 75, 76, 99, 150, 151, 152, 160, 200, -1, -40,
                                   75, 0};
@@ -179,10 +188,13 @@ TEST_P(DialFaces, EveryPaintGivesTheStraightforwardPicture)
     auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(0, 0), setting.size, 0);
     ConfigureDemoDial(*meter);
     setting.change(*meter);
+    int previous = 0;
     for ( int value : kValues )
     {
+        PaintUnseen(*meter, previous + 50, setting.size);
         meter->SetValue(value);
         ExpectPaintMatchesDraw(*meter, setting.size, "value " + std::to_string(value));
+        previous = value;
     }
 }
 
@@ -204,6 +216,7 @@ TEST(DialFaces, EveryValueOfTheDemoRangeGivesTheStraightforwardPicture)
     for ( int i = 0; i < 152; ++i )
     {
         const int value = (i * 37) % 152;
+        PaintUnseen(*meter, (i * 53) % 152, wxSize(200, 200));
         meter->SetValue(value);
         ExpectPaintMatchesDraw(*meter, wxSize(200, 200), "value " + std::to_string(value));
     }

@@ -170,7 +170,7 @@ public:
     /// off-screen bitmap, without touching the window.
     void PaintOffScreen(const wxSize& clientSize);
     /// The off-screen bitmap, holding the picture of the last paint.
-    const wxBitmap& GetBuffer() const { return *m_buffer; }
+    const wxBitmap& GetBuffer() const;
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -194,6 +194,7 @@ private:
         bool operator==(const FaceKey& other) const;
     };
     FaceKey CurrentFaceKey(const wxSize& client) const;
+    wxMemoryDC& BufferDC();
     void Compose(wxMemoryDC& memory, const wxSize& client);
     wxRect MovingArea(const wxSize& client) const;
     void DrawStaticFace(wxDC& dc, const wxSize& client) const;
@@ -218,6 +219,9 @@ private:
     bool m_showValueText;
     std::array<wxColour, pwx::angularmeter::kSectorSlots> m_sectorColours;  // unset: not drawn
     std::unique_ptr<wxBitmap> m_buffer;  // off-screen picture, construction size
+    // Selects m_buffer from a paint on, until GetBuffer() hands the bitmap out: while it is
+    // selected the bitmap's own pixels may lag behind the context's.
+    mutable std::unique_ptr<wxMemoryDC> m_bufferDC;
     wxFont m_font;
     wxColour m_needleColour;
     wxColour m_fillColour;    // the background colour at construction
