@@ -321,10 +321,13 @@ TEST_P(BarFaces, EveryPaintGivesTheStraightforwardPicture)
     auto* meter = new pwxLinearMeter(frame, wxID_ANY, "", wxPoint(0, 0), setting.size, 0);
     ConfigureDemoBar(*meter);
     setting.change(*meter);
+    int previous = 0;
     for ( int value : kValues )
     {
+        PaintUnseen(*meter, previous + 50, setting.size);
         meter->SetValue(value);
         ExpectPaintMatchesDraw(*meter, setting.size, "value " + std::to_string(value));
+        previous = value;
     }
 }
 
@@ -343,6 +346,7 @@ TEST(BarFaces, EveryValueOfTheDemoRangeGivesTheStraightforwardPicture)
     ConfigureDemoBar(*meter);
     for ( int value = 0; value <= 151; ++value )
     {
+        PaintUnseen(*meter, 151 - value, wxSize(50, 200));
         meter->SetValue(value);
         ExpectPaintMatchesDraw(*meter, wxSize(50, 200), "value " + std::to_string(value));
     }

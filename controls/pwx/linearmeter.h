@@ -6,11 +6,9 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/dcmemory.h>
-#include <wx/hashmap.h>
 
 #include <array>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class wxDC;
@@ -145,7 +143,7 @@ public:
     /// off-screen bitmap, without touching the window.
     void PaintOffScreen(const wxSize& clientSize);
     /// The off-screen bitmap, holding the picture of the last paint.
-    const wxBitmap& GetBuffer() const { return *m_buffer; }
+    const wxBitmap& GetBuffer() const;
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -172,10 +170,15 @@ private:
         bool operator==(const FaceKey& other) const;
     };
     FaceKey CurrentFaceKey(const wxSize& client) const;
+    wxMemoryDC& BufferDC();
     void BuildFaces(const wxSize& client);
-    void Compose(wxMemoryDC& memory, const wxSize& client);
+    void BuildGlyphs();
+    // Composes the picture in the buffer and returns the context that holds it.
+    wxMemoryDC& Compose(const wxSize& client);
     bool PaintFromFaces(wxMemoryDC& memory, const wxSize& client);
-    wxSize ValueTextSize(wxDC& dc, const wxString& text);
+    static std::array<wxPoint, 4> Corners(const wxRect& bar);  // top left, top right, bottom...
+    void CopyCorner(wxDC& dc, const wxPoint& at, int corner);
+    static int GlyphIndex(char c);
 
     void DrawFrame(wxDC& dc, const wxSize& client) const;
     void DrawBar(wxDC& dc, const wxSize& client) const;
@@ -183,6 +186,8 @@ private:
     // Both also give the rectangles they cover to @a marks, when it is not null.
     void DrawLimits(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks = nullptr) const;
     void DrawTags(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks = nullptr) const;
+    // The limits and the tags, as shown.
+    void DrawMarks(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks = nullptr) const;
 
     int m_barLength;    // pixels, as computed by SetValue
     int m_value;        // as last passed to SetValue
@@ -190,6 +195,9 @@ private:
     int m_valueMax;
     int m_valueMin;
     std::unique_ptr<wxBitmap> m_buffer;  // off-screen picture, construction size
+    // Selects m_buffer from a paint on, until GetBuffer() hands the bitmap out: while it is
+    // selected the bitmap's own pixels may lag behind the context's.
+    mutable std::unique_ptr<wxMemoryDC> m_bufferDC;
     std::array<int, pwx::linearmeter::kMaxTags> m_tags;  // the first m_tagCount are in use
     int m_tagCount;
     bool m_showValueText;
@@ -205,23 +213,43 @@ private:
 
     // What a paint shows, with the bar and the value text left out, drawn once for the settings
     // in m_faceKey: over the fill (with the frame) and over the bar colour everywhere. A paint
-    // copies the first, then the bar's rectangle from the second, and writes the value on top.
+    // copies the first, then the bar's rectangle from the second, then the bar's two moving
+    // corners from the corner faces, and lays the value text on top.
     // Each stays selected into a context of its own between paints: a paint only reads them,
     // and making a context costs about as much as the copy.
     std::unique_ptr<wxBitmap> m_emptyFace;
     std::unique_ptr<wxBitmap> m_fullFace;
     std::unique_ptr<wxMemoryDC> m_emptyFaceDC;
     std::unique_ptr<wxMemoryDC> m_fullFaceDC;
-    // The bar's outline rounds its corners, so each corner pixel mixes the bar with the fill:
-    // a small bar drawn over the fill, whose corners are copied to those of the real bar.
-    std::unique_ptr<wxBitmap> m_corners;
-    std::unique_ptr<wxMemoryDC> m_cornersDC;
+    // A face in one mix of the bar with the fill, as the bar's rounded corners show it.
+    struct CornerFace
+    {
+        wxColour mix;
+        std::unique_ptr<wxBitmap> bitmap;
+        std::unique_ptr<wxMemoryDC> dc;
+    };
+    std::vector<CornerFace> m_cornerFaces;  // one for each different mix
+    std::array<int, 4> m_cornerFaceOf{};    // of each corner, in the order of Corners()
     FaceKey m_faceKey;
     std::vector<wxRect> m_faceMarks;  // what the faces draw after the value text, with a margin
-    // Sizes of the value texts met so far: measuring lays a text out, the costliest part of
-    // the paint. Values repeat; the map is emptied when it reaches kMaxTextSizes.
-    std::unordered_map<wxString, wxSize, wxStringHash, wxStringEqual> m_textSizes;
-    static constexpr size_t kMaxTextSizes = 512;
+
+    // The value text's glyphs, '0' to '9' and '-', side by side over transparency in the
+    // value text colour they were drawn in. Measuring and laying out a text is the costliest
+    // part of a paint; a number is laid down glyph by glyph instead, when the glyphs' widths
+    // add up to the number's (m_glyphsAdd), as they do with whole-pixel advances.
+    struct Glyph
+    {
+        int x;      // left edge of its cell in m_glyphsBitmap, the margin not counted
+        int width;  // as measured
+    };
+    static constexpr std::array<char, 11> kGlyphs = {'0', '1', '2', '3', '4', '5',
+                                                     '6', '7', '8', '9', '-'};
+    std::array<Glyph, 11> m_glyphs{};
+    int m_glyphHeight = 0;
+    bool m_glyphsAdd = false;
+    wxColour m_glyphColour;
+    std::unique_ptr<wxBitmap> m_glyphsBitmap;
+    std::unique_ptr<wxMemoryDC> m_glyphsDC;
 
     wxDECLARE_EVENT_TABLE();
 };
