@@ -94,55 +94,77 @@ public:
     /// The size taken for a non-positive width or height (wxDefaultSize, for instance).
     static const wxSize kDefaultSize;
 
-    /// Creates the meter. @a label and @a style are not used. @a size is the size of the
-    /// off-screen bitmap for the life of the meter; a width or height that is not positive is
-    /// taken from kDefaultSize.
+    /// Creates the meter as a child of @a parent (the parent owns it, as any wx child). @a label
+    /// and @a style are not used. @a size is the size of the off-screen bitmap for the life of
+    /// the meter; a width or height that is not positive is taken from kDefaultSize. Defaults:
+    /// horizontal, values 0..100, value 0, no tags, limits and value text shown, the default
+    /// colours listed at SetBarColour(), labels in the context's font.
     pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                    const wxSize& size, long style);
     ~pwxLinearMeter() override;
 
     /// Stores @a value, computes the bar's length from the current client size, orientation
-    /// and range, and repaints.
+    /// and range, and repaints. Any int is accepted: outside the range the bar is drawn with
+    /// the negative or over-long length computed (held within pwx::linearmeter::kMaxLength).
     void SetValue(int value);
+    /// The value last passed to SetValue().
     int GetValue() const { return m_value; }
     /// Length of the bar in pixels, as the last SetValue() computed it.
     int GetBarLength() const { return m_barLength; }
 
+    /// Stores the values at the two ends of the bar, used by the next SetValue() and by the
+    /// limit labels and tags at the next paint; does not repaint. @a min equal to @a max gives
+    /// an empty bar and puts every tag at the start of the bar.
     void SetValueRange(int min, int max);
-    /// true: the bar grows from left to right; false: from bottom to top.
+    /// Stores the orientation. true: the bar grows from left to right; false: from bottom to
+    /// top. Does not repaint; the limits and tags follow at the next paint, the bar's length
+    /// at the next SetValue().
     void SetHorizontal(bool horizontal);
 
-    /// The colours are borrowed and must outlive the meter. A null pointer gives the role its
-    /// default colour back (green bar, white fill, black limit labels, red value text and
-    /// border, green tags): a meter never dereferences a colour it was not given.
+    /// Store the colour of one role: the bar, the inside of the frame, the limit labels, the
+    /// value text, the one-pixel border, the tags and their labels. Do not repaint; the colour
+    /// is read at each paint. The colours are borrowed and must outlive the meter (a colour
+    /// changed in place shows at the next paint). A null pointer gives the role its default
+    /// colour back (green bar, white fill, black limit labels, red value text and border,
+    /// green tags): a meter never dereferences a colour it was not given.
+    /// @{
     void SetBarColour(const wxColour* colour);
     void SetFillColour(const wxColour* colour);
     void SetLimitsTextColour(const wxColour* colour);
     void SetValueTextColour(const wxColour* colour);
     void SetBorderColour(const wxColour* colour);
     void SetTagColour(const wxColour* colour);
+    /// @}
 
-    /// Font of the limit labels, and of the tag labels while the limits are shown. Until one is
-    /// set they are in the context's default font.
+    /// Stores a copy of the font of the limit labels, and of the tag labels while the limits
+    /// are shown; does not repaint. Until one is set, and after wxNullFont, they are in the
+    /// context's default font. The value text is always in the context's default font.
     void SetLabelFont(const wxFont& font);
+    /// Stores whether the value is written in the middle of the meter; does not repaint.
     void ShowValueText(bool show);
+    /// Stores whether the range's limits are written at the ends of the bar; does not repaint.
     void ShowLimits(bool show);
 
-    /// Marks @a value with a tag. Tags are drawn in the order added; there are at most ten, and
-    /// later ones are ignored.
+    /// Marks @a value with a tag from the next paint on; does not repaint. Tags are drawn in
+    /// the order added; there are at most ten, and later ones are ignored. A value outside the
+    /// range puts its tag outside the bar by the bar's own rule.
     void AddTag(int value);
+    /// Number of tags kept, at most ten.
     int GetTagCount() const { return m_tagCount; }
 
-    /// Draws the whole face for a client area of @a clientSize into @a dc, as a paint does into
-    /// its off-screen bitmap. @a dc should be fresh: the value text takes its default font.
+    /// Draws the whole face for a client area of @a clientSize into @a dc with the
+    /// straightforward vector drawing, as a paint would without any of the meter's kept
+    /// pictures. @a dc should be fresh: the value text takes its default font.
     void Draw(wxDC& dc, const wxSize& clientSize) const;
-    /// What a paint does: composes the face in the off-screen bitmap and copies it to
-    /// @a window in one wxCOPY blit.
+    /// What a paint does: composes the face for a client area of @a clientSize in the
+    /// off-screen bitmap and copies it to @a window in one wxCOPY blit, at most the bitmap's
+    /// size.
     void PaintTo(wxDC& window, const wxSize& clientSize);
     /// The first half of a paint: composes the face for a client area of @a clientSize in the
     /// off-screen bitmap, without touching the window.
     void PaintOffScreen(const wxSize& clientSize);
-    /// The off-screen bitmap, holding the picture of the last paint.
+    /// The off-screen bitmap, owned by the meter, holding the picture of the last paint; the
+    /// same bitmap for the life of the meter.
     const wxBitmap& GetBuffer() const;
 
 private:
