@@ -198,7 +198,8 @@ private:
     // Composes the picture in the buffer and returns the context that holds it.
     wxMemoryDC& Compose(const wxSize& client);
     bool PaintFromFaces(wxMemoryDC& memory, const wxSize& client);
-    static std::array<wxPoint, 4> Corners(const wxRect& bar);  // top left, top right, bottom...
+    // The corners of @a bar: top left, top right, bottom left, bottom right.
+    static std::array<wxPoint, 4> Corners(const wxRect& bar);
     void CopyCorner(wxDC& dc, const wxPoint& at, int corner);
     static int GlyphIndex(char c);
 
