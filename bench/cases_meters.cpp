@@ -1,10 +1,110 @@
 #include "cases.h"
+#include "meters.h"
+
+#include <pwx/angularmeter.h>
+#include <pwx/linearmeter.h>
+
+#include <wx/font.h>
 
 namespace pwxbench {
 
+namespace {
+
+// Every step of the demo's value range, 0..151, in an order in which neighbours differ.
+int DemoValue(int i)
+{
+    return (i * 37) % 152;
+}
+
+const wxFont& DemoFont()
+{
+    static const wxFont font(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return font;
+}
+
+class DialFace : public Face
+{
+public:
+    explicit DialFace(wxWindow* parent)
+        : m_meter(new pwxAngularMeter(parent, wxID_ANY, "Focus me", wxPoint(0, 0),
+                                      wxSize(200, 200), 0))
+    {
+        ConfigureDemoDial(*m_meter);
+    }
+
+    wxWindow* Window() const override { return m_meter; }
+    void SetValue(int i) override { m_meter->SetValue(DemoValue(i)); }
+    void PaintOffScreen() override { m_meter->PaintOffScreen(m_meter->GetClientSize()); }
+
+private:
+    pwxAngularMeter* m_meter;
+};
+
+class BarFace : public Face
+{
+public:
+    explicit BarFace(wxWindow* parent)
+        : m_meter(new pwxLinearMeter(parent, wxID_ANY, "Focus me", wxPoint(0, 0), wxSize(50, 200),
+                                     0))
+    {
+        ConfigureDemoBar(*m_meter);
+    }
+
+    wxWindow* Window() const override { return m_meter; }
+    void SetValue(int i) override { m_meter->SetValue(DemoValue(i)); }
+    void PaintOffScreen() override { m_meter->PaintOffScreen(m_meter->GetClientSize()); }
+
+private:
+    pwxLinearMeter* m_meter;
+};
+
+} // namespace
+
+// The demo panel's settings, in its order.
+void ConfigureDemoDial(pwxAngularMeter& meter)
+{
+    meter.SetSectorCount(3);
+    meter.SetSectorColour(0, wxColour(255, 255, 255));
+    meter.SetSectorColour(1, wxColour(0, 255, 0));
+    meter.SetSectorColour(2, wxColour(0, 0, 255));
+    meter.SetSectorColour(3, wxColour(0, 255, 255));
+    meter.SetTickCount(9);
+    meter.SetAngleRange(-20, 200);
+    meter.SetValueRange(0, 151);
+    meter.SetNeedleColour(wxColour(255, 0, 0));
+    meter.SetLabelFont(DemoFont());
+    meter.SetValue(75);
+    meter.ShowValueText(false);
+}
+
+void ConfigureDemoBar(pwxLinearMeter& meter)
+{
+    meter.SetLabel("Test");
+    meter.SetValueRange(0, 151);
+    meter.SetBarColour(wxBLUE);
+    meter.SetFillColour(wxWHITE);
+    meter.SetLimitsTextColour(wxBLACK);
+    meter.SetValueTextColour(wxRED);
+    meter.SetBorderColour(wxRED);
+    meter.SetTagColour(wxGREEN);
+    meter.SetLabelFont(DemoFont());
+    meter.SetHorizontal(false);
+    meter.ShowValueText(true);
+    meter.ShowLimits(true);
+    meter.SetValue(75);
+    meter.AddTag(90);
+    meter.AddTag(20);
+    meter.AddTag(40);
+}
+
 std::vector<Case> MeterCases()
 {
-    return {};
+    return {
+        {"dial", wxSize(200, 200),
+         [](wxWindow* parent) { return std::make_unique<DialFace>(parent); }},
+        {"bar", wxSize(50, 200),
+         [](wxWindow* parent) { return std::make_unique<BarFace>(parent); }},
+    };
 }
 
 } // namespace pwxbench

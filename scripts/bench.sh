@@ -20,16 +20,32 @@ bench=$build/bench/pwx_bench
 
 echo "# median us per repaint (10th-90th percentile)"
 printf '%-8s %-24s %-24s %-24s\n' face render screen blit
+# The columns are found by their names in the header: Google Benchmark writes one column per
+# counter of any case, so a case with a counter of its own (the page's paints_per_frame) moves
+# the others, and a case without it leaves its cell empty.
 awk -F, '
-    NR > 1 && $1 ~ /^"?(render|screen|blit)\// {
+    NR == 1 {
+        for (i = 1; i <= NF; ++i) { h = $i; gsub(/"/, "", h); col[h] = i }
+        next
+    }
+    {
         name = $1; gsub(/"/, "", name); split(name, part, "/")
-        n = NF; cell[part[2], part[1]] = sprintf("%.1f (%.1f-%.1f)", $(n-2), $(n-1), $n)
+        times = sprintf("%.1f (%.1f-%.1f)", $col["median_us"], $col["p10_us"], $col["p90_us"])
+    }
+    part[1] ~ /^(render|screen|blit)$/ {
+        cell[part[2], part[1]] = times
         if (!(part[2] in seen)) { seen[part[2]] = 1; order[++faces] = part[2] }
+    }
+    part[1] == "page" {
+        pages[++npages] = sprintf("page/%s: %s us per frame, %s paints per frame", part[2], times,
+                                  $col["paints_per_frame"])
     }
     END {
         for (i = 1; i <= faces; ++i)
             printf "%-8s %-24s %-24s %-24s\n", order[i], cell[order[i], "render"],
                    cell[order[i], "screen"], cell[order[i], "blit"]
+        for (i = 1; i <= npages; ++i)
+            print pages[i]
     }' "$out/times.csv"
 
 [ "${CG:-1}" = 0 ] && exit 0

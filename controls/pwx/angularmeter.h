@@ -4,6 +4,7 @@
 #include <wx/window.h>
 #include <wx/bitmap.h>
 #include <wx/colour.h>
+#include <wx/dcmemory.h>
 #include <wx/font.h>
 
 #include <array>
@@ -130,52 +131,107 @@ public:
     /// The size taken for a non-positive width or height.
     static const wxSize kDefaultSize;
 
-    /// Creates the meter. @a label and @a style are not used. @a size is the size of the
-    /// off-screen bitmap for the life of the meter.
+    /// Creates the meter as a child of @a parent (the parent owns it, as any wx child). @a label
+    /// and @a style are not used. @a size is the size of the off-screen bitmap for the life of
+    /// the meter; a width or height that is not positive is taken from kDefaultSize. The fill
+    /// and border colours are the parent's background colour at this moment (light grey
+    /// without a parent), so the border does not show. Defaults: values 0..220 over the dial
+    /// angles -20..200, value 0, one white sector, no ticks, red needle, wxSWISS_FONT, value
+    /// text shown.
     pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                     const wxSize& size, long style);
     ~pwxAngularMeter() override;
 
     /// Stores @a value and moves the needle to it with the ranges now in force, then repaints.
-    /// Later range changes do not move the needle until the next call.
+    /// Later range changes do not move the needle until the next call. Any int is accepted:
+    /// a value outside the range points the needle past the ends of the arc by the same rule
+    /// (see pwx::angularmeter::NeedleOffset()).
     void SetValue(int value);
+    /// The value last passed to SetValue().
     int GetValue() const { return m_value; }
-    /// Needle angle relative to the start angle, in whole degrees.
+    /// Needle angle relative to the start angle, in whole degrees, clockwise for a positive
+    /// angle range; computed by the last SetValue().
     double GetNeedleOffset() const { return m_needleOffset; }
 
+    /// Stores the values at the start and the end of the arc, used by the next SetValue() and
+    /// by the tick labels at the next paint; does not repaint. @a min may exceed @a max (the
+    /// needle then turns the other way); @a min equal to @a max puts the needle on the start
+    /// angle whatever the value, and every tick label reads @a min.
     void SetValueRange(int min, int max);
-    /// Dial angles of the value minimum and maximum, in degrees.
+    /// Stores the dial angles of the value minimum and maximum, in degrees (0 = left, 90 = up,
+    /// growing clockwise; see pwx/dialangle.h), used by the next SetValue() and by the next
+    /// paint; does not repaint. Any ints are accepted: an arc longer than a turn paints each
+    /// sector within one turn, and @a start equal to @a end gives an arc of no length, on
+    /// which every tick and the needle sit at @a start.
     void SetAngleRange(int start, int end);
 
+    /// Stores the number of equal sectors the arc is divided into; does not repaint. 0 or less
+    /// draws none; above 10 only the first ten are drawn, each still 1/count of the arc.
     void SetSectorCount(int count);
-    /// Colour of sector @a index (0..9); other indices are ignored.
+    /// Stores the colour of sector @a index (0..9), copied; does not repaint. Other indices are
+    /// ignored. Slots 1..9 start unset, and a sector without a colour is not drawn.
     void SetSectorColour(int index, wxColour colour);
-    /// Number of interior ticks; 0 draws neither ticks nor labels.
+    /// Stores the number of interior ticks, each with its value as a label; does not repaint.
+    /// 0 or less draws neither ticks nor labels; above pwx::angularmeter::kMaxTicks only that
+    /// many are drawn.
     void SetTickCount(int count);
+    /// Stores the colour of the needle and of the hub's outline, copied; does not repaint.
     void SetNeedleColour(wxColour colour);
-    /// Font of the tick labels and of the value text; wxNullFont restores the default,
-    /// wxSWISS_FONT.
+    /// Stores a copy of the font of the tick labels and of the value text; does not repaint.
+    /// wxNullFont (or any font that is not ok) restores the default, wxSWISS_FONT.
     void SetLabelFont(const wxFont& font);
+    /// Stores whether the value is written under the hub; does not repaint.
     void ShowValueText(bool show);
 
-    /// Draws the whole face for a client area of @a clientSize into @a dc, as a paint does
-    /// into its off-screen bitmap. @a dc should be fresh: the labels take its default text
-    /// colour.
+    /// Draws the whole face for a client area of @a clientSize into @a dc with the
+    /// straightforward vector drawing, as a paint would without any of the meter's kept
+    /// pictures. @a dc should be fresh: the labels take its default text colour.
     void Draw(wxDC& dc, const wxSize& clientSize) const;
-    /// What a paint does: composes the face in the off-screen bitmap and copies it to
-    /// @a window in one wxCOPY blit.
+    /// What a paint does: composes the face for a client area of @a clientSize in the
+    /// off-screen bitmap and copies it to @a window in one wxCOPY blit, at most the bitmap's
+    /// size.
     void PaintTo(wxDC& window, const wxSize& clientSize);
-    /// The off-screen bitmap, holding the picture of the last paint.
-    const wxBitmap& GetBuffer() const { return *m_buffer; }
+    /// The first half of a paint: composes the face for a client area of @a clientSize in the
+    /// off-screen bitmap, without touching the window.
+    void PaintOffScreen(const wxSize& clientSize);
+    /// The off-screen bitmap, owned by the meter, holding the picture of the last paint; the
+    /// same bitmap for the life of the meter.
+    const wxBitmap& GetBuffer() const;
 
 private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
 
+    // Everything a paint draws that no value changes, as it stands when the face is built.
+    struct FaceKey
+    {
+        wxSize client;
+        int valueMin;
+        int valueMax;
+        int startAngle;
+        int endAngle;
+        int tickCount;
+        int sectorCount;
+        std::array<wxColour, pwx::angularmeter::kSectorSlots> sectorColours;
+        wxFont font;
+        wxColour fillColour;
+        wxColour borderColour;
+
+        bool operator==(const FaceKey& other) const;
+    };
+    FaceKey CurrentFaceKey(const wxSize& client) const;
+    wxMemoryDC& BufferDC();
+    void Compose(wxMemoryDC& memory, const wxSize& client);
+    wxRect MovingArea(const wxSize& client) const;
+    void DrawStaticFace(wxDC& dc, const wxSize& client) const;
+    void DrawMovingParts(wxDC& dc, const wxSize& client) const;
+
     void DrawFrame(wxDC& dc, const wxSize& client) const;
     void DrawSectors(wxDC& dc, const wxSize& client) const;
     void DrawTicks(wxDC& dc, const wxSize& client) const;
     void DrawNeedle(wxDC& dc, const wxSize& client) const;
+    void DrawHub(wxDC& dc, const wxRect& hub) const;
+    void DrawHubFromSprite(wxMemoryDC& memory, const wxSize& client);
     void DrawValueText(wxDC& dc, const wxSize& client) const;
 
     int m_valueMin;
@@ -189,10 +245,28 @@ private:
     bool m_showValueText;
     std::array<wxColour, pwx::angularmeter::kSectorSlots> m_sectorColours;  // unset: not drawn
     std::unique_ptr<wxBitmap> m_buffer;  // off-screen picture, construction size
+    // Selects m_buffer from a paint on, until GetBuffer() hands the bitmap out: while it is
+    // selected the bitmap's own pixels may lag behind the context's.
+    mutable std::unique_ptr<wxMemoryDC> m_bufferDC;
     wxFont m_font;
     wxColour m_needleColour;
     wxColour m_fillColour;    // the background colour at construction
     wxColour m_borderColour;  // likewise, so the border is invisible by default
+    // The static face (frame, sectors, radii, ticks and labels) as the last paint found it,
+    // with the settings it was drawn from. A paint that finds other settings draws it again.
+    // It stays selected into a context of its own between paints, which only read it: making a
+    // context costs about as much as the copy.
+    std::unique_ptr<wxBitmap> m_face;
+    std::unique_ptr<wxMemoryDC> m_faceDC;
+    FaceKey m_faceKey;
+    // Where the last paint drew over the face in the buffer; empty when the whole buffer may
+    // differ from the face (no paint yet, the face drawn again, the value text shown).
+    wxRect m_movingArea;
+    // The hub over transparency, with a margin for its rim, in the needle colour it was drawn
+    // with; selected into a context of its own like the face.
+    std::unique_ptr<wxBitmap> m_hubSprite;
+    std::unique_ptr<wxMemoryDC> m_hubSpriteDC;
+    wxColour m_hubColour;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -5,11 +5,14 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/font.h>
+#include <wx/dcmemory.h>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class wxDC;
+class wxMemoryDC;
 
 /// The bar meter's arithmetic, apart from any window or DC. w and h are the client width and
 /// height; the inside of the one-pixel border is w - 2 by h - 2. The bar grows from the left
@@ -91,63 +94,123 @@ public:
     /// The size taken for a non-positive width or height (wxDefaultSize, for instance).
     static const wxSize kDefaultSize;
 
-    /// Creates the meter. @a label and @a style are not used. @a size is the size of the
-    /// off-screen bitmap for the life of the meter; a width or height that is not positive is
-    /// taken from kDefaultSize.
+    /// Creates the meter as a child of @a parent (the parent owns it, as any wx child). @a label
+    /// and @a style are not used. @a size is the size of the off-screen bitmap for the life of
+    /// the meter; a width or height that is not positive is taken from kDefaultSize. Defaults:
+    /// horizontal, values 0..100, value 0, no tags, limits and value text shown, the default
+    /// colours listed at SetBarColour(), labels in the context's font.
     pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                    const wxSize& size, long style);
     ~pwxLinearMeter() override;
 
     /// Stores @a value, computes the bar's length from the current client size, orientation
-    /// and range, and repaints.
+    /// and range, and repaints. Any int is accepted: outside the range the bar is drawn with
+    /// the negative or over-long length computed (held within pwx::linearmeter::kMaxLength).
     void SetValue(int value);
+    /// The value last passed to SetValue().
     int GetValue() const { return m_value; }
     /// Length of the bar in pixels, as the last SetValue() computed it.
     int GetBarLength() const { return m_barLength; }
 
+    /// Stores the values at the two ends of the bar, used by the next SetValue() and by the
+    /// limit labels and tags at the next paint; does not repaint. @a min equal to @a max gives
+    /// an empty bar and puts every tag at the start of the bar.
     void SetValueRange(int min, int max);
-    /// true: the bar grows from left to right; false: from bottom to top.
+    /// Stores the orientation. true: the bar grows from left to right; false: from bottom to
+    /// top. Does not repaint; the limits and tags follow at the next paint, the bar's length
+    /// at the next SetValue().
     void SetHorizontal(bool horizontal);
 
-    /// The colours are borrowed and must outlive the meter. A null pointer gives the role its
-    /// default colour back (green bar, white fill, black limit labels, red value text and
-    /// border, green tags): a meter never dereferences a colour it was not given.
+    /// Store the colour of one role: the bar, the inside of the frame, the limit labels, the
+    /// value text, the one-pixel border, the tags and their labels. Do not repaint; the colour
+    /// is read at each paint. The colours are borrowed and must outlive the meter (a colour
+    /// changed in place shows at the next paint). A null pointer gives the role its default
+    /// colour back (green bar, white fill, black limit labels, red value text and border,
+    /// green tags): a meter never dereferences a colour it was not given.
+    /// @{
     void SetBarColour(const wxColour* colour);
     void SetFillColour(const wxColour* colour);
     void SetLimitsTextColour(const wxColour* colour);
     void SetValueTextColour(const wxColour* colour);
     void SetBorderColour(const wxColour* colour);
     void SetTagColour(const wxColour* colour);
+    /// @}
 
-    /// Font of the limit labels, and of the tag labels while the limits are shown. Until one is
-    /// set they are in the context's default font.
+    /// Stores a copy of the font of the limit labels, and of the tag labels while the limits
+    /// are shown; does not repaint. Until one is set, and after wxNullFont, they are in the
+    /// context's default font. The value text is always in the context's default font.
     void SetLabelFont(const wxFont& font);
+    /// Stores whether the value is written in the middle of the meter; does not repaint.
     void ShowValueText(bool show);
+    /// Stores whether the range's limits are written at the ends of the bar; does not repaint.
     void ShowLimits(bool show);
 
-    /// Marks @a value with a tag. Tags are drawn in the order added; there are at most ten, and
-    /// later ones are ignored.
+    /// Marks @a value with a tag from the next paint on; does not repaint. Tags are drawn in
+    /// the order added; there are at most ten, and later ones are ignored. A value outside the
+    /// range puts its tag outside the bar by the bar's own rule.
     void AddTag(int value);
+    /// Number of tags kept, at most ten.
     int GetTagCount() const { return m_tagCount; }
 
-    /// Draws the whole face for a client area of @a clientSize into @a dc, as a paint does into
-    /// its off-screen bitmap. @a dc should be fresh: the value text takes its default font.
+    /// Draws the whole face for a client area of @a clientSize into @a dc with the
+    /// straightforward vector drawing, as a paint would without any of the meter's kept
+    /// pictures. @a dc should be fresh: the value text takes its default font.
     void Draw(wxDC& dc, const wxSize& clientSize) const;
-    /// What a paint does: composes the face in the off-screen bitmap and copies it to
-    /// @a window in one wxCOPY blit.
+    /// What a paint does: composes the face for a client area of @a clientSize in the
+    /// off-screen bitmap and copies it to @a window in one wxCOPY blit, at most the bitmap's
+    /// size.
     void PaintTo(wxDC& window, const wxSize& clientSize);
-    /// The off-screen bitmap, holding the picture of the last paint.
-    const wxBitmap& GetBuffer() const { return *m_buffer; }
+    /// The first half of a paint: composes the face for a client area of @a clientSize in the
+    /// off-screen bitmap, without touching the window.
+    void PaintOffScreen(const wxSize& clientSize);
+    /// The off-screen bitmap, owned by the meter, holding the picture of the last paint; the
+    /// same bitmap for the life of the meter.
+    const wxBitmap& GetBuffer() const;
 
 private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
 
+    // Everything a paint draws that no value changes, as it stands when the faces are built.
+    // The colours are compared by value: they are borrowed and may change behind the meter.
+    struct FaceKey
+    {
+        wxSize client;
+        bool horizontal;
+        int valueMin;
+        int valueMax;
+        std::array<int, pwx::linearmeter::kMaxTags> tags;
+        int tagCount;
+        bool showLimits;
+        wxColour fill;
+        wxColour border;
+        wxColour bar;
+        wxColour limitsText;
+        wxColour tag;
+        wxFont font;
+
+        bool operator==(const FaceKey& other) const;
+    };
+    FaceKey CurrentFaceKey(const wxSize& client) const;
+    wxMemoryDC& BufferDC();
+    void BuildFaces(const wxSize& client);
+    void BuildGlyphs();
+    // Composes the picture in the buffer and returns the context that holds it.
+    wxMemoryDC& Compose(const wxSize& client);
+    bool PaintFromFaces(wxMemoryDC& memory, const wxSize& client);
+    // The corners of @a bar: top left, top right, bottom left, bottom right.
+    static std::array<wxPoint, 4> Corners(const wxRect& bar);
+    void CopyCorner(wxDC& dc, const wxPoint& at, int corner);
+    static int GlyphIndex(char c);
+
     void DrawFrame(wxDC& dc, const wxSize& client) const;
     void DrawBar(wxDC& dc, const wxSize& client) const;
     void DrawValueText(wxDC& dc, const wxSize& client) const;
-    void DrawLimits(wxDC& dc, const wxSize& client) const;
-    void DrawTags(wxDC& dc, const wxSize& client) const;
+    // Both also give the rectangles they cover to @a marks, when it is not null.
+    void DrawLimits(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks = nullptr) const;
+    void DrawTags(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks = nullptr) const;
+    // The limits and the tags, as shown.
+    void DrawMarks(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks = nullptr) const;
 
     int m_barLength;    // pixels, as computed by SetValue
     int m_value;        // as last passed to SetValue
@@ -155,6 +218,9 @@ private:
     int m_valueMax;
     int m_valueMin;
     std::unique_ptr<wxBitmap> m_buffer;  // off-screen picture, construction size
+    // Selects m_buffer from a paint on, until GetBuffer() hands the bitmap out: while it is
+    // selected the bitmap's own pixels may lag behind the context's.
+    mutable std::unique_ptr<wxMemoryDC> m_bufferDC;
     std::array<int, pwx::linearmeter::kMaxTags> m_tags;  // the first m_tagCount are in use
     int m_tagCount;
     bool m_showValueText;
@@ -167,6 +233,46 @@ private:
     const wxColour* m_borderColour;
     const wxColour* m_tagColour;
     wxFont m_font;      // unset until SetLabelFont
+
+    // What a paint shows, with the bar and the value text left out, drawn once for the settings
+    // in m_faceKey: over the fill (with the frame) and over the bar colour everywhere. A paint
+    // copies the first, then the bar's rectangle from the second, then the bar's two moving
+    // corners from the corner faces, and lays the value text on top.
+    // Each stays selected into a context of its own between paints: a paint only reads them,
+    // and making a context costs about as much as the copy.
+    std::unique_ptr<wxBitmap> m_emptyFace;
+    std::unique_ptr<wxBitmap> m_fullFace;
+    std::unique_ptr<wxMemoryDC> m_emptyFaceDC;
+    std::unique_ptr<wxMemoryDC> m_fullFaceDC;
+    // A face in one mix of the bar with the fill, as the bar's rounded corners show it.
+    struct CornerFace
+    {
+        wxColour mix;
+        std::unique_ptr<wxBitmap> bitmap;
+        std::unique_ptr<wxMemoryDC> dc;
+    };
+    std::vector<CornerFace> m_cornerFaces;  // one for each different mix
+    std::array<int, 4> m_cornerFaceOf{};    // of each corner, in the order of Corners()
+    FaceKey m_faceKey;
+    std::vector<wxRect> m_faceMarks;  // what the faces draw after the value text, with a margin
+
+    // The value text's glyphs, '0' to '9' and '-', side by side over transparency in the
+    // value text colour they were drawn in. Measuring and laying out a text is the costliest
+    // part of a paint; a number is laid down glyph by glyph instead, when the glyphs' widths
+    // add up to the number's (m_glyphsAdd), as they do with whole-pixel advances.
+    struct Glyph
+    {
+        int x;      // left edge of its cell in m_glyphsBitmap, the margin not counted
+        int width;  // as measured
+    };
+    static constexpr std::array<char, 11> kGlyphs = {'0', '1', '2', '3', '4', '5',
+                                                     '6', '7', '8', '9', '-'};
+    std::array<Glyph, 11> m_glyphs{};
+    int m_glyphHeight = 0;
+    bool m_glyphsAdd = false;
+    wxColour m_glyphColour;
+    std::unique_ptr<wxBitmap> m_glyphsBitmap;
+    std::unique_ptr<wxMemoryDC> m_glyphsDC;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,139 @@
+// A page of an HMI: 100 dial meters and 100 bar meters in one shown frame, every one given a
+// new value, then one update of the frame. The time is per frame, as a user's 10 to 50 updates
+// a second would spend it.
+//
+// The page is larger than the benchmark's screen. The toolkit still paints every invalidated
+// window (the server only drops what falls outside the screen), and the case counts the paints
+// to prove it: paints_per_frame must read 200.
+
+#include "meters.h"
+
+#include <pwx/angularmeter.h>
+#include <pwx/linearmeter.h>
+
+#include <benchmark/benchmark.h>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <chrono>
+#include <dlfcn.h>
+#include <vector>
+
+namespace {
+
+constexpr int kMeters = 100;  // of each kind
+constexpr int kDialColumns = 10;
+const wxSize kDialSize(200, 200);
+const wxSize kBarSize(50, 200);
+constexpr int kBarColumns = 20;
+
+void SyncWithServer()
+{
+    using GetDefault = void* (*)();
+    using Sync = void (*)(void*);
+    static const auto getDefault =
+        reinterpret_cast<GetDefault>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    static const auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
+    if (getDefault && sync)
+        sync(getDefault());
+}
+
+void Pump(int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    }
+}
+
+class Page
+{
+public:
+    Page()
+    {
+        const int dialRows = (kMeters + kDialColumns - 1) / kDialColumns;
+        const int barRows = (kMeters + kBarColumns - 1) / kBarColumns;
+        const wxSize size(std::max(kDialColumns * kDialSize.x, kBarColumns * kBarSize.x),
+                          dialRows * kDialSize.y + barRows * kBarSize.y);
+        m_frame = new wxFrame(nullptr, wxID_ANY, "page", wxPoint(0, 0), size);
+        auto* panel = new wxPanel(m_frame);
+        for (int i = 0; i < kMeters; ++i) {
+            const wxPoint at((i % kDialColumns) * kDialSize.x, (i / kDialColumns) * kDialSize.y);
+            auto* dial = new pwxAngularMeter(panel, wxID_ANY, "Focus me", at, kDialSize, 0);
+            pwxbench::ConfigureDemoDial(*dial);
+            Count(dial);
+            m_dials.push_back(dial);
+        }
+        for (int i = 0; i < kMeters; ++i) {
+            const wxPoint at((i % kBarColumns) * kBarSize.x,
+                             dialRows * kDialSize.y + (i / kBarColumns) * kBarSize.y);
+            auto* bar = new pwxLinearMeter(panel, wxID_ANY, "Focus me", at, kBarSize, 0);
+            pwxbench::ConfigureDemoBar(*bar);
+            Count(bar);
+            m_bars.push_back(bar);
+        }
+        m_frame->Show();
+        Pump(500);
+    }
+    ~Page() { delete m_frame; }
+
+    void Frame(int step)
+    {
+        for (int i = 0; i < kMeters; ++i) {
+            // Every meter its own value, every frame a new one.
+            const int value = ((step + i) * 37) % 152;
+            m_dials[i]->SetValue(value);
+            m_bars[i]->SetValue(value);
+        }
+        m_frame->Update();
+        SyncWithServer();
+    }
+
+    long Paints() const { return m_paints; }
+
+private:
+    void Count(wxWindow* meter)
+    {
+        meter->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+            ++m_paints;
+            event.Skip();  // the meter's own handler paints
+        });
+    }
+
+    wxFrame* m_frame;
+    std::vector<pwxAngularMeter*> m_dials;
+    std::vector<pwxLinearMeter*> m_bars;
+    long m_paints = 0;
+};
+
+void PageOfMeters(benchmark::State& state)
+{
+    Page page;
+    int step = 0;
+    for (; step < 10; ++step)  // caches, first allocations
+        page.Frame(step);
+
+    const long paintsBefore = page.Paints();
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        page.Frame(step++);
+        const auto stop = std::chrono::steady_clock::now();
+        samples.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+    }
+    std::sort(samples.begin(), samples.end());
+    const size_t n = samples.size();
+    state.counters["median_us"] = samples[n / 2];
+    state.counters["p10_us"] = samples[n / 10];
+    state.counters["p90_us"] = samples[n * 9 / 10];
+    state.counters["paints_per_frame"] = double(page.Paints() - paintsBefore) / double(n);
+}
+
+} // namespace
+
+BENCHMARK(PageOfMeters)->Name("page/meters")->MinTime(1.0)->Unit(benchmark::kMillisecond);

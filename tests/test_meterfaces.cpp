@@ -1,0 +1,412 @@
+// The meters keep what no value changes in bitmaps of their own and paint the rest over a copy.
+// Each paint must give the very picture the straightforward Draw() gives, and any setting
+// change must show at the next paint: a face a setter leaves stale fails these tests.
+
+#include <pwx/angularmeter.h>
+#include <pwx/linearmeter.h>
+
+#include "wxtest.h"
+
+#include <wx/dcmemory.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const wxFont& LabelFont()
+{
+    static const wxFont font(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return font;
+}
+
+const wxFont& LargeFont()
+{
+    static const wxFont font(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    return font;
+}
+
+const wxFont& SmallFont()
+{
+    static const wxFont font(6, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return font;
+}
+
+// The straightforward picture: Draw() in a fresh context on a bitmap of the buffer's kind.
+template <class Meter>
+wxImage DrawnFresh(const Meter& meter, const wxSize& client)
+{
+    wxBitmap bitmap(meter.GetBuffer().GetWidth(), meter.GetBuffer().GetHeight(), -1);
+    {
+        wxMemoryDC dc(bitmap);
+        meter.Draw(dc, client);
+    }
+    return bitmap.ConvertToImage();
+}
+
+// Whether each channel of @a a is within one step of @a b's.
+bool WithinOneStep(const wxColour& a, const wxColour& b)
+{
+    return std::abs(a.Red() - b.Red()) <= 1 && std::abs(a.Green() - b.Green()) <= 1 &&
+           std::abs(a.Blue() - b.Blue()) <= 1;
+}
+
+// Empty when the pictures are equal, else where and how they first differ. Inside @a blended,
+// where a picture drawn once over transparency is laid over the rest, the two roundings of
+// the blend may leave a channel one step apart from the blend of a direct drawing.
+std::string Difference(const wxImage& painted, const wxImage& drawn,
+                       const wxRect& blended = wxRect())
+{
+    if ( painted.GetSize() != drawn.GetSize() )
+        return "sizes differ";
+    int count = 0;
+    std::string first;
+    for ( int y = 0; y < painted.GetHeight(); ++y )
+    {
+        for ( int x = 0; x < painted.GetWidth(); ++x )
+        {
+            const wxColour a = pwxtest::PixelAt(painted, x, y);
+            const wxColour b = pwxtest::PixelAt(drawn, x, y);
+            if ( a == b || (blended.Contains(x, y) && WithinOneStep(a, b)) )
+                continue;
+            if ( count++ == 0 )
+            {
+                first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
+                        a.GetAsString(wxC2S_CSS_SYNTAX).ToStdString() + " painted, " +
+                        b.GetAsString(wxC2S_CSS_SYNTAX).ToStdString() + " drawn";
+            }
+        }
+    }
+    return count == 0 ? std::string() : std::to_string(count) + " pixels differ, " + first;
+}
+
+// Where the dial lays its hub over the needle: the hub with a margin for its rim.
+wxRect BlendedArea(const pwxAngularMeter&, const wxSize& client)
+{
+    return pwx::angularmeter::Hub(client).Inflate(3);
+}
+
+// The bar lays nothing over anything: exact everywhere.
+wxRect BlendedArea(const pwxLinearMeter&, const wxSize&)
+{
+    return wxRect();
+}
+
+template <class Meter>
+void ExpectPaintMatchesDraw(Meter& meter, const wxSize& client, const std::string& what)
+{
+    meter.PaintOffScreen(client);
+    EXPECT_EQ(Difference(meter.GetBuffer().ConvertToImage(), DrawnFresh(meter, client),
+                         BlendedArea(meter, client)),
+              "")
+        << what;
+}
+
+// A paint of @a value that nobody reads back: the next one then starts from what it left in
+// the buffer and its context.
+template <class Meter>
+void PaintUnseen(Meter& meter, int value, const wxSize& client)
+{
+    meter.SetValue(value);
+    meter.PaintOffScreen(client);
+}
+
+// Values inside, at and beyond the ends of the demo's range 0..151.
+const std::vector<int> kValues = {0, 1, 2, 37, 75, 76, 99, 150, 151, 152, 160, 200, -1, -40,
+                                  75, 0};
+
+// The dial.
+
+void ConfigureDemoDial(pwxAngularMeter& meter)
+{
+    meter.SetSectorCount(3);
+    meter.SetSectorColour(0, wxColour(255, 255, 255));
+    meter.SetSectorColour(1, wxColour(0, 255, 0));
+    meter.SetSectorColour(2, wxColour(0, 0, 255));
+    meter.SetSectorColour(3, wxColour(0, 255, 255));
+    meter.SetTickCount(9);
+    meter.SetAngleRange(-20, 200);
+    meter.SetValueRange(0, 151);
+    meter.SetNeedleColour(wxColour(255, 0, 0));
+    meter.SetLabelFont(LabelFont());
+    meter.SetValue(75);
+    meter.ShowValueText(false);
+}
+
+struct DialSetting
+{
+    const char* name;
+    wxSize size;
+    std::function<void(pwxAngularMeter&)> change;  // after the demo's settings
+};
+
+const std::vector<DialSetting>& DialSettings()
+{
+    static const std::vector<DialSetting> settings = {
+        {"demo", wxSize(200, 200), [](pwxAngularMeter&) {}},
+        {"value text", wxSize(200, 200), [](pwxAngularMeter& m) { m.ShowValueText(true); }},
+        {"other colours", wxSize(200, 200),
+         [](pwxAngularMeter& m) {
+             m.SetSectorColour(0, wxColour(200, 30, 30));
+             m.SetSectorColour(2, wxColour(250, 250, 0));
+             m.SetNeedleColour(wxColour(0, 0, 0));
+         }},
+        {"other ranges", wxSize(200, 200),
+         [](pwxAngularMeter& m) {
+             m.SetValueRange(-50, 250);
+             m.SetAngleRange(0, 180);
+         }},
+        {"many ticks, many sectors", wxSize(200, 200),
+         [](pwxAngularMeter& m) {
+             m.SetTickCount(20);
+             m.SetSectorCount(12);
+         }},
+        {"no ticks, no sectors", wxSize(200, 200),
+         [](pwxAngularMeter& m) {
+             m.SetTickCount(0);
+             m.SetSectorCount(0);
+         }},
+        {"wide", wxSize(300, 150), [](pwxAngularMeter& m) { m.ShowValueText(true); }},
+        {"small, default font", wxSize(100, 100),
+         [](pwxAngularMeter& m) { m.SetLabelFont(wxNullFont); }},
+    };
+    return settings;
+}
+
+class DialFaces : public testing::TestWithParam<DialSetting>
+{
+};
+
+TEST_P(DialFaces, EveryPaintGivesTheStraightforwardPicture)
+{
+    pwxtest::TestFrame frame(wxSize(320, 220));
+    const DialSetting& setting = GetParam();
+    auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(0, 0), setting.size, 0);
+    ConfigureDemoDial(*meter);
+    setting.change(*meter);
+    int previous = 0;
+    for ( int value : kValues )
+    {
+        PaintUnseen(*meter, previous + 50, setting.size);
+        meter->SetValue(value);
+        ExpectPaintMatchesDraw(*meter, setting.size, "value " + std::to_string(value));
+        previous = value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, DialFaces, testing::ValuesIn(DialSettings()),
+                         [](const testing::TestParamInfo<DialSetting>& info) {
+                             std::string name;
+                             for ( const char* c = info.param.name; *c; ++c )
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST(DialFaces, EveryValueOfTheDemoRangeGivesTheStraightforwardPicture)
+{
+    // Each paint copies back only where the last needle was: every step from one needle
+    // position to the next, in both directions, must leave nothing of the old one behind.
+    pwxtest::TestFrame frame(wxSize(220, 220));
+    auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(200, 200), 0);
+    ConfigureDemoDial(*meter);
+    for ( int i = 0; i < 152; ++i )
+    {
+        const int value = (i * 37) % 152;
+        PaintUnseen(*meter, (i * 53) % 152, wxSize(200, 200));
+        meter->SetValue(value);
+        ExpectPaintMatchesDraw(*meter, wxSize(200, 200), "value " + std::to_string(value));
+    }
+}
+
+TEST(DialFaceRebuild, EverySettingShowsAtTheNextPaint)
+{
+    pwxtest::TestFrame frame(wxSize(320, 220));
+    auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(200, 200), 0);
+    ConfigureDemoDial(*meter);
+    const wxSize client(200, 200);
+    ExpectPaintMatchesDraw(*meter, client, "demo");
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"value range", [&] { meter->SetValueRange(20, 120); }},
+        {"angle range", [&] { meter->SetAngleRange(10, 170); }},
+        {"sector count", [&] { meter->SetSectorCount(4); }},
+        {"sector colour", [&] { meter->SetSectorColour(1, wxColour(128, 0, 128)); }},
+        {"unused sector colour", [&] { meter->SetSectorColour(5, wxColour(10, 20, 30)); }},
+        {"tick count", [&] { meter->SetTickCount(4); }},
+        {"needle colour", [&] { meter->SetNeedleColour(wxColour(0, 128, 0)); }},
+        {"label font", [&] { meter->SetLabelFont(LargeFont()); }},
+        {"value text", [&] { meter->ShowValueText(true); }},
+        {"value", [&] { meter->SetValue(140); }},
+    };
+    for ( const auto& [what, change] : changes )
+    {
+        change();
+        ExpectPaintMatchesDraw(*meter, client, what);
+    }
+    // A client area other than the buffer's: the face is drawn for it.
+    ExpectPaintMatchesDraw(*meter, wxSize(160, 180), "smaller client");
+    ExpectPaintMatchesDraw(*meter, wxSize(260, 240), "larger client");
+    ExpectPaintMatchesDraw(*meter, client, "back to the buffer's size");
+}
+
+// The bar.
+
+void ConfigureDemoBar(pwxLinearMeter& meter)
+{
+    meter.SetValueRange(0, 151);
+    meter.SetBarColour(wxBLUE);
+    meter.SetFillColour(wxWHITE);
+    meter.SetLimitsTextColour(wxBLACK);
+    meter.SetValueTextColour(wxRED);
+    meter.SetBorderColour(wxRED);
+    meter.SetTagColour(wxGREEN);
+    meter.SetLabelFont(LabelFont());
+    meter.SetHorizontal(false);
+    meter.ShowValueText(true);
+    meter.ShowLimits(true);
+    meter.SetValue(75);
+    meter.AddTag(90);
+    meter.AddTag(20);
+    meter.AddTag(40);
+}
+
+struct BarSetting
+{
+    const char* name;
+    wxSize size;
+    std::function<void(pwxLinearMeter&)> change;  // after the demo's settings
+};
+
+const std::vector<BarSetting>& BarSettings()
+{
+    static const wxColour orange(255, 128, 0);
+    static const wxColour grey(90, 90, 90);
+    static const std::vector<BarSetting> settings = {
+        {"demo", wxSize(50, 200), [](pwxLinearMeter&) {}},
+        {"other colours", wxSize(50, 200),
+         [](pwxLinearMeter& m) {
+             m.SetBarColour(&orange);
+             m.SetFillColour(&grey);
+             m.SetValueTextColour(wxBLACK);
+             m.SetTagColour(wxWHITE);
+         }},
+        {"horizontal", wxSize(200, 50), [](pwxLinearMeter& m) { m.SetHorizontal(true); }},
+        {"other range", wxSize(50, 200), [](pwxLinearMeter& m) { m.SetValueRange(-20, 80); }},
+        {"no limits", wxSize(50, 200), [](pwxLinearMeter& m) { m.ShowLimits(false); }},
+        {"no value text", wxSize(50, 200), [](pwxLinearMeter& m) { m.ShowValueText(false); }},
+        // The value text runs into the tag labels and the limits: drawn in its place.
+        {"crowded", wxSize(40, 60),
+         [](pwxLinearMeter& m) {
+             m.AddTag(75);
+             m.SetLabelFont(LargeFont());
+         }},
+        {"taller", wxSize(60, 300), [](pwxLinearMeter& m) { m.AddTag(151); }},
+        {"no font", wxSize(50, 200), [](pwxLinearMeter& m) { m.SetLabelFont(wxNullFont); }},
+    };
+    return settings;
+}
+
+class BarFaces : public testing::TestWithParam<BarSetting>
+{
+};
+
+TEST_P(BarFaces, EveryPaintGivesTheStraightforwardPicture)
+{
+    pwxtest::TestFrame frame(wxSize(320, 320));
+    const BarSetting& setting = GetParam();
+    auto* meter = new pwxLinearMeter(frame, wxID_ANY, "", wxPoint(0, 0), setting.size, 0);
+    ConfigureDemoBar(*meter);
+    setting.change(*meter);
+    int previous = 0;
+    for ( int value : kValues )
+    {
+        PaintUnseen(*meter, previous + 50, setting.size);
+        meter->SetValue(value);
+        ExpectPaintMatchesDraw(*meter, setting.size, "value " + std::to_string(value));
+        previous = value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, BarFaces, testing::ValuesIn(BarSettings()),
+                         [](const testing::TestParamInfo<BarSetting>& info) {
+                             std::string name;
+                             for ( const char* c = info.param.name; *c; ++c )
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST(BarFaces, EveryValueOfTheDemoRangeGivesTheStraightforwardPicture)
+{
+    pwxtest::TestFrame frame(wxSize(100, 220));
+    auto* meter = new pwxLinearMeter(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(50, 200), 0);
+    ConfigureDemoBar(*meter);
+    for ( int value = 0; value <= 151; ++value )
+    {
+        PaintUnseen(*meter, 151 - value, wxSize(50, 200));
+        meter->SetValue(value);
+        ExpectPaintMatchesDraw(*meter, wxSize(50, 200), "value " + std::to_string(value));
+    }
+}
+
+TEST(BarFaceRebuild, EverySettingShowsAtTheNextPaint)
+{
+    pwxtest::TestFrame frame(wxSize(320, 320));
+    auto* meter = new pwxLinearMeter(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(50, 200), 0);
+    ConfigureDemoBar(*meter);
+    meter->SetValue(100);
+    const wxSize client(50, 200);
+    ExpectPaintMatchesDraw(*meter, client, "demo");
+
+    static const wxColour colours[] = {wxColour(255, 128, 0), wxColour(90, 90, 90),
+                                       wxColour(0, 128, 128), wxColour(128, 0, 128),
+                                       wxColour(40, 200, 40), wxColour(200, 200, 0)};
+    // The meter borrows its colours: one changed where it lives shows too.
+    wxColour borrowed(0, 0, 255);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"bar colour", [&] { meter->SetBarColour(&colours[0]); }},
+        {"fill colour", [&] { meter->SetFillColour(&colours[1]); }},
+        {"limits text colour", [&] { meter->SetLimitsTextColour(&colours[2]); }},
+        {"value text colour", [&] { meter->SetValueTextColour(&colours[3]); }},
+        {"border colour", [&] { meter->SetBorderColour(&colours[4]); }},
+        {"tag colour", [&] { meter->SetTagColour(&colours[5]); }},
+        {"borrowed bar colour", [&] { meter->SetBarColour(&borrowed); }},
+        {"borrowed colour changed in place", [&] { borrowed.Set(250, 20, 120); }},
+        {"value range", [&] { meter->SetValueRange(-10, 150); }},
+        {"tag", [&] { meter->AddTag(130); }},
+        {"limits hidden", [&] { meter->ShowLimits(false); }},
+        {"value text hidden", [&] { meter->ShowValueText(false); }},
+        {"value text shown", [&] { meter->ShowValueText(true); }},
+        {"value", [&] { meter->SetValue(30); }},
+        {"label font", [&] { meter->SetLabelFont(SmallFont()); }},
+    };
+    for ( const auto& [what, change] : changes )
+    {
+        change();
+        ExpectPaintMatchesDraw(*meter, client, what);
+    }
+    ExpectPaintMatchesDraw(*meter, wxSize(40, 150), "smaller client");
+    ExpectPaintMatchesDraw(*meter, wxSize(80, 260), "larger client");
+    ExpectPaintMatchesDraw(*meter, client, "back to the buffer's size");
+}
+
+TEST(BarFaceRebuild, TurningTheBarShowsAtTheNextPaint)
+{
+    pwxtest::TestFrame frame(wxSize(320, 320));
+    const wxSize client(200, 50);
+    auto* meter = new pwxLinearMeter(frame, wxID_ANY, "", wxPoint(0, 0), client, 0);
+    ConfigureDemoBar(*meter);
+    ExpectPaintMatchesDraw(*meter, client, "vertical");
+    meter->SetHorizontal(true);
+    ExpectPaintMatchesDraw(*meter, client, "horizontal, the bar's length as it was");
+    meter->SetValue(60);
+    ExpectPaintMatchesDraw(*meter, client, "horizontal");
+    meter->SetHorizontal(false);
+    meter->SetValue(60);
+    ExpectPaintMatchesDraw(*meter, client, "vertical again");
+}
+
+} // namespace
