@@ -8,6 +8,7 @@
 // (the counters median_us, p10_us, p90_us), the units of the peer widgets' script.
 
 #include "cases.h"
+#include "host.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <string>
 
 #ifdef PWX_HAVE_CALLGRIND
@@ -35,49 +35,13 @@
 
 namespace {
 
+using pwxbench::Pump;
+using pwxbench::SyncWithServer;
+
 class BenchApp : public wxApp
 {
 public:
     bool OnInit() override { return true; }
-};
-
-// Waits until the X server has carried out every request sent so far, as a user would see the
-// result. GDK is already loaded by the toolkit; looking it up keeps its headers out of the build.
-void SyncWithServer()
-{
-    using GetDefault = void* (*)();
-    using Sync = void (*)(void*);
-    static const auto getDefault =
-        reinterpret_cast<GetDefault>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
-    static const auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
-    if (getDefault && sync)
-        sync(getDefault());
-}
-
-void Pump(int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(2);
-    }
-}
-
-// A host frame that keeps the theme's attributes, as the demo's frame does: GTK exposes the
-// frame under every repaint of a child, and a frame that asks the theme for its font and colours
-// each time would weigh more in the on-screen figures than the control itself.
-class HostFrame : public wxFrame
-{
-public:
-    explicit HostFrame(const wxString& title, const wxSize& size)
-        : wxFrame(nullptr, wxID_ANY, title, wxPoint(0, 0), size),
-          m_attributes(wxFrame::GetDefaultAttributes())
-    {
-    }
-    wxVisualAttributes GetDefaultAttributes() const override { return m_attributes; }
-
-private:
-    wxVisualAttributes m_attributes;
 };
 
 /// A shown frame holding one face at its top left, painted once.
@@ -85,7 +49,7 @@ class Stage
 {
 public:
     explicit Stage(const pwxbench::Case& c, bool show)
-        : m_frame(new HostFrame(c.name, c.size + wxSize(20, 20)))
+        : m_frame(new pwxbench::HostFrame(c.name, c.size + wxSize(20, 20)))
     {
         auto* panel = new wxPanel(m_frame);
         m_face = c.create(panel);

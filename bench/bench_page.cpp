@@ -6,6 +6,7 @@
 // window (the server only drops what falls outside the screen), and the case counts the paints
 // to prove it: paints_per_frame must read 200.
 
+#include "host.h"
 #include "meters.h"
 
 #include <pwx/angularmeter.h>
@@ -20,36 +21,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <dlfcn.h>
 #include <vector>
 
 namespace {
+
+using pwxbench::Pump;
+using pwxbench::SyncWithServer;
 
 constexpr int kMeters = 100;  // of each kind
 constexpr int kDialColumns = 10;
 const wxSize kDialSize(200, 200);
 const wxSize kBarSize(50, 200);
 constexpr int kBarColumns = 20;
-
-void SyncWithServer()
-{
-    using GetDefault = void* (*)();
-    using Sync = void (*)(void*);
-    static const auto getDefault =
-        reinterpret_cast<GetDefault>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
-    static const auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
-    if (getDefault && sync)
-        sync(getDefault());
-}
-
-void Pump(int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(2);
-    }
-}
 
 class Page
 {
@@ -60,7 +43,7 @@ public:
         const int barRows = (kMeters + kBarColumns - 1) / kBarColumns;
         const wxSize size(std::max(kDialColumns * kDialSize.x, kBarColumns * kBarSize.x),
                           dialRows * kDialSize.y + barRows * kBarSize.y);
-        m_frame = new wxFrame(nullptr, wxID_ANY, "page", wxPoint(0, 0), size);
+        m_frame = new pwxbench::HostFrame("page", size);
         auto* panel = new wxPanel(m_frame);
         for (int i = 0; i < kMeters; ++i) {
             const wxPoint at((i % kDialColumns) * kDialSize.x, (i / kDialColumns) * kDialSize.y);
