@@ -19,8 +19,6 @@
 #include <wx/panel.h>
 #include <wx/utils.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -114,18 +112,7 @@ void RunCase(benchmark::State& state, const pwxbench::Case* c, Mode mode)
     for (; i < 30; ++i)  // caches, first allocations
         repaint(i);
 
-    std::vector<double> samples;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        repaint(i++);
-        const auto stop = std::chrono::steady_clock::now();
-        samples.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
-    }
-    std::sort(samples.begin(), samples.end());
-    const size_t n = samples.size();
-    state.counters["median_us"] = samples[n / 2];
-    state.counters["p10_us"] = samples[n / 10];
-    state.counters["p90_us"] = samples[n * 9 / 10];
+    pwxbench::TimeEach(state, [&] { repaint(i++); });
 }
 
 void RegisterAll()

@@ -20,7 +20,6 @@
 #include <wx/utils.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace {
@@ -102,19 +101,9 @@ void PageOfMeters(benchmark::State& state)
         page.Frame(step);
 
     const long paintsBefore = page.Paints();
-    std::vector<double> samples;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        page.Frame(step++);
-        const auto stop = std::chrono::steady_clock::now();
-        samples.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
-    }
-    std::sort(samples.begin(), samples.end());
-    const size_t n = samples.size();
-    state.counters["median_us"] = samples[n / 2];
-    state.counters["p10_us"] = samples[n / 10];
-    state.counters["p90_us"] = samples[n * 9 / 10];
-    state.counters["paints_per_frame"] = double(page.Paints() - paintsBefore) / double(n);
+    const size_t n = pwxbench::TimeEach(state, [&] { page.Frame(step++); });
+    state.counters["paints_per_frame"] =
+        double(page.Paints() - paintsBefore) / double(std::max<size_t>(n, 1));
 }
 
 } // namespace

@@ -6,6 +6,12 @@
 
 #include <wx/frame.h>
 
+#include <functional>
+
+namespace benchmark {
+class State;
+}
+
 namespace pwxbench {
 
 // A host frame that keeps the theme's attributes, as the demo's frame does: GTK exposes the
@@ -24,6 +30,11 @@ private:
 /// Waits until the X server has carried out every request sent so far, as a user would see the
 /// result.
 void SyncWithServer();
+
+/// Times every run of @a once in @a state's loop, one by one, and reports the median, 10th and
+/// 90th percentiles in microseconds (counters median_us, p10_us, p90_us): the peer script's
+/// units. Returns how many runs were timed.
+size_t TimeEach(benchmark::State& state, const std::function<void()>& once);
 
 /// Runs the toolkit's event loop for about `ms` milliseconds.
 void Pump(int ms);

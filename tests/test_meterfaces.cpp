@@ -137,12 +137,47 @@ void ConfigureDemoDial(pwxAngularMeter& meter)
     meter.ShowValueText(false);
 }
 
-struct DialSetting
+// A meter's size and what a test changes after the demo's settings.
+template <class Meter>
+struct Setting
 {
     const char* name;
     wxSize size;
-    std::function<void(pwxAngularMeter&)> change;  // after the demo's settings
+    std::function<void(Meter&)> change;
 };
+
+// Paints every value of kValues, each after a paint of another value that nobody read back,
+// and compares each with a fresh straightforward draw.
+template <class Meter>
+void ExpectEveryPaintGivesTheStraightforwardPicture(const Setting<Meter>& setting,
+                                                    void (*configureDemo)(Meter&),
+                                                    const wxSize& frameSize)
+{
+    pwxtest::TestFrame frame(frameSize);
+    auto* meter = new Meter(frame, wxID_ANY, "", wxPoint(0, 0), setting.size, 0);
+    configureDemo(*meter);
+    setting.change(*meter);
+    int previous = 0;
+    for ( int value : kValues )
+    {
+        PaintUnseen(*meter, previous + 50, setting.size);
+        meter->SetValue(value);
+        ExpectPaintMatchesDraw(*meter, setting.size, "value " + std::to_string(value));
+        previous = value;
+    }
+}
+
+// The test name of a setting: its name with every character but letters and digits as '_'.
+template <class Meter>
+std::string SettingName(const testing::TestParamInfo<Setting<Meter>>& info)
+{
+    std::string name;
+    for ( const char* c = info.param.name; *c; ++c )
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
+using DialSetting = Setting<pwxAngularMeter>;
 
 const std::vector<DialSetting>& DialSettings()
 {
@@ -183,28 +218,12 @@ class DialFaces : public testing::TestWithParam<DialSetting>
 
 TEST_P(DialFaces, EveryPaintGivesTheStraightforwardPicture)
 {
-    pwxtest::TestFrame frame(wxSize(320, 220));
-    const DialSetting& setting = GetParam();
-    auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(0, 0), setting.size, 0);
-    ConfigureDemoDial(*meter);
-    setting.change(*meter);
-    int previous = 0;
-    for ( int value : kValues )
-    {
-        PaintUnseen(*meter, previous + 50, setting.size);
-        meter->SetValue(value);
-        ExpectPaintMatchesDraw(*meter, setting.size, "value " + std::to_string(value));
-        previous = value;
-    }
+    ExpectEveryPaintGivesTheStraightforwardPicture(GetParam(), &ConfigureDemoDial,
+                                                   wxSize(320, 220));
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, DialFaces, testing::ValuesIn(DialSettings()),
-                         [](const testing::TestParamInfo<DialSetting>& info) {
-                             std::string name;
-                             for ( const char* c = info.param.name; *c; ++c )
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+                         SettingName<pwxAngularMeter>);
 
 TEST(DialFaces, EveryValueOfTheDemoRangeGivesTheStraightforwardPicture)
 {
@@ -274,12 +293,7 @@ void ConfigureDemoBar(pwxLinearMeter& meter)
     meter.AddTag(40);
 }
 
-struct BarSetting
-{
-    const char* name;
-    wxSize size;
-    std::function<void(pwxLinearMeter&)> change;  // after the demo's settings
-};
+using BarSetting = Setting<pwxLinearMeter>;
 
 const std::vector<BarSetting>& BarSettings()
 {
@@ -316,28 +330,12 @@ class BarFaces : public testing::TestWithParam<BarSetting>
 
 TEST_P(BarFaces, EveryPaintGivesTheStraightforwardPicture)
 {
-    pwxtest::TestFrame frame(wxSize(320, 320));
-    const BarSetting& setting = GetParam();
-    auto* meter = new pwxLinearMeter(frame, wxID_ANY, "", wxPoint(0, 0), setting.size, 0);
-    ConfigureDemoBar(*meter);
-    setting.change(*meter);
-    int previous = 0;
-    for ( int value : kValues )
-    {
-        PaintUnseen(*meter, previous + 50, setting.size);
-        meter->SetValue(value);
-        ExpectPaintMatchesDraw(*meter, setting.size, "value " + std::to_string(value));
-        previous = value;
-    }
+    ExpectEveryPaintGivesTheStraightforwardPicture(GetParam(), &ConfigureDemoBar,
+                                                   wxSize(320, 320));
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, BarFaces, testing::ValuesIn(BarSettings()),
-                         [](const testing::TestParamInfo<BarSetting>& info) {
-                             std::string name;
-                             for ( const char* c = info.param.name; *c; ++c )
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+                         SettingName<pwxLinearMeter>);
 
 TEST(BarFaces, EveryValueOfTheDemoRangeGivesTheStraightforwardPicture)
 {
