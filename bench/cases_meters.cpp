@@ -1,6 +1,8 @@
 #include "cases.h"
 #include "meters.h"
 
+#include <metersettings.h>
+
 #include <pwx/angularmeter.h>
 #include <pwx/linearmeter.h>
 
@@ -63,38 +65,12 @@ private:
 // The demo panel's settings, in its order.
 void ConfigureDemoDial(pwxAngularMeter& meter)
 {
-    meter.SetSectorCount(3);
-    meter.SetSectorColour(0, wxColour(255, 255, 255));
-    meter.SetSectorColour(1, wxColour(0, 255, 0));
-    meter.SetSectorColour(2, wxColour(0, 0, 255));
-    meter.SetSectorColour(3, wxColour(0, 255, 255));
-    meter.SetTickCount(9);
-    meter.SetAngleRange(-20, 200);
-    meter.SetValueRange(0, 151);
-    meter.SetNeedleColour(wxColour(255, 0, 0));
-    meter.SetLabelFont(DemoFont());
-    meter.SetValue(75);
-    meter.ShowValueText(false);
+    ostrel::ConfigureDemoDial(meter, DemoFont(), 75);
 }
 
 void ConfigureDemoBar(pwxLinearMeter& meter)
 {
-    meter.SetLabel("Test");
-    meter.SetValueRange(0, 151);
-    meter.SetBarColour(wxBLUE);
-    meter.SetFillColour(wxWHITE);
-    meter.SetLimitsTextColour(wxBLACK);
-    meter.SetValueTextColour(wxRED);
-    meter.SetBorderColour(wxRED);
-    meter.SetTagColour(wxGREEN);
-    meter.SetLabelFont(DemoFont());
-    meter.SetHorizontal(false);
-    meter.ShowValueText(true);
-    meter.ShowLimits(true);
-    meter.SetValue(75);
-    meter.AddTag(90);
-    meter.AddTag(20);
-    meter.AddTag(40);
+    ostrel::ConfigureDemoBar(meter, DemoFont(), 75);
 }
 
 std::vector<Case> MeterCases()

@@ -1,5 +1,6 @@
 #include "panel.h"
 #include "ids.h"
+#include "metersettings.h"
 
 #include <pwx/angularmeter.h>
 #include <pwx/angularregulator.h>
@@ -60,38 +61,12 @@ OstrelPanel::OstrelPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     AddCaption("AngularMeter", wxPoint(120, 10));
     m_angularMeter = new pwxAngularMeter(this, wxID_ANY, "Focus me", wxPoint(50, 30),
                                          wxSize(200, 200), 0);
-    m_angularMeter->SetSectorCount(3);
-    m_angularMeter->SetSectorColour(0, wxColour(255, 255, 255));
-    m_angularMeter->SetSectorColour(1, wxColour(0, 255, 0));
-    m_angularMeter->SetSectorColour(2, wxColour(0, 0, 255));
-    m_angularMeter->SetSectorColour(3, wxColour(0, 255, 255));  // spare: three sectors
-    m_angularMeter->SetTickCount(9);
-    m_angularMeter->SetAngleRange(-20, 200);
-    m_angularMeter->SetValueRange(0, 151);
-    m_angularMeter->SetNeedleColour(wxColour(255, 0, 0));
-    m_angularMeter->SetLabelFont(*m_font);
-    m_angularMeter->SetValue(m_currentValue);
-    m_angularMeter->ShowValueText(false);
+    ostrel::ConfigureDemoDial(*m_angularMeter, *m_font, m_currentValue);
 
     AddCaption("LinearMeter", wxPoint(278, 10));
     m_linearMeter = new pwxLinearMeter(this, wxID_ANY, "Focus me", wxPoint(280, 30),
                                        wxSize(50, 200), 0);
-    m_linearMeter->SetLabel("Test");
-    m_linearMeter->SetValueRange(0, 151);
-    m_linearMeter->SetBarColour(wxBLUE);
-    m_linearMeter->SetFillColour(wxWHITE);
-    m_linearMeter->SetLimitsTextColour(wxBLACK);
-    m_linearMeter->SetValueTextColour(wxRED);
-    m_linearMeter->SetBorderColour(wxRED);
-    m_linearMeter->SetTagColour(wxGREEN);
-    m_linearMeter->SetLabelFont(*m_font);
-    m_linearMeter->SetHorizontal(false);
-    m_linearMeter->ShowValueText(true);
-    m_linearMeter->ShowLimits(true);
-    m_linearMeter->SetValue(m_currentValue);
-    m_linearMeter->AddTag(90);
-    m_linearMeter->AddTag(20);
-    m_linearMeter->AddTag(40);
+    ostrel::ConfigureDemoBar(*m_linearMeter, *m_font, m_currentValue);
 
     AddCaption("LCDDisplay", wxPoint(25, 230));
     m_lcdDisplay = new pwxLCDDisplay(this, wxPoint(25, 250), wxSize(150, 40));

@@ -7,6 +7,8 @@
 
 #include "wxtest.h"
 
+#include <metersettings.h>
+
 #include <wx/dcmemory.h>
 
 #include <gtest/gtest.h>
@@ -123,18 +125,7 @@ const std::vector<int> kValues = {0, 1, 2, 37, 75, 76, 99, 150, 151, 152, 160, 2
 
 void ConfigureDemoDial(pwxAngularMeter& meter)
 {
-    meter.SetSectorCount(3);
-    meter.SetSectorColour(0, wxColour(255, 255, 255));
-    meter.SetSectorColour(1, wxColour(0, 255, 0));
-    meter.SetSectorColour(2, wxColour(0, 0, 255));
-    meter.SetSectorColour(3, wxColour(0, 255, 255));
-    meter.SetTickCount(9);
-    meter.SetAngleRange(-20, 200);
-    meter.SetValueRange(0, 151);
-    meter.SetNeedleColour(wxColour(255, 0, 0));
-    meter.SetLabelFont(LabelFont());
-    meter.SetValue(75);
-    meter.ShowValueText(false);
+    ostrel::ConfigureDemoDial(meter, LabelFont(), 75);
 }
 
 // A meter's size and what a test changes after the demo's settings.
@@ -276,21 +267,7 @@ TEST(DialFaceRebuild, EverySettingShowsAtTheNextPaint)
 
 void ConfigureDemoBar(pwxLinearMeter& meter)
 {
-    meter.SetValueRange(0, 151);
-    meter.SetBarColour(wxBLUE);
-    meter.SetFillColour(wxWHITE);
-    meter.SetLimitsTextColour(wxBLACK);
-    meter.SetValueTextColour(wxRED);
-    meter.SetBorderColour(wxRED);
-    meter.SetTagColour(wxGREEN);
-    meter.SetLabelFont(LabelFont());
-    meter.SetHorizontal(false);
-    meter.ShowValueText(true);
-    meter.ShowLimits(true);
-    meter.SetValue(75);
-    meter.AddTag(90);
-    meter.AddTag(20);
-    meter.AddTag(40);
+    ostrel::ConfigureDemoBar(meter, LabelFont(), 75);
 }
 
 using BarSetting = Setting<pwxLinearMeter>;
