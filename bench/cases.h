@@ -36,7 +36,7 @@ struct Case
 };
 
 /// Every case, in the order of the tables: the meters, the regulators, the read-outs, the
-/// bitmap controls.
+/// bitmap controls; last, the toolkit's floor under them.
 const std::vector<Case>& Cases();
 
 // Each group's cases, defined next to the faces they need.
@@ -44,6 +44,7 @@ std::vector<Case> MeterCases();
 std::vector<Case> RegulatorCases();
 std::vector<Case> DisplayCases();
 std::vector<Case> BitmapCases();
+std::vector<Case> FloorCases();
 
 } // namespace pwxbench
 
