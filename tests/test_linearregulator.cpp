@@ -423,12 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SlideControl, ConsumesEveryKindOfMouseEventInEveryState)
 {
-    const wxEventType kinds[] = {
-        wxEVT_LEFT_DOWN,    wxEVT_LEFT_UP,       wxEVT_LEFT_DCLICK,  wxEVT_MIDDLE_DOWN,
-        wxEVT_MIDDLE_UP,    wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DOWN,   wxEVT_RIGHT_UP,
-        wxEVT_RIGHT_DCLICK, wxEVT_MOTION,        wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW,
-        wxEVT_MOUSEWHEEL};
-    for ( wxEventType kind : kinds )
+    for ( wxEventType kind : pwxtest::EveryMouseEventType() )
     {
         for ( bool left : {false, true} )
             EXPECT_TRUE(Send(kind, 25, 100, left)) << kind;

@@ -16,12 +16,6 @@ const int kExtremeInts[] = {
     100,     101,         150,         151,    152,   199,  200,  201,  360,  1000, 65536,
     1000000000, INT_MAX - 1, INT_MAX};
 
-const wxEventType kMouseTypes[] = {
-    wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW, wxEVT_LEFT_DOWN,   wxEVT_LEFT_UP,
-    wxEVT_MOTION,       wxEVT_LEFT_DCLICK,  wxEVT_RIGHT_DOWN,  wxEVT_RIGHT_UP,
-    wxEVT_MIDDLE_DOWN,  wxEVT_MIDDLE_UP,    wxEVT_RIGHT_DCLICK, wxEVT_MOUSEWHEEL,
-};
-
 // One mouse event of a random type at a random place. A press, a drag or a release is the
 // most common, so that sequences reach every state a control has.
 void RandomMouseEvent(Dice& dice, wxWindow* window)
@@ -33,7 +27,12 @@ void RandomMouseEvent(Dice& dice, wxWindow* window)
         case 1:
         case 2: type = wxEVT_MOTION; break;
         case 3: type = wxEVT_LEFT_UP; break;
-        default: type = kMouseTypes[dice.Between(0, std::size(kMouseTypes) - 1)]; break;
+        default:
+        {
+            const std::vector<wxEventType>& types = pwxtest::EveryMouseEventType();
+            type = types[dice.Between(0, static_cast<int>(types.size()) - 1)];
+            break;
+        }
     }
     const wxPoint p = dice.Point(window->GetClientSize());
     wxMouseEvent event = MakeMouseEvent(window, type, p.x, p.y, dice.Coin());

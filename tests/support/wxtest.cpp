@@ -246,6 +246,16 @@ struct GdiListAccess : wxGDIObjListBase
 
 } // namespace
 
+const std::vector<wxEventType>& EveryMouseEventType()
+{
+    static const std::vector<wxEventType> types = {
+        wxEVT_LEFT_DOWN,    wxEVT_LEFT_UP,       wxEVT_LEFT_DCLICK,  wxEVT_MIDDLE_DOWN,
+        wxEVT_MIDDLE_UP,    wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DOWN,   wxEVT_RIGHT_UP,
+        wxEVT_RIGHT_DCLICK, wxEVT_MOTION,        wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW,
+        wxEVT_MOUSEWHEEL};
+    return types;
+}
+
 size_t CachedPenCount()
 {
     return GdiListAccess::Count(*wxThePenList);

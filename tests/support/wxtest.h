@@ -165,6 +165,10 @@ wxMouseEvent MakeMouseEvent(wxWindow* window, wxEventType type, int x, int y, bo
 /// consumed it (did not skip).
 bool SendMouse(wxWindow* window, wxEventType type, int x, int y, bool leftDown);
 
+/// Every kind of mouse event a control's mouse handler can be sent: the three buttons' down,
+/// up and double click, motion, entering, leaving and the wheel.
+const std::vector<wxEventType>& EveryMouseEventType();
+
 /// Number of pens in the toolkit's shared pen cache (wxThePenList), to show that painting
 /// creates no pens beyond the first paint's.
 size_t CachedPenCount();
