@@ -4,6 +4,8 @@
 #include "recordingdc.h"
 #include "wxtest.h"
 
+#include <metersettings.h>
+
 #include <wx/dcmemory.h>
 
 #include <gtest/gtest.h>
@@ -40,18 +42,7 @@ const wxFont& LabelFont()
 // The settings the demo panel makes, in its order.
 void ConfigureAsDemo(pwxAngularMeter* meter, int value = 75)
 {
-    meter->SetSectorCount(3);
-    meter->SetSectorColour(0, kWhite);
-    meter->SetSectorColour(1, kGreen);
-    meter->SetSectorColour(2, kBlue);
-    meter->SetSectorColour(3, kCyan);
-    meter->SetTickCount(9);
-    meter->SetAngleRange(kStart, kEnd);
-    meter->SetValueRange(kMin, kMax);
-    meter->SetNeedleColour(kRed);
-    meter->SetLabelFont(LabelFont());
-    meter->SetValue(value);
-    meter->ShowValueText(false);
+    ostrel::ConfigureDemoDial(*meter, LabelFont(), value);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "recordingdc.h"
 #include "wxtest.h"
 
+#include <metersettings.h>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -34,22 +36,7 @@ const wxFont& LabelFont()
 // The settings the demo panel makes, in its order.
 void ConfigureAsDemo(pwxLinearMeter* meter, int value = 75)
 {
-    meter->SetLabel("Test");
-    meter->SetValueRange(0, 151);
-    meter->SetBarColour(wxBLUE);
-    meter->SetFillColour(wxWHITE);
-    meter->SetLimitsTextColour(wxBLACK);
-    meter->SetValueTextColour(wxRED);
-    meter->SetBorderColour(wxRED);
-    meter->SetTagColour(wxGREEN);
-    meter->SetLabelFont(LabelFont());
-    meter->SetHorizontal(false);
-    meter->ShowValueText(true);
-    meter->ShowLimits(true);
-    meter->SetValue(value);
-    meter->AddTag(90);
-    meter->AddTag(20);
-    meter->AddTag(40);
+    ostrel::ConfigureDemoBar(*meter, LabelFont(), value);
 }
 
 // Text sizes as the recording DC measures them.
