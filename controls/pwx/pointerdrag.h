@@ -47,6 +47,24 @@ inline PointerStep NextPointerStep(PointerState state, wxEventType type, bool le
     return {state, false};
 }
 
+/// The pointer as one regulator follows it, event by event, by the rules above.
+class PointerTracker
+{
+public:
+    /// Takes one mouse event: true when the regulator is to record the pointer's position and
+    /// map it to a value.
+    bool Follow(const wxMouseEvent& event)
+    {
+        const PointerStep step = NextPointerStep(m_state, event.GetEventType(), event.LeftIsDown());
+        m_state = step.next;
+        return step.update;
+    }
+    PointerState GetState() const { return m_state; }
+
+private:
+    PointerState m_state = PointerState::Outside;
+};
+
 } // namespace pwx
 
 #endif // PWX_POINTERDRAG_H

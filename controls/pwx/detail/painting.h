@@ -1,0 +1,158 @@
+#ifndef PWX_DETAIL_PAINTING_H
+#define PWX_DETAIL_PAINTING_H
+
+/// @file
+/// What every control of the set shares in painting its own face: the pens and brushes, the
+/// size taken for a default size, the pictures kept between paints and their copy to the
+/// window, the theme's attributes asked once, and the reach that tests and benchmarks have into
+/// a paint. Not a stable API: hosts use the controls' own headers; this one may change with any
+/// release.
+
+#include <wx/bitmap.h>
+#include <wx/brush.h>
+#include <wx/dcmemory.h>
+#include <wx/event.h>
+#include <wx/pen.h>
+#include <wx/window.h>
+
+#include <memory>
+#include <utility>
+
+namespace pwx::detail {
+
+/// A solid pen of @a width pixels from the toolkit's list: found again on every paint rather
+/// than made, and never freed while the toolkit runs.
+const wxPen& SolidPen(const wxColour& colour, int width = 1);
+/// A solid brush from the toolkit's list.
+const wxBrush& SolidBrush(const wxColour& colour);
+
+/// @a requested, with a width or height that is not positive (wxDefaultSize, for instance)
+/// taken from @a fallback.
+wxSize UsableSize(const wxSize& requested, const wxSize& fallback);
+
+/// A picture of @a size that is transparent everywhere, to draw a sprite into: laid over a
+/// face, a sprite blends where it is copied as its drawing would have blended there.
+std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size);
+
+/// A picture a control keeps from paint to paint, with a memory context kept selected into it:
+/// making a context costs about as much as copying the whole picture. While the context is
+/// selected the bitmap's own pixels may lag behind it; Bitmap() releases it first.
+class KeptPicture
+{
+public:
+    /// Makes the picture anew at @a size (of @a depth bits, -1 for the screen's), dropping any
+    /// earlier one and its context.
+    void Make(const wxSize& size, int depth = -1);
+    /// Makes the picture at @a size unless it has that size already; false, and nothing made,
+    /// for a size without area, where there is nothing to show.
+    bool Fit(const wxSize& size, int depth = -1);
+    /// Takes @a bitmap as the picture, dropping any earlier one and its context.
+    void Adopt(std::unique_ptr<wxBitmap> bitmap);
+    /// Drops the picture and its context.
+    void Reset();
+
+    bool IsOk() const { return m_bitmap && m_bitmap->IsOk(); }
+    wxSize GetSize() const { return m_bitmap ? m_bitmap->GetSize() : wxSize(0, 0); }
+
+    /// The kept context, selected into the picture at the first call: it keeps the pen, brush
+    /// and font the last drawing left in it. Needs a picture.
+    wxMemoryDC& DC();
+    /// A context selected afresh, in the toolkit's initial state, kept from then on.
+    wxMemoryDC& FreshDC();
+    /// Releases the kept context, so that the picture's own pixels are all there is.
+    void Release() { m_dc.reset(); }
+    /// The picture, its context released. Needs a picture.
+    const wxBitmap& Bitmap();
+
+    /// Copies the picture to @a window at its origin in one wxCOPY blit, at most @a client in
+    /// size: a picture smaller than the window leaves the rest of it as it was.
+    void CopyTo(wxDC& window, const wxSize& client);
+
+private:
+    std::unique_ptr<wxBitmap> m_bitmap;
+    std::unique_ptr<wxMemoryDC> m_dc;  // selects m_bitmap while set
+};
+
+/// A kept picture drawn again only when what it shows has changed: @a Key holds everything it
+/// shows, by value (a borrowed colour changed in place must count as a change).
+template <class Key>
+class KeyedPicture : public KeptPicture
+{
+public:
+    /// Whether the picture must be drawn for @a key: there is none yet, or it was drawn for
+    /// another key. Records @a key as the one the picture now shows.
+    bool Renew(const Key& key)
+    {
+        if ( IsOk() && m_drawn && *m_drawn == key )
+            return false;
+        m_drawn = std::make_unique<Key>(key);
+        return true;
+    }
+    /// Forgets the key, so that the next Renew() asks for a drawing.
+    void Invalidate() { m_drawn.reset(); }
+
+private:
+    std::unique_ptr<Key> m_drawn;
+};
+
+/// The window side of a control that paints its whole face itself: its erase is a no-op (the
+/// paint covers every pixel, an erase first would only flicker), and the theme's attributes
+/// are asked once, when the control is made. A control of the toolkit asks the theme again each
+/// time a paint opens its context, at a cost comparable to composing the whole face.
+template <class Window>
+class SelfPainted : public Window
+{
+public:
+    wxVisualAttributes GetDefaultAttributes() const override { return m_themeAttributes; }
+
+protected:
+    SelfPainted() { this->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {}); }
+
+    /// Asks the theme for its attributes; call once the window exists.
+    void KeepThemeAttributes() { m_themeAttributes = Window::GetDefaultAttributes(); }
+
+private:
+    wxVisualAttributes m_themeAttributes;
+};
+
+/// The steps of a paint, for the tests and the benchmarks that check and time them one by one.
+/// Each control that has them befriends this class and names them alike:
+/// - Draw(dc, ...): the whole face drawn straightforwardly, none of the kept pictures used;
+/// - Compose(...): the face composed in the control's kept picture, its context kept;
+/// - Picture(): that picture, its context released, as the last Compose() or paint left it;
+/// - PaintTo(window, ...): what a paint does, the copy to the window included.
+/// The arguments are the control's own (most take the client size). Not a stable API.
+struct PaintHooks
+{
+    template <class Control, class... Args>
+    static void Draw(const Control& control, wxDC& dc, Args&&... args)
+    {
+        control.Draw(dc, std::forward<Args>(args)...);
+    }
+    template <class Control, class... Args>
+    static void Compose(Control& control, Args&&... args)
+    {
+        control.Compose(std::forward<Args>(args)...);
+    }
+    template <class Control>
+    static const wxBitmap& Picture(Control& control)
+    {
+        return control.Picture();
+    }
+    /// Compose() and then Picture().
+    template <class Control, class... Args>
+    static const wxBitmap& Composed(Control& control, Args&&... args)
+    {
+        control.Compose(std::forward<Args>(args)...);
+        return control.Picture();
+    }
+    template <class Control, class... Args>
+    static void PaintTo(Control& control, wxDC& window, Args&&... args)
+    {
+        control.PaintTo(window, std::forward<Args>(args)...);
+    }
+};
+
+} // namespace pwx::detail
+
+#endif // PWX_DETAIL_PAINTING_H
