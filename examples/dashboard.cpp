@@ -51,7 +51,7 @@ private:
     {
         m_phase += 0.05;
         for (size_t i = 0; i < m_dials.size(); ++i) {
-            const int value = static_cast<int>(50 + 45 * std::sin(m_phase * (1 + 0.3 * i)));
+            const int value = static_cast<int>(50 + 45 * std::sin(m_phase * (1 + 0.3 * static_cast<double>(i))));
             m_dials[i]->SetValue(value);
             m_bars[i]->SetValue(100 - value);
         }

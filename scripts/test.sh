@@ -10,12 +10,14 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 "$root/scripts/setup.sh"
 
-PWX_BUILD_DIR=$build "$root/scripts/build.sh"
+# Any warning fails the tested build, so that none creeps in unseen.
+PWX_BUILD_DIR=$build "$root/scripts/build.sh" -DPWX_WARNINGS_AS_ERRORS=ON
 (cd "$build" && "$root/scripts/with-display.sh" ctest --output-on-failure -j "$jobs")
 
 if [ "${PWX_SANITIZE:-1}" != 0 ]; then
     echo "== the same tests under AddressSanitizer, LeakSanitizer and UBSan"
     # The benchmarks are timed, not tested: an instrumented copy of them would only cost time.
-    PWX_BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DPWX_SANITIZE=ON -DPWX_BUILD_BENCHMARKS=OFF
+    PWX_BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DPWX_SANITIZE=ON -DPWX_BUILD_BENCHMARKS=OFF \
+        -DPWX_WARNINGS_AS_ERRORS=ON
     (cd "$sanitize_build" && "$root/scripts/with-display.sh" ctest --output-on-failure -j "$jobs")
 fi

@@ -424,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {wxEVT_LEFT_DOWN, kLeft, true},
                    {wxEVT_MOTION, kUp, false}},
                   27, 1}),
-    [](const testing::TestParamInfo<StateCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<StateCase>& row) { return row.param.name; });
 
 TEST_F(KnobControl, ConsumesEveryKindOfMouseEventInEveryState)
 {
@@ -766,7 +766,7 @@ TEST_P(KnobFacePicture, IsTheStraightforwardDrawingPixelForPixel)
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, KnobFacePicture, testing::ValuesIn(kKnobFaceCases),
-    [](const testing::TestParamInfo<KnobFaceCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<KnobFaceCase>& row) { return std::string(row.param.name); });
 
 TEST_F(KnobControl, DrawsTheFaceAgainWhenALentColourChangesInPlace)
 {

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"ABitmapAddedAfterARepaintCountsOnlyAfterTheNext", 1, "P A N", 0, 0},
         ScriptCase{"ABitmapAddedAfterARepaintCountsAfterTheNext", 1, "P A P N", 1, 1},
         ScriptCase{"NoBitmapsShowTheBackground", 0, "P S1 N", -1, 0}),
-    [](const testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ScriptCase>& row) { return row.param.name; });
 
 TEST_F(SwitcherControl, RepaintsWithEraseOnlyWhenTheStateCanChange)
 {

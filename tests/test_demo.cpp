@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    sim.Char('a', wxMOD_CONTROL);
                                    pwxtest::Pump(300);
                                }}),
-    [](const testing::TestParamInfo<AboutRoute>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<AboutRoute>& row) { return row.param.name; });
 
 TEST(DemoExit, FileExitDestroysTheFrame)
 {
@@ -686,7 +686,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScrollCase{"ThumbTrack", wxEVT_SCROLL_THUMBTRACK, 120},
                     ScrollCase{"ThumbRelease", wxEVT_SCROLL_THUMBRELEASE, 121},
                     ScrollCase{"EndScroll", wxEVT_SCROLL_CHANGED, 3}),
-    [](const testing::TestParamInfo<ScrollCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ScrollCase>& row) { return row.param.name; });
 
 TEST(DemoSliderEvents, RepeatedPositionsSetTheSameValuesAgain)
 {

@@ -15,7 +15,10 @@ using Clock = pwxtest::RefreshRecorder<pwxLCDClock>;
 
 wxDateTime LocalTime(int hour, int minute, int second, int day = 22)
 {
-    return wxDateTime(day, wxDateTime::Dec, 2026, hour, minute, second);
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), wxDateTime::Dec, 2026,
+                      static_cast<wxDateTime::wxDateTime_t>(hour),
+                      static_cast<wxDateTime::wxDateTime_t>(minute),
+                      static_cast<wxDateTime::wxDateTime_t>(second));
 }
 
 bool LooksLikeATimeOfDay(const wxString& text)

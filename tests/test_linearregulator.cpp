@@ -419,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {wxEVT_LEFT_DOWN, 100, true},
                    {wxEVT_MOTION, 2, false}},
                   50, 1}),
-    [](const testing::TestParamInfo<StateCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<StateCase>& row) { return row.param.name; });
 
 TEST_F(SlideControl, ConsumesEveryKindOfMouseEventInEveryState)
 {
@@ -803,7 +803,7 @@ TEST_P(SlideFacePicture, IsTheStraightforwardDrawingPixelForPixel)
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, SlideFacePicture, testing::ValuesIn(kSlideFaceCases),
-    [](const testing::TestParamInfo<SlideFaceCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SlideFaceCase>& row) { return std::string(row.param.name); });
 
 TEST_F(SlideControl, ComposesEveryBarThePointerCanSetAsTheStraightforwardDrawing)
 {

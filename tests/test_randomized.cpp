@@ -388,8 +388,8 @@ TEST_P(Randomized, SurvivesAnySequenceOfCallsSizesAndMouseEvents)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, Randomized, testing::ValuesIn(kSubjects),
-                         [](const testing::TestParamInfo<SubjectKind>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<SubjectKind>& row) {
+                             return std::string(row.param.name);
                          });
 
 } // namespace

@@ -145,8 +145,8 @@ TEST_P(NullColour, GivesEveryRoleItsDefaultColourBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlsThatBorrowColours, NullColour, testing::ValuesIn(kNullColourCases),
-                         [](const testing::TestParamInfo<NullColourCase>& info) {
-                             return std::string(info.param.control);
+                         [](const testing::TestParamInfo<NullColourCase>& row) {
+                             return std::string(row.param.control);
                          });
 
 TEST(NullFont, LeavesTheDialsLabelsInItsDefaultFont)
@@ -236,8 +236,8 @@ TEST_P(DefaultSize, GivesTheControlASizeAndPaintsWithoutFault)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, DefaultSize, testing::ValuesIn(kDefaultSizeCases),
-                         [](const testing::TestParamInfo<DefaultSizeCase>& info) {
-                             return std::string(info.param.control);
+                         [](const testing::TestParamInfo<DefaultSizeCase>& row) {
+                             return std::string(row.param.control);
                          });
 
 TEST(DialExtremes, LaysOutAtMostOneTickADegree)

@@ -104,7 +104,8 @@ wxString Dice::Text()
 
 wxColour Dice::Colour()
 {
-    return wxColour(Between(0, 255), Between(0, 255), Between(0, 255));
+    auto channel = [this] { return static_cast<unsigned char>(Between(0, 255)); };
+    return wxColour(channel(), channel(), channel());
 }
 
 wxSize Dice::Size()
