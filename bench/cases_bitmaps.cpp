@@ -108,8 +108,8 @@ public:
         memory.SetBackground(*wxTheBrushList->FindOrCreateBrush(
             m_switcher->GetBackgroundColour(), wxBRUSHSTYLE_SOLID));
         memory.Clear();
-        const pwx::switcher::Choice choice =
-            pwx::switcher::ChooseBitmap(m_state % 3, m_switcher->GetBitmapCount());
+        const pwx::bmpswitcher::Choice choice =
+            pwx::bmpswitcher::ChooseBitmap(m_state % 3, m_switcher->GetBitmapCount());
         if ( choice.index >= 0 )
             memory.DrawBitmap(*m_discs[choice.index], 0, 0, true);
     }

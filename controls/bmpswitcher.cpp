@@ -6,7 +6,7 @@
 
 #include <climits>
 
-namespace pwx::switcher {
+namespace pwx::bmpswitcher {
 
 Choice ChooseBitmap(int state, int count)
 {
@@ -19,7 +19,7 @@ Choice ChooseBitmap(int state, int count)
     return {state, state};
 }
 
-} // namespace pwx::switcher
+} // namespace pwx::bmpswitcher
 
 wxBEGIN_EVENT_TABLE(pwxBmpSwitcher, wxWindow)
     EVT_PAINT(pwxBmpSwitcher::OnPaint)
@@ -109,7 +109,7 @@ void pwxBmpSwitcher::ClearBuffer(wxDC& dc) const
 
 void pwxBmpSwitcher::DrawChosenBitmap(wxDC& dc)
 {
-    const pwx::switcher::Choice choice = pwx::switcher::ChooseBitmap(m_state, m_stateCount);
+    const pwx::bmpswitcher::Choice choice = pwx::bmpswitcher::ChooseBitmap(m_state, m_stateCount);
     m_state = choice.state;
     if ( choice.index < 0 )
         return;

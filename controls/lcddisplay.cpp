@@ -11,7 +11,7 @@
 #include <climits>
 #include <cmath>
 
-namespace pwx::lcd {
+namespace pwx::lcddisplay {
 
 namespace {
 
@@ -157,7 +157,7 @@ std::vector<Cell> LayoutCells(const wxString& text, int digits)
     return cells;
 }
 
-} // namespace pwx::lcd
+} // namespace pwx::lcddisplay
 
 namespace {
 
@@ -175,16 +175,16 @@ constexpr long kLargestPicture = kPictureBudget / 16;
 constexpr int kColonContent = 256;
 constexpr int kContentCount = 257;
 
-int ContentOf(const pwx::lcd::Cell& cell)
+int ContentOf(const pwx::lcddisplay::Cell& cell)
 {
     if ( cell.ch == ':' )
         return kColonContent;
-    return pwx::lcd::SegmentPattern(cell.ch) | (cell.point ? 0x80 : 0);
+    return pwx::lcddisplay::SegmentPattern(cell.ch) | (cell.point ? 0x80 : 0);
 }
 
 // Everything any cell draws, relative to its origin in logical units, with room for the
 // outline and the rounding of the scale.
-wxRect LogicalCellExtent(const pwx::lcd::Geometry& geometry)
+wxRect LogicalCellExtent(const pwx::lcddisplay::Geometry& geometry)
 {
     const int L = geometry.segmentLength;
     wxRect extent(0, 0, L + 1, 2 * L + 1);
@@ -264,7 +264,7 @@ void pwxLCDDisplay::OnSize(wxSizeEvent& event)
 
 void pwxLCDDisplay::Draw(wxDC& dc, const wxSize& clientSize) const
 {
-    const pwx::lcd::Fit fit = pwx::lcd::FitToClient(m_geometry, m_digits, clientSize);
+    const pwx::lcddisplay::Fit fit = pwx::lcddisplay::FitToClient(m_geometry, m_digits, clientSize);
     // A zero scale would make the DC's transformation singular; nothing would be visible anyway.
     if ( !(fit.scale > 0.0) )
         return;
@@ -273,18 +273,18 @@ void pwxLCDDisplay::Draw(wxDC& dc, const wxSize& clientSize) const
     dc.SetDeviceOrigin(fit.origin.x, fit.origin.y);
 
     const Colours colours = CurrentColours();
-    const std::vector<pwx::lcd::Cell> cells = pwx::lcd::LayoutCells(m_value, m_digits);
+    const std::vector<pwx::lcddisplay::Cell> cells = pwx::lcddisplay::LayoutCells(m_value, m_digits);
     for ( size_t i = 0; i < cells.size(); ++i )
         DrawCell(dc, m_geometry.CellOrigin(static_cast<int>(i), m_digits), cells[i], colours);
 }
 
 void pwxLCDDisplay::Paint(wxDC& dc, const wxSize& clientSize)
 {
-    const pwx::lcd::Fit fit = pwx::lcd::FitToClient(m_geometry, m_digits, clientSize);
+    const pwx::lcddisplay::Fit fit = pwx::lcddisplay::FitToClient(m_geometry, m_digits, clientSize);
     if ( !(fit.scale > 0.0) )
         return;
 
-    const std::vector<pwx::lcd::Cell> cells = pwx::lcd::LayoutCells(m_value, m_digits);
+    const std::vector<pwx::lcddisplay::Cell> cells = pwx::lcddisplay::LayoutCells(m_value, m_digits);
     if ( cells.size() > kMaxPicturedCells )
     {
         Draw(dc, clientSize);
@@ -302,7 +302,7 @@ void pwxLCDDisplay::Paint(wxDC& dc, const wxSize& clientSize)
     wxBitmap scratch;  // made by the first cell that needs it
     for ( size_t i = 0; i < cells.size(); ++i )
     {
-        const pwx::lcd::Cell& cell = cells[i];
+        const pwx::lcddisplay::Cell& cell = cells[i];
         const wxPoint origin = m_geometry.CellOrigin(static_cast<int>(i), m_digits);
         CellPictures::Place& place = pictures.places[i];
         CellBox& box = place.boxes[cell.ch == ':' ? 1 : 0];
@@ -367,8 +367,8 @@ pwxLCDDisplay::CellPictures& pwxLCDDisplay::PicturesFor(const wxSize& clientSize
 }
 
 void pwxLCDDisplay::DrawAlone(wxBitmap& scratch, const wxSize& clientSize,
-                              const pwx::lcd::Fit& fit, const wxPoint& origin,
-                              const pwx::lcd::Cell& cell, const wxColour& ground,
+                              const pwx::lcddisplay::Fit& fit, const wxPoint& origin,
+                              const pwx::lcddisplay::Cell& cell, const wxColour& ground,
                               const Colours& colours) const
 {
     // A bitmap of the client's size under the read-out's own transformation: a cell drawn on a
@@ -385,7 +385,7 @@ void pwxLCDDisplay::DrawAlone(wxBitmap& scratch, const wxSize& clientSize,
 }
 
 pwxLCDDisplay::CellBox pwxLCDDisplay::FindCellBox(wxBitmap& scratch, const wxSize& clientSize,
-                                                  const pwx::lcd::Fit& fit,
+                                                  const pwx::lcddisplay::Fit& fit,
                                                   const wxPoint& origin, bool colon) const
 {
     // An area that surely holds the cell, within the client area, since nothing beyond it is
@@ -410,7 +410,7 @@ pwxLCDDisplay::CellBox pwxLCDDisplay::FindCellBox(wxBitmap& scratch, const wxSiz
 
     // Every part white on black: any pixel the cell touches at all comes out non-black.
     const Colours white = {*wxWHITE, *wxWHITE, *wxWHITE};
-    DrawAlone(scratch, clientSize, fit, origin, pwx::lcd::Cell{colon ? ':' : '8', !colon},
+    DrawAlone(scratch, clientSize, fit, origin, pwx::lcddisplay::Cell{colon ? ':' : '8', !colon},
               *wxBLACK, white);
 
     const wxImage image = scratch.ConvertToImage();
@@ -447,8 +447,8 @@ pwxLCDDisplay::CellBox pwxLCDDisplay::FindCellBox(wxBitmap& scratch, const wxSiz
 }
 
 const wxBitmap* pwxLCDDisplay::KeptPicture(CellPictures& pictures, size_t index,
-                                           wxBitmap& scratch, const pwx::lcd::Fit& fit,
-                                           const wxPoint& origin, const pwx::lcd::Cell& cell,
+                                           wxBitmap& scratch, const pwx::lcddisplay::Fit& fit,
+                                           const wxPoint& origin, const pwx::lcddisplay::Cell& cell,
                                            const wxRect& box) const
 {
     CellPictures::Place& place = pictures.places[index];
@@ -477,7 +477,7 @@ const wxBitmap* pwxLCDDisplay::KeptPicture(CellPictures& pictures, size_t index,
     return &place.pictures[content];
 }
 
-void pwxLCDDisplay::DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcd::Cell& cell,
+void pwxLCDDisplay::DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcddisplay::Cell& cell,
                              const Colours& colours) const
 {
     if ( cell.ch == ':' )
@@ -492,11 +492,11 @@ void pwxLCDDisplay::DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcd::Ce
     const wxBrush& lit = *wxTheBrushList->FindOrCreateBrush(colours.lit, wxBRUSHSTYLE_SOLID);
     const wxBrush& unlit = *wxTheBrushList->FindOrCreateBrush(colours.unlit, wxBRUSHSTYLE_SOLID);
 
-    const unsigned char pattern = pwx::lcd::SegmentPattern(cell.ch);
-    for ( int k = 0; k < pwx::lcd::SegmentCount; ++k )
+    const unsigned char pattern = pwx::lcddisplay::SegmentPattern(cell.ch);
+    for ( int k = 0; k < pwx::lcddisplay::SegmentCount; ++k )
     {
         const std::vector<wxPoint> corners =
-            m_geometry.SegmentCorners(static_cast<pwx::lcd::Segment>(k));
+            m_geometry.SegmentCorners(static_cast<pwx::lcddisplay::Segment>(k));
         dc.SetPen(outline);
         dc.SetBrush(pattern & (1 << k) ? lit : unlit);
         dc.DrawPolygon(static_cast<int>(corners.size()), corners.data(), origin.x, origin.y,
@@ -505,13 +505,13 @@ void pwxLCDDisplay::DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcd::Ce
 
     dc.SetPen(outline);
     dc.SetBrush(cell.point ? lit : unlit);
-    dc.DrawEllipse(pwx::lcd::OffsetBy(m_geometry.DecimalPoint(), origin));
+    dc.DrawEllipse(pwx::lcddisplay::OffsetBy(m_geometry.DecimalPoint(), origin));
 }
 
 void pwxLCDDisplay::DrawColon(wxDC& dc, const wxPoint& origin, const Colours& colours) const
 {
     dc.SetPen(*wxThePenList->FindOrCreatePen(colours.outline, 1, wxPENSTYLE_SOLID));
     dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(colours.lit, wxBRUSHSTYLE_SOLID));
-    dc.DrawEllipse(pwx::lcd::OffsetBy(m_geometry.ColonDot(false), origin));
-    dc.DrawEllipse(pwx::lcd::OffsetBy(m_geometry.ColonDot(true), origin));
+    dc.DrawEllipse(pwx::lcddisplay::OffsetBy(m_geometry.ColonDot(false), origin));
+    dc.DrawEllipse(pwx::lcddisplay::OffsetBy(m_geometry.ColonDot(true), origin));
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 /// Which picture a repaint of the switcher shows.
-namespace pwx::switcher {
+namespace pwx::bmpswitcher {
 
 /// The outcome of choosing a picture: the index of the bitmap to draw (-1 for none) and the
 /// state the switcher keeps afterwards.
@@ -31,7 +31,7 @@ struct Choice
 /// drawn and the state is kept.
 Choice ChooseBitmap(int state, int count);
 
-} // namespace pwx::switcher
+} // namespace pwx::bmpswitcher
 
 /// A passive multi-state picture: shows one of an ordered list of bitmaps, selected by its
 /// state index, and wraps back to the first bitmap when the state runs past the last.

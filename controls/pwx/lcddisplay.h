@@ -16,7 +16,7 @@ class wxDC;
 /// The read-out is drawn in a fixed logical space of Width(n) x Height() units that the control
 /// scales uniformly to its client area, so everything here is independent of the window size.
 /// Paint uses these functions and nothing else, so a test of them is a test of what is drawn.
-namespace pwx::lcd {
+namespace pwx::lcddisplay {
 
 /// Segment bits of a character's pattern: bit k lights segment k.
 enum Segment : int
@@ -96,7 +96,7 @@ struct Cell
 /// cells; a count above kMaxPaintedDigits gives kMaxPaintedDigits cells.
 std::vector<Cell> LayoutCells(const wxString& text, int digits);
 
-} // namespace pwx::lcd
+} // namespace pwx::lcddisplay
 
 /// A row of seven-segment digit cells, in the manner of a green LCD read-out.
 ///
@@ -133,12 +133,12 @@ public:
 
     /// Sets the number of cells; the value is kept as given. Requests a repaint without erase.
     /// A count of 0 or less shows no cells, only the background; a count above
-    /// pwx::lcd::kMaxPaintedDigits is painted as that many cells.
+    /// pwx::lcddisplay::kMaxPaintedDigits is painted as that many cells.
     void SetNumberDigits(int digits);
     int GetNumberDigits() const { return m_digits; }
 
     /// Sets the text shown, copied; any text is accepted and interpreted only when painting
-    /// (see pwx::lcd::LayoutCells). Requests a repaint without erase.
+    /// (see pwx::lcddisplay::LayoutCells). Requests a repaint without erase.
     void SetValue(const wxString& text);
     const wxString& GetValue() const { return m_value; }
 
@@ -168,20 +168,20 @@ private:
     void OnSize(wxSizeEvent& event);
 
     Colours CurrentColours() const;
-    void DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcd::Cell& cell,
+    void DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcddisplay::Cell& cell,
                   const Colours& colours) const;
     void DrawColon(wxDC& dc, const wxPoint& origin, const Colours& colours) const;
     CellPictures& PicturesFor(const wxSize& clientSize);
-    void DrawAlone(wxBitmap& scratch, const wxSize& clientSize, const pwx::lcd::Fit& fit,
-                   const wxPoint& origin, const pwx::lcd::Cell& cell, const wxColour& ground,
+    void DrawAlone(wxBitmap& scratch, const wxSize& clientSize, const pwx::lcddisplay::Fit& fit,
+                   const wxPoint& origin, const pwx::lcddisplay::Cell& cell, const wxColour& ground,
                    const Colours& colours) const;
-    CellBox FindCellBox(wxBitmap& scratch, const wxSize& clientSize, const pwx::lcd::Fit& fit,
+    CellBox FindCellBox(wxBitmap& scratch, const wxSize& clientSize, const pwx::lcddisplay::Fit& fit,
                         const wxPoint& origin, bool colon) const;
     const wxBitmap* KeptPicture(CellPictures& pictures, size_t place, wxBitmap& scratch,
-                                const pwx::lcd::Fit& fit, const wxPoint& origin,
-                                const pwx::lcd::Cell& cell, const wxRect& box) const;
+                                const pwx::lcddisplay::Fit& fit, const wxPoint& origin,
+                                const pwx::lcddisplay::Cell& cell, const wxRect& box) const;
 
-    pwx::lcd::Geometry m_geometry;  // segment length, thickness and spacing; fixed
+    pwx::lcddisplay::Geometry m_geometry;  // segment length, thickness and spacing; fixed
     int m_digits;
     wxString m_value;
     wxColour m_litColour;
