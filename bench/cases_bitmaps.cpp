@@ -60,7 +60,7 @@ public:
     void PaintOffScreen() override
     {
         wxMemoryDC memory(m_buffer);
-        m_checkBox->DrawFace(memory, m_buffer.GetSize());
+        pwx::detail::PaintHooks::Draw(*m_checkBox, memory, m_buffer.GetSize());
     }
 
 private:
