@@ -1,4 +1,5 @@
 #include <pwx/lcdclock.h>
+#include <pwx/detail/painting.h>
 
 #include "recordingdc.h"
 #include "wxtest.h"
@@ -109,7 +110,7 @@ TEST_F(LcdClock, DrawsEachColonCellAsTwoLitDots)
 
     const pwx::lcddisplay::Geometry geometry;
     pwxtest::RecordingDC dc(wxSize(445, 90));
-    m_clock->Draw(dc, wxSize(445, 90));
+    pwx::detail::PaintHooks::Draw(*m_clock, dc, wxSize(445, 90));
     // Six digit cells of eight shapes and two colon cells of two dots.
     const std::vector<DrawCall> calls = dc.GetCalls();
     ASSERT_EQ(calls.size(), 6u * 8u + 2u * 2u);

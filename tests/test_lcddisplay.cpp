@@ -1,4 +1,5 @@
 #include <pwx/lcddisplay.h>
+#include <pwx/detail/painting.h>
 
 #include "recordingdc.h"
 #include "wxtest.h"
@@ -223,7 +224,7 @@ protected:
     std::vector<DrawCall> Draw(const wxSize& client = wxSize(335, 90))
     {
         pwxtest::RecordingDC dc(client);
-        m_lcd->Draw(dc, client);
+        pwx::detail::PaintHooks::Draw(*m_lcd, dc, client);
         return dc.GetCalls();
     }
 
@@ -402,7 +403,8 @@ TEST(LcdPixels, LitAndUnlitSegmentsReachAnOffScreenBitmap)
     auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
     lcd->SetValue("75");
     const wxImage image = pwxtest::PaintOffScreen(
-        wxSize(335, 90), kBlack, [lcd](wxDC& dc) { lcd->Draw(dc, wxSize(335, 90)); });
+        wxSize(335, 90), kBlack,
+        [lcd](wxDC& dc) { pwx::detail::PaintHooks::Draw(*lcd, dc, wxSize(335, 90)); });
     ExpectSeventyFive(image, wxPoint(0, 0));
 }
 
@@ -472,9 +474,9 @@ wxImage PaintedBy(pwxLCDDisplay* lcd, const wxSize& client, bool pictures)
 {
     return pwxtest::PaintOffScreen(client, lcd->GetBackgroundColour(), [&](wxDC& dc) {
         if ( pictures )
-            lcd->Paint(dc, client);
+            pwx::detail::PaintHooks::PaintTo(*lcd, dc, client);
         else
-            lcd->Draw(dc, client);
+            pwx::detail::PaintHooks::Draw(*lcd, dc, client);
     });
 }
 
@@ -635,14 +637,14 @@ TEST(LcdPicturesWhereCells, AreCopiedWhenApartAndDrawnWhereTheyMeet)
     };
 
     pwxtest::RecordingDC apart(wxSize(150, 40));
-    lcd->Paint(apart, wxSize(150, 40));
+    pwx::detail::PaintHooks::PaintTo(*lcd, apart, wxSize(150, 40));
     EXPECT_EQ(count(apart.GetCalls(), DrawCall::Bitmap), 6);
     EXPECT_EQ(count(apart.GetCalls(), DrawCall::Polygon), 0);
 
     // Six cells in 40 pixels: a third of a pixel between them, so some share a pixel.
     const wxSize narrow(40, 40);
     pwxtest::RecordingDC close(narrow);
-    lcd->Paint(close, narrow);
+    pwx::detail::PaintHooks::PaintTo(*lcd, close, narrow);
     EXPECT_GT(count(close.GetCalls(), DrawCall::Polygon), 0);
     EXPECT_EQ(Difference(PaintedBy(lcd, narrow, true), PaintedBy(lcd, narrow, false)), "");
 }

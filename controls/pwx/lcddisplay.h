@@ -1,6 +1,8 @@
 #ifndef PWX_LCDDISPLAY_H
 #define PWX_LCDDISPLAY_H
 
+#include "pwx/detail/painting.h"
+
 #include <wx/window.h>
 #include <wx/colour.h>
 #include <wx/string.h>
@@ -96,6 +98,10 @@ struct Cell
 /// cells; a count above kMaxPaintedDigits gives kMaxPaintedDigits cells.
 std::vector<Cell> LayoutCells(const wxString& text, int digits);
 
+// The paint's own: the colours of a cell and the kept pictures of the cells.
+struct Colours;
+class CellPictures;
+
 } // namespace pwx::lcddisplay
 
 /// A row of seven-segment digit cells, in the manner of a green LCD read-out.
@@ -142,51 +148,34 @@ public:
     void SetValue(const wxString& text);
     const wxString& GetValue() const { return m_value; }
 
-    /// Draws the cells as a paint of a client area of @a clientSize does, into any DC (a
-    /// memory DC to render the read-out off the screen, for instance). It leaves the DC's user
-    /// scale and device origin set for the read-out and does not fill the background. A client
-    /// area without width or height draws nothing.
-    void Draw(wxDC& dc, const wxSize& clientSize) const;
-
-    /// Paints the cells as the window's paint does, with the same pixels as Draw: copies of the
-    /// kept cell pictures, made on first use, and the vector drawing where cells would meet.
-    /// Like Draw it does not fill the background; unlike Draw it leaves the DC at unit scale
-    /// and a zero device origin.
-    void Paint(wxDC& dc, const wxSize& clientSize);
-
 private:
-    struct Colours
-    {
-        wxColour outline;  // also the background of a cell picture
-        wxColour lit;
-        wxColour unlit;
-    };
-    struct CellBox;
-    struct CellPictures;
+    friend struct pwx::detail::PaintHooks;
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
 
-    Colours CurrentColours() const;
+    // Draws the cells as a paint of a client area of @a clientSize does, into any DC, the
+    // segments as vectors. Leaves the DC's user scale and device origin set for the read-out
+    // and fills no background. A client area without width or height draws nothing.
+    void Draw(wxDC& dc, const wxSize& clientSize) const;
+    // Paints the cells as the window's paint does, with the same pixels as Draw: copies of the
+    // kept cell pictures, made on first use, and the vector drawing where cells would meet.
+    // Like Draw it fills no background.
+    void PaintTo(wxDC& window, const wxSize& clientSize);
+
+    pwx::lcddisplay::Colours CurrentColours() const;
     void DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcddisplay::Cell& cell,
-                  const Colours& colours) const;
-    void DrawColon(wxDC& dc, const wxPoint& origin, const Colours& colours) const;
-    CellPictures& PicturesFor(const wxSize& clientSize);
-    void DrawAlone(wxBitmap& scratch, const wxSize& clientSize, const pwx::lcddisplay::Fit& fit,
-                   const wxPoint& origin, const pwx::lcddisplay::Cell& cell, const wxColour& ground,
-                   const Colours& colours) const;
-    CellBox FindCellBox(wxBitmap& scratch, const wxSize& clientSize, const pwx::lcddisplay::Fit& fit,
-                        const wxPoint& origin, bool colon) const;
-    const wxBitmap* KeptPicture(CellPictures& pictures, size_t place, wxBitmap& scratch,
-                                const pwx::lcddisplay::Fit& fit, const wxPoint& origin,
-                                const pwx::lcddisplay::Cell& cell, const wxRect& box) const;
+                  const pwx::lcddisplay::Colours& colours) const;
+    void DrawColon(wxDC& dc, const wxPoint& origin,
+                   const pwx::lcddisplay::Colours& colours) const;
 
     pwx::lcddisplay::Geometry m_geometry;  // segment length, thickness and spacing; fixed
     int m_digits;
     wxString m_value;
     wxColour m_litColour;
     wxColour m_unlitColour;
-    std::unique_ptr<CellPictures> m_pictures;  // made by the first Paint
+    std::unique_ptr<pwx::lcddisplay::CellPictures> m_pictures;  // made by the first paint that
+                                                                // keeps pictures
 
     wxDECLARE_EVENT_TABLE();
 };
