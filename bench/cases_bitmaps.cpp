@@ -2,6 +2,7 @@
 
 #include <pwx/bmpcheckbox.h>
 #include <pwx/bmpswitcher.h>
+#include <pwx/detail/painting.h>
 
 #include <wx/bitmap.h>
 #include <wx/brush.h>

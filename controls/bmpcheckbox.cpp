@@ -97,7 +97,7 @@ pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& 
     m_mouseState = m_lastRefreshed = pwx::bmpcheckbox::Away;
     m_hoverFrame = true;
     m_hoverFrameStyle = wxPENSTYLE_DOT;
-    m_picture.Fit(size, wxBITMAP_SCREEN_DEPTH);
+    m_buffer.Fit(size, wxBITMAP_SCREEN_DEPTH);
 }
 
 pwxBmpCheckBox::~pwxBmpCheckBox() = default;
@@ -120,12 +120,12 @@ void pwxBmpCheckBox::OnPaint(wxPaintEvent& WXUNUSED(event))
 
 void pwxBmpCheckBox::PaintTo(wxDC& window, const wxSize& client)
 {
-    if ( !m_picture.Fit(client, wxBITMAP_SCREEN_DEPTH) )
+    if ( !m_buffer.Fit(client, wxBITMAP_SCREEN_DEPTH) )
         return;
 
     // The kept context will do: Draw sets every pen and brush before it draws with them.
-    Draw(m_picture.DC(), client);
-    m_picture.CopyTo(window, client);
+    Draw(m_buffer.DC(), client);
+    m_buffer.CopyTo(window, client);
 }
 
 void pwxBmpCheckBox::Draw(wxDC& dc, const wxSize& client) const

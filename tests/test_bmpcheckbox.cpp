@@ -1,4 +1,5 @@
 #include <pwx/bmpcheckbox.h>
+#include <pwx/detail/painting.h>
 #include <pwx/events.h>
 
 #include "recordingdc.h"

@@ -158,7 +158,7 @@ private:
     wxBitmap* m_releasedBitmap = nullptr;      // lent
     wxBitmap* m_pressedOverBitmap = nullptr;   // lent
     wxBitmap* m_releasedOverBitmap = nullptr;  // lent
-    pwx::detail::KeptPicture m_picture;  // the back buffer, of the client size
+    pwx::detail::KeptPicture m_buffer;  // the face, of the client size
 
     wxDECLARE_DYNAMIC_CLASS(pwxBmpCheckBox);
     wxDECLARE_EVENT_TABLE();
