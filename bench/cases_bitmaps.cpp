@@ -2,6 +2,7 @@
 
 #include <pwx/bmpcheckbox.h>
 #include <pwx/bmpswitcher.h>
+#include <pwx/detail/painting.h>
 
 #include <wx/bitmap.h>
 #include <wx/brush.h>
@@ -60,7 +61,7 @@ public:
     void PaintOffScreen() override
     {
         wxMemoryDC memory(m_buffer);
-        m_checkBox->DrawFace(memory, m_buffer.GetSize());
+        pwx::detail::PaintHooks::Draw(*m_checkBox, memory, m_buffer.GetSize());
     }
 
 private:
@@ -108,8 +109,8 @@ public:
         memory.SetBackground(*wxTheBrushList->FindOrCreateBrush(
             m_switcher->GetBackgroundColour(), wxBRUSHSTYLE_SOLID));
         memory.Clear();
-        const pwx::switcher::Choice choice =
-            pwx::switcher::ChooseBitmap(m_state % 3, m_switcher->GetBitmapCount());
+        const pwx::bmpswitcher::Choice choice =
+            pwx::bmpswitcher::ChooseBitmap(m_state % 3, m_switcher->GetBitmapCount());
         if ( choice.index >= 0 )
             memory.DrawBitmap(*m_discs[choice.index], 0, 0, true);
     }

@@ -1,6 +1,7 @@
 #include "cases.h"
 
 #include <pwx/lcddisplay.h>
+#include <pwx/detail/painting.h>
 
 #include <wx/bitmap.h>
 #include <wx/brush.h>
@@ -39,7 +40,7 @@ public:
         wxMemoryDC dc(m_bitmap);
         dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(m_display->GetBackgroundColour()));
         dc.Clear();
-        m_display->Paint(dc, m_bitmap.GetSize());
+        pwx::detail::PaintHooks::PaintTo(*m_display, dc, m_bitmap.GetSize());
     }
 
 private:

@@ -3,9 +3,7 @@
 #include "pwx/events.h"
 
 #include <wx/bitmap.h>
-#include <wx/brush.h>
 #include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/pen.h>
 
 namespace pwx::bmpcheckbox {
@@ -65,7 +63,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(pwxBmpCheckBox, wxControl);
 
 wxBEGIN_EVENT_TABLE(pwxBmpCheckBox, wxControl)
     EVT_PAINT(pwxBmpCheckBox::OnPaint)
-    EVT_ERASE_BACKGROUND(pwxBmpCheckBox::OnEraseBackground)
     PWX_EVT_CHECKBOX_MOUSE(wxEVT_LEFT_DOWN)
     PWX_EVT_CHECKBOX_MOUSE(wxEVT_LEFT_UP)
     PWX_EVT_CHECKBOX_MOUSE(wxEVT_MIDDLE_DOWN)
@@ -89,7 +86,7 @@ pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& 
                                long style)
 {
     wxControl::Create(parent, id, pos, size, style, wxDefaultValidator);
-    m_themeAttributes = wxControl::GetDefaultAttributes();
+    KeepThemeAttributes();
     SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
     m_pressedBitmap = pressed;
     m_releasedBitmap = released;
@@ -100,7 +97,7 @@ pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& 
     m_mouseState = m_lastRefreshed = pwx::bmpcheckbox::Away;
     m_hoverFrame = true;
     m_hoverFrameStyle = wxPENSTYLE_DOT;
-    FitBuffer(size);
+    m_buffer.Fit(size, wxBITMAP_SCREEN_DEPTH);
 }
 
 pwxBmpCheckBox::~pwxBmpCheckBox() = default;
@@ -118,24 +115,22 @@ void pwxBmpCheckBox::SetHoverFrameStyle(int penStyle)
 void pwxBmpCheckBox::OnPaint(wxPaintEvent& WXUNUSED(event))
 {
     wxPaintDC dc(this);
-    const wxSize client = GetClientSize();
-    if ( !FitBuffer(client) )
+    PaintTo(dc, GetClientSize());
+}
+
+void pwxBmpCheckBox::PaintTo(wxDC& window, const wxSize& client)
+{
+    if ( !m_buffer.Fit(client, wxBITMAP_SCREEN_DEPTH) )
         return;
 
-    wxMemoryDC memory(*m_buffer);
-    DrawFace(memory, client);
-    dc.Blit(0, 0, client.x, client.y, &memory, 0, 0, wxCOPY, false);
+    // The kept context will do: Draw sets every pen and brush before it draws with them.
+    Draw(m_buffer.DC(), client);
+    m_buffer.CopyTo(window, client);
 }
 
-void pwxBmpCheckBox::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
+void pwxBmpCheckBox::Draw(wxDC& dc, const wxSize& client) const
 {
-    // The paint covers the whole client area; an erase first would only flicker.
-}
-
-void pwxBmpCheckBox::DrawFace(wxDC& dc, const wxSize& client) const
-{
-    dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(GetBackgroundColour(),
-                                                        wxBRUSHSTYLE_SOLID));
+    dc.SetBackground(pwx::detail::SolidBrush(GetBackgroundColour()));
     dc.Clear();
 
     const pwx::bmpcheckbox::Look look = pwx::bmpcheckbox::ChooseLook(m_mouseState, m_pressed);
@@ -194,16 +189,6 @@ void pwxBmpCheckBox::SendClick()
     wxCommandEvent click(pwxEVT_BMPCHECKBOX_CLICK, GetId());
     click.SetEventObject(this);
     GetEventHandler()->ProcessEvent(click);
-}
-
-bool pwxBmpCheckBox::FitBuffer(const wxSize& client)
-{
-    // A bitmap needs a positive size; a window without area has nothing to show.
-    if ( client.x <= 0 || client.y <= 0 )
-        return false;
-    if ( !m_buffer || m_buffer->GetSize() != client )
-        m_buffer = std::make_unique<wxBitmap>(client.x, client.y, wxBITMAP_SCREEN_DEPTH);
-    return true;
 }
 
 const wxBitmap* pwxBmpCheckBox::BitmapFor(Face face) const

@@ -1,12 +1,10 @@
 #include "pwx/bmpswitcher.h"
 
-#include <wx/brush.h>
 #include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 
 #include <climits>
 
-namespace pwx::switcher {
+namespace pwx::bmpswitcher {
 
 Choice ChooseBitmap(int state, int count)
 {
@@ -19,11 +17,10 @@ Choice ChooseBitmap(int state, int count)
     return {state, state};
 }
 
-} // namespace pwx::switcher
+} // namespace pwx::bmpswitcher
 
 wxBEGIN_EVENT_TABLE(pwxBmpSwitcher, wxWindow)
     EVT_PAINT(pwxBmpSwitcher::OnPaint)
-    EVT_ERASE_BACKGROUND(pwxBmpSwitcher::OnEraseBackground)
 wxEND_EVENT_TABLE()
 
 pwxBmpSwitcher::pwxBmpSwitcher(wxWindow* parent, wxWindowID id,
@@ -31,17 +28,18 @@ pwxBmpSwitcher::pwxBmpSwitcher(wxWindow* parent, wxWindowID id,
                                const wxSize& size, long WXUNUSED(style))
 {
     Create(parent, id, pos, size, 0, wxPanelNameStr);
+    KeepThemeAttributes();
     SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
     SetSize(size);
     SetAutoLayout(true);
     Refresh();
     m_state = 0;
-    FitBuffer(size);
+    m_buffer.Fit(size, wxBITMAP_SCREEN_DEPTH);
 }
 
 pwxBmpSwitcher::~pwxBmpSwitcher()
 {
-    m_buffer.reset();
+    m_buffer.Reset();
     for ( std::unique_ptr<wxBitmap>& bitmap : m_bitmaps )
         bitmap.reset();
 }
@@ -74,42 +72,31 @@ void pwxBmpSwitcher::NextState()
 void pwxBmpSwitcher::OnPaint(wxPaintEvent& WXUNUSED(event))
 {
     wxPaintDC dc(this);
+    PaintTo(dc, GetClientSize());
+}
+
+void pwxBmpSwitcher::PaintTo(wxDC& window, const wxSize& client)
+{
     m_stateCount = GetBitmapCount();
-    const wxSize client = GetClientSize();
-    if ( !FitBuffer(client) )
+    if ( !m_buffer.Fit(client, wxBITMAP_SCREEN_DEPTH) )
         return;
 
-    wxMemoryDC memory(*m_buffer);
+    // The kept context will do: the clear sets its brush, and a bitmap is drawn with none.
+    wxMemoryDC& memory = m_buffer.DC();
     ClearBuffer(memory);
     DrawChosenBitmap(memory);
-    dc.Blit(0, 0, client.x, client.y, &memory, 0, 0, wxCOPY, false);
-}
-
-void pwxBmpSwitcher::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
-{
-    // The paint covers the whole client area; an erase first would only flicker.
-}
-
-bool pwxBmpSwitcher::FitBuffer(const wxSize& client)
-{
-    // A bitmap needs a positive size; a window without area has nothing to show.
-    if ( client.x <= 0 || client.y <= 0 )
-        return false;
-    if ( !m_buffer || m_buffer->GetSize() != client )
-        m_buffer = std::make_unique<wxBitmap>(client.x, client.y, wxBITMAP_SCREEN_DEPTH);
-    return true;
+    m_buffer.CopyTo(window, client);
 }
 
 void pwxBmpSwitcher::ClearBuffer(wxDC& dc) const
 {
-    dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(GetBackgroundColour(),
-                                                        wxBRUSHSTYLE_SOLID));
+    dc.SetBackground(pwx::detail::SolidBrush(GetBackgroundColour()));
     dc.Clear();
 }
 
 void pwxBmpSwitcher::DrawChosenBitmap(wxDC& dc)
 {
-    const pwx::switcher::Choice choice = pwx::switcher::ChooseBitmap(m_state, m_stateCount);
+    const pwx::bmpswitcher::Choice choice = pwx::bmpswitcher::ChooseBitmap(m_state, m_stateCount);
     m_state = choice.state;
     if ( choice.index < 0 )
         return;

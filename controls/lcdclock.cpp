@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-namespace pwx::clock {
+namespace pwx::lcdclock {
 
 wxDateTime CurrentLocalTime()
 {
@@ -15,10 +15,10 @@ wxDateTime CurrentLocalTime()
     return wxDateTime(fields);
 }
 
-} // namespace pwx::clock
+} // namespace pwx::lcdclock
 
 wxBEGIN_EVENT_TABLE(pwxLCDClock, pwxLCDDisplay)
-    EVT_TIMER(pwx::clock::kTimerId, pwxLCDClock::OnTimer)
+    EVT_TIMER(pwx::lcdclock::kTimerId, pwxLCDClock::OnTimer)
 wxEND_EVENT_TABLE()
 
 pwxLCDClock::pwxLCDClock(wxWindow* parent, const wxPoint& pos, const wxSize& size)
@@ -35,8 +35,8 @@ pwxLCDClock::~pwxLCDClock()
 
 void pwxLCDClock::Start()
 {
-    m_timer.SetOwner(this, pwx::clock::kTimerId);
-    m_timer.Start(pwx::clock::kTimerPeriodMs, wxTIMER_CONTINUOUS);
+    m_timer.SetOwner(this, pwx::lcdclock::kTimerId);
+    m_timer.Start(pwx::lcdclock::kTimerPeriodMs, wxTIMER_CONTINUOUS);
 }
 
 void pwxLCDClock::ShowTime(const wxDateTime& now)
@@ -49,5 +49,5 @@ void pwxLCDClock::ShowTime(const wxDateTime& now)
 
 void pwxLCDClock::OnTimer(wxTimerEvent& WXUNUSED(event))
 {
-    ShowTime(pwx::clock::CurrentLocalTime());
+    ShowTime(pwx::lcdclock::CurrentLocalTime());
 }

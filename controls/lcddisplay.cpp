@@ -1,17 +1,12 @@
 #include "pwx/lcddisplay.h"
 
-#include <wx/bitmap.h>
-#include <wx/brush.h>
+#include "lcdcellpictures.h"
+
 #include <wx/dcclient.h>
-#include <wx/dcmemory.h>
-#include <wx/image.h>
-#include <wx/pen.h>
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
-namespace pwx::lcd {
+namespace pwx::lcddisplay {
 
 namespace {
 
@@ -157,69 +152,10 @@ std::vector<Cell> LayoutCells(const wxString& text, int digits)
     return cells;
 }
 
-} // namespace pwx::lcd
+} // namespace pwx::lcddisplay
 
-namespace {
-
-// Beyond this many cells the pictures are not kept: the cells are then a few pixels wide, and a
-// cache per cell would cost more to look after than the drawing it saves.
-constexpr size_t kMaxPicturedCells = 64;
-// The total area of the kept pictures, in pixels. Every content of every cell of a read-out a
-// few hundred pixels high fits; a larger one starts again from no pictures when it runs out.
-constexpr long kPictureBudget = 1L << 21;
-// A cell whose picture would take more than this share of the budget is always drawn.
-constexpr long kLargestPicture = kPictureBudget / 16;
-
-// What a cell shows, as an index: the segment pattern in the low seven bits and the decimal
-// point above them, or the colon. Characters with the same pattern share a picture.
-constexpr int kColonContent = 256;
-constexpr int kContentCount = 257;
-
-int ContentOf(const pwx::lcd::Cell& cell)
-{
-    if ( cell.ch == ':' )
-        return kColonContent;
-    return pwx::lcd::SegmentPattern(cell.ch) | (cell.point ? 0x80 : 0);
-}
-
-// Everything any cell draws, relative to its origin in logical units, with room for the
-// outline and the rounding of the scale.
-wxRect LogicalCellExtent(const pwx::lcd::Geometry& geometry)
-{
-    const int L = geometry.segmentLength;
-    wxRect extent(0, 0, L + 1, 2 * L + 1);
-    extent.Union(geometry.DecimalPoint());
-    extent.Union(geometry.ColonDot(false));
-    extent.Union(geometry.ColonDot(true));
-    return extent.Inflate(2);
-}
-
-} // namespace
-
-// The pixels a cell can touch at one place, found by drawing it there.
-struct pwxLCDDisplay::CellBox
-{
-    bool known = false;
-    bool bounded = false;  // the pixels touched lie in rect; otherwise they are unknown
-    wxRect rect;           // in client pixels; empty when the cell touches none
-};
-
-struct pwxLCDDisplay::CellPictures
-{
-    struct Place
-    {
-        std::array<CellBox, 2> boxes;       // of a digit cell, of a colon cell
-        std::vector<wxBitmap> pictures;     // by ContentOf; null until first shown
-    };
-
-    // What the pictures were drawn for.
-    wxSize client;
-    int digits = 0;
-    Colours colours;
-
-    std::vector<Place> places;  // by cell, 0 the rightmost
-    long area = 0;              // pixels of all pictures kept
-};
+using pwx::lcddisplay::Cell;
+using pwx::lcddisplay::Colours;
 
 wxBEGIN_EVENT_TABLE(pwxLCDDisplay, wxWindow)
     EVT_PAINT(pwxLCDDisplay::OnPaint)
@@ -252,7 +188,7 @@ void pwxLCDDisplay::SetValue(const wxString& text)
 void pwxLCDDisplay::OnPaint(wxPaintEvent& WXUNUSED(event))
 {
     wxPaintDC dc(this);
-    Paint(dc, GetClientSize());
+    PaintTo(dc, GetClientSize());
 }
 
 void pwxLCDDisplay::OnSize(wxSizeEvent& event)
@@ -264,7 +200,8 @@ void pwxLCDDisplay::OnSize(wxSizeEvent& event)
 
 void pwxLCDDisplay::Draw(wxDC& dc, const wxSize& clientSize) const
 {
-    const pwx::lcd::Fit fit = pwx::lcd::FitToClient(m_geometry, m_digits, clientSize);
+    const pwx::lcddisplay::Fit fit =
+        pwx::lcddisplay::FitToClient(m_geometry, m_digits, clientSize);
     // A zero scale would make the DC's transformation singular; nothing would be visible anyway.
     if ( !(fit.scale > 0.0) )
         return;
@@ -273,211 +210,40 @@ void pwxLCDDisplay::Draw(wxDC& dc, const wxSize& clientSize) const
     dc.SetDeviceOrigin(fit.origin.x, fit.origin.y);
 
     const Colours colours = CurrentColours();
-    const std::vector<pwx::lcd::Cell> cells = pwx::lcd::LayoutCells(m_value, m_digits);
+    const std::vector<Cell> cells = pwx::lcddisplay::LayoutCells(m_value, m_digits);
     for ( size_t i = 0; i < cells.size(); ++i )
         DrawCell(dc, m_geometry.CellOrigin(static_cast<int>(i), m_digits), cells[i], colours);
 }
 
-void pwxLCDDisplay::Paint(wxDC& dc, const wxSize& clientSize)
+void pwxLCDDisplay::PaintTo(wxDC& window, const wxSize& clientSize)
 {
-    const pwx::lcd::Fit fit = pwx::lcd::FitToClient(m_geometry, m_digits, clientSize);
+    const pwx::lcddisplay::Fit fit =
+        pwx::lcddisplay::FitToClient(m_geometry, m_digits, clientSize);
     if ( !(fit.scale > 0.0) )
         return;
 
-    const std::vector<pwx::lcd::Cell> cells = pwx::lcd::LayoutCells(m_value, m_digits);
-    if ( cells.size() > kMaxPicturedCells )
+    const std::vector<Cell> cells = pwx::lcddisplay::LayoutCells(m_value, m_digits);
+    if ( cells.size() > pwx::lcddisplay::kMaxPicturedCells )
     {
-        Draw(dc, clientSize);
+        Draw(window, clientSize);
         return;
     }
 
-    CellPictures& pictures = PicturesFor(clientSize);
-    pictures.places.resize(cells.size());
-
-    // Cells are drawn from the right. A picture replaces every pixel of its box, so it may
-    // stand for the cell only where no cell drawn before it touched that box; the cell to the
-    // left of a meeting is drawn over its neighbour instead, exactly as Draw does it.
-    int leftOfDrawnCells = INT_MAX;
-    bool scaled = false;
-    wxBitmap scratch;  // made by the first cell that needs it
-    for ( size_t i = 0; i < cells.size(); ++i )
+    if ( !m_pictures )
     {
-        const pwx::lcd::Cell& cell = cells[i];
-        const wxPoint origin = m_geometry.CellOrigin(static_cast<int>(i), m_digits);
-        CellPictures::Place& place = pictures.places[i];
-        CellBox& box = place.boxes[cell.ch == ':' ? 1 : 0];
-        if ( !box.known )
-            box = FindCellBox(scratch, clientSize, fit, origin, cell.ch == ':');
-
-        if ( box.bounded && box.rect.IsEmpty() )
-            continue;
-
-        const wxBitmap* picture = nullptr;
-        if ( box.bounded && box.rect.GetRight() < leftOfDrawnCells )
-            picture = KeptPicture(pictures, i, scratch, fit, origin, cell, box.rect);
-
-        if ( picture )
-        {
-            if ( scaled )
-            {
-                dc.SetUserScale(1.0, 1.0);
-                dc.SetDeviceOrigin(0, 0);
-                scaled = false;
-            }
-            dc.DrawBitmap(*picture, box.rect.x, box.rect.y, false);
-        }
-        else
-        {
-            if ( !scaled )
-            {
-                dc.SetUserScale(fit.scale, fit.scale);
-                dc.SetDeviceOrigin(fit.origin.x, fit.origin.y);
-                scaled = true;
-            }
-            DrawCell(dc, origin, cell, pictures.colours);
-        }
-
-        leftOfDrawnCells = box.bounded ? std::min(leftOfDrawnCells, box.rect.GetLeft()) : INT_MIN;
+        m_pictures = std::make_unique<pwx::lcddisplay::CellPictures>(
+            m_geometry, [this](wxDC& dc, const wxPoint& origin, const Cell& cell,
+                               const Colours& colours) { DrawCell(dc, origin, cell, colours); });
     }
+    m_pictures->Paint(window, cells, m_digits, clientSize, fit, CurrentColours());
 }
 
-pwxLCDDisplay::Colours pwxLCDDisplay::CurrentColours() const
+Colours pwxLCDDisplay::CurrentColours() const
 {
     return {GetBackgroundColour(), m_litColour, m_unlitColour};
 }
 
-pwxLCDDisplay::CellPictures& pwxLCDDisplay::PicturesFor(const wxSize& clientSize)
-{
-    const Colours colours = CurrentColours();
-    if ( !m_pictures )
-        m_pictures = std::make_unique<CellPictures>();
-    CellPictures& pictures = *m_pictures;
-    // Compared at every paint rather than reset by the setters, so that no change of what the
-    // cells look like can be missed, the background colour that wxWindow sets included.
-    if ( pictures.client != clientSize || pictures.digits != m_digits ||
-         pictures.colours.outline != colours.outline || pictures.colours.lit != colours.lit ||
-         pictures.colours.unlit != colours.unlit )
-    {
-        pictures = CellPictures();
-        pictures.client = clientSize;
-        pictures.digits = m_digits;
-        pictures.colours = colours;
-    }
-    return pictures;
-}
-
-void pwxLCDDisplay::DrawAlone(wxBitmap& scratch, const wxSize& clientSize,
-                              const pwx::lcd::Fit& fit, const wxPoint& origin,
-                              const pwx::lcd::Cell& cell, const wxColour& ground,
-                              const Colours& colours) const
-{
-    // A bitmap of the client's size under the read-out's own transformation: a cell drawn on a
-    // smaller bitmap moved by whole pixels comes out a step different here and there, since
-    // the device offset takes part in the rounding.
-    if ( !scratch.IsOk() )
-        scratch.Create(clientSize, 24);
-    wxMemoryDC dc(scratch);
-    dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(ground, wxBRUSHSTYLE_SOLID));
-    dc.Clear();
-    dc.SetUserScale(fit.scale, fit.scale);
-    dc.SetDeviceOrigin(fit.origin.x, fit.origin.y);
-    DrawCell(dc, origin, cell, colours);
-}
-
-pwxLCDDisplay::CellBox pwxLCDDisplay::FindCellBox(wxBitmap& scratch, const wxSize& clientSize,
-                                                  const pwx::lcd::Fit& fit,
-                                                  const wxPoint& origin, bool colon) const
-{
-    // An area that surely holds the cell, within the client area, since nothing beyond it is
-    // ever seen.
-    const wxRect extent = LogicalCellExtent(m_geometry);
-    const int left =
-        static_cast<int>(std::floor(fit.origin.x + fit.scale * (origin.x + extent.GetLeft()))) - 2;
-    const int top =
-        static_cast<int>(std::floor(fit.origin.y + fit.scale * (origin.y + extent.GetTop()))) - 2;
-    const int right = static_cast<int>(
-        std::ceil(fit.origin.x + fit.scale * (origin.x + extent.GetRight() + 1))) + 2;
-    const int bottom = static_cast<int>(
-        std::ceil(fit.origin.y + fit.scale * (origin.y + extent.GetBottom() + 1))) + 2;
-    const wxRect client(clientSize);
-    const wxRect area = wxRect(left, top, right - left, bottom - top).Intersect(client);
-
-    CellBox box;
-    box.known = true;
-    box.bounded = true;
-    if ( area.IsEmpty() )
-        return box;
-
-    // Every part white on black: any pixel the cell touches at all comes out non-black.
-    const Colours white = {*wxWHITE, *wxWHITE, *wxWHITE};
-    DrawAlone(scratch, clientSize, fit, origin, pwx::lcd::Cell{colon ? ':' : '8', !colon},
-              *wxBLACK, white);
-
-    const wxImage image = scratch.ConvertToImage();
-    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
-    for ( int y = area.GetTop(); y <= area.GetBottom(); ++y )
-    {
-        const unsigned char* rgb = image.GetData() + 3 * (y * clientSize.x + area.x);
-        for ( int x = area.GetLeft(); x <= area.GetRight(); ++x, rgb += 3 )
-        {
-            if ( rgb[0] | rgb[1] | rgb[2] )
-            {
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-                minY = std::min(minY, y);
-                maxY = std::max(maxY, y);
-            }
-        }
-    }
-    if ( minX > maxX )
-        return box;  // touches nothing
-
-    // A touched pixel on an edge of the area that is not the client's may have touched
-    // neighbours outside it.
-    if ( (minX == area.GetLeft() && area.GetLeft() > 0) ||
-         (minY == area.GetTop() && area.GetTop() > 0) ||
-         (maxX == area.GetRight() && area.GetRight() < client.GetRight()) ||
-         (maxY == area.GetBottom() && area.GetBottom() < client.GetBottom()) )
-    {
-        box.bounded = false;
-        return box;
-    }
-    box.rect = wxRect(minX, minY, maxX - minX + 1, maxY - minY + 1);
-    return box;
-}
-
-const wxBitmap* pwxLCDDisplay::KeptPicture(CellPictures& pictures, size_t index,
-                                           wxBitmap& scratch, const pwx::lcd::Fit& fit,
-                                           const wxPoint& origin, const pwx::lcd::Cell& cell,
-                                           const wxRect& box) const
-{
-    CellPictures::Place& place = pictures.places[index];
-    const long area = box.width * static_cast<long>(box.height);
-    if ( area > kLargestPicture )
-        return nullptr;
-
-    if ( place.pictures.empty() )
-        place.pictures.resize(kContentCount);
-    const int content = ContentOf(cell);
-    if ( place.pictures[content].IsOk() )
-        return &place.pictures[content];
-
-    if ( pictures.area + area > kPictureBudget )
-    {
-        for ( CellPictures::Place& other : pictures.places )
-            other.pictures.clear();
-        pictures.area = 0;
-        place.pictures.resize(kContentCount);
-    }
-
-    DrawAlone(scratch, pictures.client, fit, origin, cell, pictures.colours.outline,
-              pictures.colours);
-    place.pictures[content] = scratch.GetSubBitmap(box);
-    pictures.area += area;
-    return &place.pictures[content];
-}
-
-void pwxLCDDisplay::DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcd::Cell& cell,
+void pwxLCDDisplay::DrawCell(wxDC& dc, const wxPoint& origin, const Cell& cell,
                              const Colours& colours) const
 {
     if ( cell.ch == ':' )
@@ -488,15 +254,15 @@ void pwxLCDDisplay::DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcd::Ce
 
     // The outline in the background colour is what separates neighbouring segments, which
     // share whole edges in the geometry.
-    const wxPen& outline = *wxThePenList->FindOrCreatePen(colours.outline, 1, wxPENSTYLE_SOLID);
-    const wxBrush& lit = *wxTheBrushList->FindOrCreateBrush(colours.lit, wxBRUSHSTYLE_SOLID);
-    const wxBrush& unlit = *wxTheBrushList->FindOrCreateBrush(colours.unlit, wxBRUSHSTYLE_SOLID);
+    const wxPen& outline = pwx::detail::SolidPen(colours.outline);
+    const wxBrush& lit = pwx::detail::SolidBrush(colours.lit);
+    const wxBrush& unlit = pwx::detail::SolidBrush(colours.unlit);
 
-    const unsigned char pattern = pwx::lcd::SegmentPattern(cell.ch);
-    for ( int k = 0; k < pwx::lcd::SegmentCount; ++k )
+    const unsigned char pattern = pwx::lcddisplay::SegmentPattern(cell.ch);
+    for ( int k = 0; k < pwx::lcddisplay::SegmentCount; ++k )
     {
         const std::vector<wxPoint> corners =
-            m_geometry.SegmentCorners(static_cast<pwx::lcd::Segment>(k));
+            m_geometry.SegmentCorners(static_cast<pwx::lcddisplay::Segment>(k));
         dc.SetPen(outline);
         dc.SetBrush(pattern & (1 << k) ? lit : unlit);
         dc.DrawPolygon(static_cast<int>(corners.size()), corners.data(), origin.x, origin.y,
@@ -505,13 +271,13 @@ void pwxLCDDisplay::DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcd::Ce
 
     dc.SetPen(outline);
     dc.SetBrush(cell.point ? lit : unlit);
-    dc.DrawEllipse(pwx::lcd::OffsetBy(m_geometry.DecimalPoint(), origin));
+    dc.DrawEllipse(pwx::lcddisplay::OffsetBy(m_geometry.DecimalPoint(), origin));
 }
 
 void pwxLCDDisplay::DrawColon(wxDC& dc, const wxPoint& origin, const Colours& colours) const
 {
-    dc.SetPen(*wxThePenList->FindOrCreatePen(colours.outline, 1, wxPENSTYLE_SOLID));
-    dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(colours.lit, wxBRUSHSTYLE_SOLID));
-    dc.DrawEllipse(pwx::lcd::OffsetBy(m_geometry.ColonDot(false), origin));
-    dc.DrawEllipse(pwx::lcd::OffsetBy(m_geometry.ColonDot(true), origin));
+    dc.SetPen(pwx::detail::SolidPen(colours.outline));
+    dc.SetBrush(pwx::detail::SolidBrush(colours.lit));
+    dc.DrawEllipse(pwx::lcddisplay::OffsetBy(m_geometry.ColonDot(false), origin));
+    dc.DrawEllipse(pwx::lcddisplay::OffsetBy(m_geometry.ColonDot(true), origin));
 }

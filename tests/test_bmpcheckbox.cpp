@@ -1,4 +1,5 @@
 #include <pwx/bmpcheckbox.h>
+#include <pwx/detail/painting.h>
 #include <pwx/events.h>
 
 #include "recordingdc.h"
@@ -176,10 +177,10 @@ protected:
         ASSERT_FALSE(m_box->IsPressed());
     }
 
-    std::vector<DrawCall> DrawFace(const wxSize& client = kSize)
+    std::vector<DrawCall> Draw(const wxSize& client = kSize)
     {
         pwxtest::RecordingDC dc(client);
-        m_box->DrawFace(dc, client);
+        pwx::detail::PaintHooks::Draw(*m_box, dc, client);
         return dc.GetCalls();
     }
 
@@ -330,7 +331,7 @@ TEST_F(CheckBoxControl, TheToolkitNeverErasesIt)
 // The face, recorded.
 TEST_F(CheckBoxControl, ComposesBackgroundThenBitmapThenNoFrameWhileAway)
 {
-    const std::vector<DrawCall> calls = DrawFace();
+    const std::vector<DrawCall> calls = Draw();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].kind, DrawCall::Clear);
     EXPECT_EQ(calls[1].kind, DrawCall::Bitmap);
@@ -343,7 +344,7 @@ TEST_F(CheckBoxControl, DrawsTheRedHoverFrameWhileOverAndHeld)
     for ( MouseState state : {bcb::Over, bcb::Held} )
     {
         Reach(state, false);
-        const std::vector<DrawCall> calls = DrawFace();
+        const std::vector<DrawCall> calls = Draw();
         ASSERT_EQ(calls.size(), 6u) << state;
         const std::array<bcb::Line, 4> expected = bcb::HoverFrameLines(kSize);
         for ( int i = 0; i < 4; ++i )
@@ -364,12 +365,12 @@ TEST_F(CheckBoxControl, TheHoverFrameFollowsItsSwitchAndStyle)
     Reach(bcb::Over, false);
     m_box->ClearRefreshes();
     m_box->SetHoverFrameStyle(wxPENSTYLE_SOLID);
-    std::vector<DrawCall> calls = DrawFace();
+    std::vector<DrawCall> calls = Draw();
     ASSERT_EQ(calls.size(), 6u);
     EXPECT_EQ(calls[2].penStyle, wxPENSTYLE_SOLID);
 
     m_box->ShowHoverFrame(false);
-    calls = DrawFace();
+    calls = Draw();
     EXPECT_EQ(calls.size(), 2u) << "no frame";
     EXPECT_TRUE(m_box->GetRefreshes().empty()) << "neither setter repaints";
 }
@@ -436,7 +437,7 @@ TEST(CheckBoxWithoutBitmaps, NullPointersShowTheBackground)
     auto* box = new pwxBmpCheckBox(frame, wxID_ANY, "", nullptr, nullptr, nullptr, nullptr,
                                    wxPoint(0, 0), kSize, wxNO_BORDER);
     pwxtest::RecordingDC dc(kSize);
-    box->DrawFace(dc, kSize);
+    pwx::detail::PaintHooks::Draw(*box, dc, kSize);
     EXPECT_TRUE(dc.CallsOf(DrawCall::Bitmap).empty());
 
     ASSERT_TRUE(frame.ShowAndWaitForPaint(box));

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-using pwx::switcher::Choice;
+using pwx::bmpswitcher::Choice;
 using pwxtest::PixelAt;
 
 // Choosing the picture.
@@ -27,7 +27,7 @@ class SwitcherChoice : public testing::TestWithParam<ChoiceCase>
 TEST_P(SwitcherChoice, WrapsToTheFirstBitmapNeverModulo)
 {
     const ChoiceCase& c = GetParam();
-    const Choice choice = pwx::switcher::ChooseBitmap(c.state, c.count);
+    const Choice choice = pwx::bmpswitcher::ChooseBitmap(c.state, c.count);
     EXPECT_EQ(choice.index, c.expected.index) << "state " << c.state << " of " << c.count;
     EXPECT_EQ(choice.state, c.expected.state) << "state " << c.state << " of " << c.count;
 }

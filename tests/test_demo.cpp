@@ -503,8 +503,8 @@ TEST(DemoPanel, TheSliderReadOutShows75InGreenOnTheScreen)
     const wxImage image = pwxtest::CaptureClient(lcd);
 
     // Probe the middle of a segment, mapped to the screen the way the read-out maps it.
-    const pwx::lcd::Geometry geometry;
-    const pwx::lcd::Fit fit = pwx::lcd::FitToClient(geometry, 6, client);
+    const pwx::lcddisplay::Geometry geometry;
+    const pwx::lcddisplay::Fit fit = pwx::lcddisplay::FitToClient(geometry, 6, client);
     auto pixel = [&](int cell, const wxPoint& logical) {
         const wxPoint p = geometry.CellOrigin(cell, 6) + logical;
         return PixelAt(image, fit.origin.x + static_cast<int>(p.x * fit.scale),
@@ -894,8 +894,8 @@ TEST(DemoClock, RunsOnEightCellsWithLitColons)
 
     const wxSize client = clock->GetClientSize();
     const wxImage image = pwxtest::CaptureClient(clock);
-    const pwx::lcd::Geometry geometry;
-    const pwx::lcd::Fit fit = pwx::lcd::FitToClient(geometry, 8, client);
+    const pwx::lcddisplay::Geometry geometry;
+    const pwx::lcddisplay::Fit fit = pwx::lcddisplay::FitToClient(geometry, 8, client);
     for ( int cell : {5, 2} )
     {
         for ( bool lower : {false, true} )

@@ -1,4 +1,5 @@
 #include <pwx/lcdclock.h>
+#include <pwx/detail/painting.h>
 
 #include "recordingdc.h"
 #include "wxtest.h"
@@ -107,9 +108,9 @@ TEST_F(LcdClock, DrawsEachColonCellAsTwoLitDots)
     m_clock->SetNumberDigits(8);
     m_clock->ShowTime(LocalTime(12, 34, 56));
 
-    const pwx::lcd::Geometry geometry;
+    const pwx::lcddisplay::Geometry geometry;
     pwxtest::RecordingDC dc(wxSize(445, 90));
-    m_clock->Draw(dc, wxSize(445, 90));
+    pwx::detail::PaintHooks::Draw(*m_clock, dc, wxSize(445, 90));
     // Six digit cells of eight shapes and two colon cells of two dots.
     const std::vector<DrawCall> calls = dc.GetCalls();
     ASSERT_EQ(calls.size(), 6u * 8u + 2u * 2u);
@@ -133,7 +134,7 @@ TEST_F(LcdClock, DrawsEachColonCellAsTwoLitDots)
 TEST_F(LcdClock, CountsTheCurrentTimeToTheSecond)
 {
     const wxDateTime before = wxDateTime::Now();
-    const wxDateTime now = pwx::clock::CurrentLocalTime();
+    const wxDateTime now = pwx::lcdclock::CurrentLocalTime();
     const wxDateTime after = wxDateTime::Now();
     EXPECT_EQ(now.GetMillisecond(), 0);
     EXPECT_TRUE(now.IsBetween(before, after)) << now.FormatISOCombined();

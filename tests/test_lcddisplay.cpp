@@ -1,4 +1,5 @@
 #include <pwx/lcddisplay.h>
+#include <pwx/detail/painting.h>
 
 #include "recordingdc.h"
 #include "wxtest.h"
@@ -11,8 +12,8 @@
 #include <random>
 #include <utility>
 
-using pwx::lcd::Cell;
-using pwx::lcd::Geometry;
+using pwx::lcddisplay::Cell;
+using pwx::lcddisplay::Geometry;
 using pwxtest::DrawCall;
 using pwxtest::PixelAt;
 
@@ -70,7 +71,7 @@ class LcdLayout : public testing::TestWithParam<LayoutCase>
 TEST_P(LcdLayout, PlacesCharactersAndPointsIntoCells)
 {
     const LayoutCase& c = GetParam();
-    EXPECT_EQ(Shown(pwx::lcd::LayoutCells(c.text, c.digits)), c.shown) << '"' << c.text << '"';
+    EXPECT_EQ(Shown(pwx::lcddisplay::LayoutCells(c.text, c.digits)), c.shown) << '"' << c.text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,10 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LcdLayoutLimits, AHugeDigitCountIsLaidOutAsTheMaximumPaintedCount)
 {
-    EXPECT_EQ(pwx::lcd::LayoutCells("8", 1000000000).size(),
-              static_cast<size_t>(pwx::lcd::kMaxPaintedDigits));
-    EXPECT_EQ(pwx::lcd::LayoutCells("8", INT_MAX).size(),
-              static_cast<size_t>(pwx::lcd::kMaxPaintedDigits));
+    EXPECT_EQ(pwx::lcddisplay::LayoutCells("8", 1000000000).size(),
+              static_cast<size_t>(pwx::lcddisplay::kMaxPaintedDigits));
+    EXPECT_EQ(pwx::lcddisplay::LayoutCells("8", INT_MAX).size(),
+              static_cast<size_t>(pwx::lcddisplay::kMaxPaintedDigits));
 }
 
 TEST(LcdLayoutLimits, LongTextsShowTheSameCellsAsTheFullAlgorithm)
@@ -110,7 +111,7 @@ TEST(LcdLayoutLimits, LongTextsShowTheSameCellsAsTheFullAlgorithm)
         for ( int i = 0; i < length; ++i )
             text += alphabet[random() % sizeof(alphabet)];
 
-        EXPECT_EQ(Shown(pwx::lcd::LayoutCells(text, digits)),
+        EXPECT_EQ(Shown(pwx::lcddisplay::LayoutCells(text, digits)),
                   Shown(ReferenceLayout(text, digits)))
             << '"' << text << "\" on " << digits << " cells";
     }
@@ -119,14 +120,14 @@ TEST(LcdLayoutLimits, LongTextsShowTheSameCellsAsTheFullAlgorithm)
 TEST(LcdLayoutLimits, AMillionCharacterTextShowsItsTail)
 {
     const wxString text = wxString('x', 1000000) + "-4.2";
-    EXPECT_EQ(Shown(pwx::lcd::LayoutCells(text, 4)), "x-4.2");
+    EXPECT_EQ(Shown(pwx::lcddisplay::LayoutCells(text, 4)), "x-4.2");
 }
 
 TEST(LcdFullStops, AreSeparatedBySpacesWithinARun)
 {
-    EXPECT_EQ(pwx::lcd::SeparateFullStops("1..5"), "1. .5");
-    EXPECT_EQ(pwx::lcd::SeparateFullStops("..."), ". . .");
-    EXPECT_EQ(pwx::lcd::SeparateFullStops("a.b.c"), "a.b.c");
+    EXPECT_EQ(pwx::lcddisplay::SeparateFullStops("1..5"), "1. .5");
+    EXPECT_EQ(pwx::lcddisplay::SeparateFullStops("..."), ". . .");
+    EXPECT_EQ(pwx::lcddisplay::SeparateFullStops("a.b.c"), "a.b.c");
 }
 
 TEST(LcdCharacterTable, GivesEachKnownCharacterItsSegments)
@@ -140,13 +141,13 @@ TEST(LcdCharacterTable, GivesEachKnownCharacterItsSegments)
                  {'r', 0x48}, {'o', 0x78}, {'^', 0x47}, {'A', 0x5F}, {'B', 0x7A}, {'C', 0x2B},
                  {'D', 0x7C}, {'E', 0x6B}, {'F', 0x4B}, {'H', 0x5E}};
     for ( const auto& entry : table )
-        EXPECT_EQ(pwx::lcd::SegmentPattern(entry.ch), entry.pattern) << entry.ch;
+        EXPECT_EQ(pwx::lcddisplay::SegmentPattern(entry.ch), entry.pattern) << entry.ch;
 }
 
 TEST(LcdCharacterTable, ShowsOtherCharactersBlank)
 {
     for ( wxUniChar ch : wxString::FromUTF8("abGZ.:%\xC3\xA4\xE2\x82\xAC") )
-        EXPECT_EQ(pwx::lcd::SegmentPattern(ch), 0x00) << ch.GetValue();
+        EXPECT_EQ(pwx::lcddisplay::SegmentPattern(ch), 0x00) << ch.GetValue();
 }
 
 TEST(LcdGeometry, SizesFollowFromTheSegmentDimensions)
@@ -169,7 +170,7 @@ TEST(LcdGeometry, WidthStaysDefinedForAnyDigitCount)
     const Geometry g;
     EXPECT_EQ(g.Width(0), 5);
     EXPECT_EQ(g.Width(INT_MIN), 5);
-    EXPECT_EQ(g.Width(INT_MAX), 55 * pwx::lcd::kMaxPaintedDigits + 5);
+    EXPECT_EQ(g.Width(INT_MAX), 55 * pwx::lcddisplay::kMaxPaintedDigits + 5);
 }
 
 TEST(LcdGeometry, SegmentCornersShareEdgesWithTheirNeighbours)
@@ -184,8 +185,8 @@ TEST(LcdGeometry, SegmentCornersShareEdgesWithTheirNeighbours)
         {{10, 70}, {30, 70}, {40, 80}, {0, 80}},
         {{0, 40}, {10, 35}, {30, 35}, {40, 40}, {30, 45}, {10, 45}},
     };
-    for ( int k = 0; k < pwx::lcd::SegmentCount; ++k )
-        EXPECT_EQ(g.SegmentCorners(static_cast<pwx::lcd::Segment>(k)), expected[k]) << k;
+    for ( int k = 0; k < pwx::lcddisplay::SegmentCount; ++k )
+        EXPECT_EQ(g.SegmentCorners(static_cast<pwx::lcddisplay::Segment>(k)), expected[k]) << k;
 }
 
 struct FitCase
@@ -202,7 +203,7 @@ class LcdFit : public testing::TestWithParam<FitCase>
 TEST_P(LcdFit, ScalesUniformlyAndCentres)
 {
     const FitCase& c = GetParam();
-    const pwx::lcd::Fit fit = pwx::lcd::FitToClient(Geometry(), 6, c.client);
+    const pwx::lcddisplay::Fit fit = pwx::lcddisplay::FitToClient(Geometry(), 6, c.client);
     EXPECT_DOUBLE_EQ(fit.scale, c.scale);
     EXPECT_EQ(fit.origin, c.origin);
 }
@@ -223,7 +224,7 @@ protected:
     std::vector<DrawCall> Draw(const wxSize& client = wxSize(335, 90))
     {
         pwxtest::RecordingDC dc(client);
-        m_lcd->Draw(dc, client);
+        pwx::detail::PaintHooks::Draw(*m_lcd, dc, client);
         return dc.GetCalls();
     }
 
@@ -260,7 +261,7 @@ TEST_F(LcdDrawing, DrawsEverySegmentOfACellWithTheOutlineInTheBackgroundColour)
         {
             const DrawCall& segment = calls[cell * 8 + k];
             ASSERT_EQ(segment.kind, DrawCall::Polygon);
-            std::vector<wxPoint> corners = g.SegmentCorners(static_cast<pwx::lcd::Segment>(k));
+            std::vector<wxPoint> corners = g.SegmentCorners(static_cast<pwx::lcddisplay::Segment>(k));
             for ( wxPoint& corner : corners )
                 corner += origin;
             EXPECT_EQ(segment.points, corners) << "cell " << cell << " segment " << k;
@@ -340,7 +341,7 @@ TEST_F(LcdDrawing, PaintsAHugeDigitCountAsTheMaximumNumberOfCells)
 {
     m_lcd->SetNumberDigits(1000000000);
     EXPECT_EQ(m_lcd->GetNumberDigits(), 1000000000);  // kept as given
-    EXPECT_EQ(Draw().size(), 8u * pwx::lcd::kMaxPaintedDigits);
+    EXPECT_EQ(Draw().size(), 8u * pwx::lcddisplay::kMaxPaintedDigits);
 }
 
 // Repaint requests.
@@ -402,7 +403,8 @@ TEST(LcdPixels, LitAndUnlitSegmentsReachAnOffScreenBitmap)
     auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
     lcd->SetValue("75");
     const wxImage image = pwxtest::PaintOffScreen(
-        wxSize(335, 90), kBlack, [lcd](wxDC& dc) { lcd->Draw(dc, wxSize(335, 90)); });
+        wxSize(335, 90), kBlack,
+        [lcd](wxDC& dc) { pwx::detail::PaintHooks::Draw(*lcd, dc, wxSize(335, 90)); });
     ExpectSeventyFive(image, wxPoint(0, 0));
 }
 
@@ -472,9 +474,9 @@ wxImage PaintedBy(pwxLCDDisplay* lcd, const wxSize& client, bool pictures)
 {
     return pwxtest::PaintOffScreen(client, lcd->GetBackgroundColour(), [&](wxDC& dc) {
         if ( pictures )
-            lcd->Paint(dc, client);
+            pwx::detail::PaintHooks::PaintTo(*lcd, dc, client);
         else
-            lcd->Draw(dc, client);
+            pwx::detail::PaintHooks::Draw(*lcd, dc, client);
     });
 }
 
@@ -635,14 +637,14 @@ TEST(LcdPicturesWhereCells, AreCopiedWhenApartAndDrawnWhereTheyMeet)
     };
 
     pwxtest::RecordingDC apart(wxSize(150, 40));
-    lcd->Paint(apart, wxSize(150, 40));
+    pwx::detail::PaintHooks::PaintTo(*lcd, apart, wxSize(150, 40));
     EXPECT_EQ(count(apart.GetCalls(), DrawCall::Bitmap), 6);
     EXPECT_EQ(count(apart.GetCalls(), DrawCall::Polygon), 0);
 
     // Six cells in 40 pixels: a third of a pixel between them, so some share a pixel.
     const wxSize narrow(40, 40);
     pwxtest::RecordingDC close(narrow);
-    lcd->Paint(close, narrow);
+    pwx::detail::PaintHooks::PaintTo(*lcd, close, narrow);
     EXPECT_GT(count(close.GetCalls(), DrawCall::Polygon), 0);
     EXPECT_EQ(Difference(PaintedBy(lcd, narrow, true), PaintedBy(lcd, narrow, false)), "");
 }

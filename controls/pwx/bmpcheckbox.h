@@ -1,11 +1,12 @@
 #ifndef PWX_BMPCHECKBOX_H
 #define PWX_BMPCHECKBOX_H
 
+#include "pwx/detail/painting.h"
+
 #include <wx/control.h>
 #include <wx/pen.h>
 
 #include <array>
-#include <memory>
 
 class wxBitmap;
 class wxDC;
@@ -103,7 +104,7 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// a resized control shows its whole face. A size given without area (wxDefaultSize, which
 /// leaves the size to the toolkit) waits for the first paint to make it, and a client area
 /// without area paints nothing.
-class pwxBmpCheckBox : public wxControl
+class pwxBmpCheckBox : public pwx::detail::SelfPainted<wxControl>
 {
 public:
     /// Creates no window and sets no bitmaps (for creation by class name); there is no separate
@@ -129,25 +130,22 @@ public:
     /// the toolkit unchecked; stored without a repaint, seen at the next paint.
     void SetHoverFrameStyle(int penStyle);
 
-    /// Composes the face for a client area of @a client, in pixels, into @a dc as a repaint
-    /// does: the background, the chosen bitmap, the hover frame.
-    void DrawFace(wxDC& dc, const wxSize& client) const;
-
-    /// The theme's font and colours, asked of the theme once when the control is made: a
-    /// control of the toolkit asks again each time a paint opens its context, at a cost
-    /// comparable to composing the whole picture.
-    wxVisualAttributes GetDefaultAttributes() const override { return m_themeAttributes; }
-
 private:
+    friend struct pwx::detail::PaintHooks;
+
     void OnPaint(wxPaintEvent& event);
-    void OnEraseBackground(wxEraseEvent& event);
     // Takes the common base: the enter and leave notifications that the control forwards are
     // command events of the mouse event types, and this handler sees them first.
     void OnMouse(wxEvent& event);
 
     void Forward(wxEventType type);
     void SendClick();
-    bool FitBuffer(const wxSize& client);
+
+    // Composes the face for a client area of @a client, in pixels, into @a dc: the background,
+    // the chosen bitmap, the hover frame.
+    void Draw(wxDC& dc, const wxSize& client) const;
+    // Composes the face in the kept picture and copies it to @a window.
+    void PaintTo(wxDC& window, const wxSize& client);
     const wxBitmap* BitmapFor(pwx::bmpcheckbox::Face face) const;
 
     bool m_pressed = false;
@@ -160,8 +158,7 @@ private:
     wxBitmap* m_releasedBitmap = nullptr;      // lent
     wxBitmap* m_pressedOverBitmap = nullptr;   // lent
     wxBitmap* m_releasedOverBitmap = nullptr;  // lent
-    std::unique_ptr<wxBitmap> m_buffer;
-    wxVisualAttributes m_themeAttributes;  // the theme's, as they were at creation
+    pwx::detail::KeptPicture m_buffer;  // the face, of the client size
 
     wxDECLARE_DYNAMIC_CLASS(pwxBmpCheckBox);
     wxDECLARE_EVENT_TABLE();

@@ -1,6 +1,8 @@
 #ifndef PWX_BMPSWITCHER_H
 #define PWX_BMPSWITCHER_H
 
+#include "pwx/detail/painting.h"
+
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
@@ -8,7 +10,7 @@
 #include <vector>
 
 /// Which picture a repaint of the switcher shows.
-namespace pwx::switcher {
+namespace pwx::bmpswitcher {
 
 /// The outcome of choosing a picture: the index of the bitmap to draw (-1 for none) and the
 /// state the switcher keeps afterwards.
@@ -31,7 +33,7 @@ struct Choice
 /// drawn and the state is kept.
 Choice ChooseBitmap(int state, int count);
 
-} // namespace pwx::switcher
+} // namespace pwx::bmpswitcher
 
 /// A passive multi-state picture: shows one of an ordered list of bitmaps, selected by its
 /// state index, and wraps back to the first bitmap when the state runs past the last.
@@ -54,7 +56,7 @@ Choice ChooseBitmap(int state, int count);
 /// first paint to make the buffer, and a client area without area paints nothing (and brings no
 /// state back into the list). Without bitmaps, or for a state whose bitmap is null or not
 /// IsOk(), the switcher shows its background.
-class pwxBmpSwitcher : public wxWindow
+class pwxBmpSwitcher : public pwx::detail::SelfPainted<wxWindow>
 {
 public:
     /// The label and the style are not used; @a pos and @a size are in pixels.
@@ -83,15 +85,18 @@ public:
     int GetBitmapCount() const { return static_cast<int>(m_bitmaps.size()); }
 
 private:
-    void OnPaint(wxPaintEvent& event);
-    void OnEraseBackground(wxEraseEvent& event);
+    friend struct pwx::detail::PaintHooks;
 
-    bool FitBuffer(const wxSize& client);
+    void OnPaint(wxPaintEvent& event);
+
+    // Counts the bitmaps, composes the chosen one in the kept picture and copies that to
+    // @a window.
+    void PaintTo(wxDC& window, const wxSize& client);
     void ClearBuffer(wxDC& dc) const;
     void DrawChosenBitmap(wxDC& dc);
 
     std::vector<std::unique_ptr<wxBitmap>> m_bitmaps;  // the states' pictures, in order
-    std::unique_ptr<wxBitmap> m_buffer;                // off-screen picture
+    pwx::detail::KeptPicture m_buffer;                 // off-screen picture
     int m_stateCount = 0;                              // bitmaps at the last repaint
     int m_state = 0;                                   // index of the picture to show
 

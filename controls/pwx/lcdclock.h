@@ -6,7 +6,7 @@
 #include <wx/datetime.h>
 #include <wx/timer.h>
 
-namespace pwx::clock {
+namespace pwx::lcdclock {
 
 /// Identifier of the clock's update timer.
 constexpr int kTimerId = 3001;
@@ -16,7 +16,7 @@ constexpr int kTimerPeriodMs = 500;
 /// The local time of day now, to the second, from the system clock.
 wxDateTime CurrentLocalTime();
 
-} // namespace pwx::clock
+} // namespace pwx::lcdclock
 
 /// An LCD read-out that shows the local time as HH:MM:SS and keeps it current by itself once
 /// started.

@@ -1,6 +1,8 @@
 #ifndef PWX_LCDDISPLAY_H
 #define PWX_LCDDISPLAY_H
 
+#include "pwx/detail/painting.h"
+
 #include <wx/window.h>
 #include <wx/colour.h>
 #include <wx/string.h>
@@ -16,7 +18,7 @@ class wxDC;
 /// The read-out is drawn in a fixed logical space of Width(n) x Height() units that the control
 /// scales uniformly to its client area, so everything here is independent of the window size.
 /// Paint uses these functions and nothing else, so a test of them is a test of what is drawn.
-namespace pwx::lcd {
+namespace pwx::lcddisplay {
 
 /// Segment bits of a character's pattern: bit k lights segment k.
 enum Segment : int
@@ -96,7 +98,11 @@ struct Cell
 /// cells; a count above kMaxPaintedDigits gives kMaxPaintedDigits cells.
 std::vector<Cell> LayoutCells(const wxString& text, int digits);
 
-} // namespace pwx::lcd
+// The paint's own: the colours of a cell and the kept pictures of the cells.
+struct Colours;
+class CellPictures;
+
+} // namespace pwx::lcddisplay
 
 /// A row of seven-segment digit cells, in the manner of a green LCD read-out.
 ///
@@ -133,60 +139,43 @@ public:
 
     /// Sets the number of cells; the value is kept as given. Requests a repaint without erase.
     /// A count of 0 or less shows no cells, only the background; a count above
-    /// pwx::lcd::kMaxPaintedDigits is painted as that many cells.
+    /// pwx::lcddisplay::kMaxPaintedDigits is painted as that many cells.
     void SetNumberDigits(int digits);
     int GetNumberDigits() const { return m_digits; }
 
     /// Sets the text shown, copied; any text is accepted and interpreted only when painting
-    /// (see pwx::lcd::LayoutCells). Requests a repaint without erase.
+    /// (see pwx::lcddisplay::LayoutCells). Requests a repaint without erase.
     void SetValue(const wxString& text);
     const wxString& GetValue() const { return m_value; }
 
-    /// Draws the cells as a paint of a client area of @a clientSize does, into any DC (a
-    /// memory DC to render the read-out off the screen, for instance). It leaves the DC's user
-    /// scale and device origin set for the read-out and does not fill the background. A client
-    /// area without width or height draws nothing.
-    void Draw(wxDC& dc, const wxSize& clientSize) const;
-
-    /// Paints the cells as the window's paint does, with the same pixels as Draw: copies of the
-    /// kept cell pictures, made on first use, and the vector drawing where cells would meet.
-    /// Like Draw it does not fill the background; unlike Draw it leaves the DC at unit scale
-    /// and a zero device origin.
-    void Paint(wxDC& dc, const wxSize& clientSize);
-
 private:
-    struct Colours
-    {
-        wxColour outline;  // also the background of a cell picture
-        wxColour lit;
-        wxColour unlit;
-    };
-    struct CellBox;
-    struct CellPictures;
+    friend struct pwx::detail::PaintHooks;
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
 
-    Colours CurrentColours() const;
-    void DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcd::Cell& cell,
-                  const Colours& colours) const;
-    void DrawColon(wxDC& dc, const wxPoint& origin, const Colours& colours) const;
-    CellPictures& PicturesFor(const wxSize& clientSize);
-    void DrawAlone(wxBitmap& scratch, const wxSize& clientSize, const pwx::lcd::Fit& fit,
-                   const wxPoint& origin, const pwx::lcd::Cell& cell, const wxColour& ground,
-                   const Colours& colours) const;
-    CellBox FindCellBox(wxBitmap& scratch, const wxSize& clientSize, const pwx::lcd::Fit& fit,
-                        const wxPoint& origin, bool colon) const;
-    const wxBitmap* KeptPicture(CellPictures& pictures, size_t place, wxBitmap& scratch,
-                                const pwx::lcd::Fit& fit, const wxPoint& origin,
-                                const pwx::lcd::Cell& cell, const wxRect& box) const;
+    // Draws the cells as a paint of a client area of @a clientSize does, into any DC, the
+    // segments as vectors. Leaves the DC's user scale and device origin set for the read-out
+    // and fills no background. A client area without width or height draws nothing.
+    void Draw(wxDC& dc, const wxSize& clientSize) const;
+    // Paints the cells as the window's paint does, with the same pixels as Draw: copies of the
+    // kept cell pictures, made on first use, and the vector drawing where cells would meet.
+    // Like Draw it fills no background.
+    void PaintTo(wxDC& window, const wxSize& clientSize);
 
-    pwx::lcd::Geometry m_geometry;  // segment length, thickness and spacing; fixed
+    pwx::lcddisplay::Colours CurrentColours() const;
+    void DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcddisplay::Cell& cell,
+                  const pwx::lcddisplay::Colours& colours) const;
+    void DrawColon(wxDC& dc, const wxPoint& origin,
+                   const pwx::lcddisplay::Colours& colours) const;
+
+    pwx::lcddisplay::Geometry m_geometry;  // segment length, thickness and spacing; fixed
     int m_digits;
     wxString m_value;
     wxColour m_litColour;
     wxColour m_unlitColour;
-    std::unique_ptr<CellPictures> m_pictures;  // made by the first Paint
+    std::unique_ptr<pwx::lcddisplay::CellPictures> m_pictures;  // made by the first paint that
+                                                                // keeps pictures
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,5 +1,6 @@
 // Creates a read-out from the installed headers and library, paints it once into a bitmap and
 // checks that something lit reached it; exits 0 on success.
+#include <pwx/detail/painting.h>
 #include <pwx/events.h>
 #include <pwx/lcddisplay.h>
 
@@ -19,7 +20,7 @@ public:
             wxMemoryDC dc(bitmap);
             dc.SetBackground(*wxBLACK_BRUSH);
             dc.Clear();
-            display->Draw(dc, wxSize(150, 40));
+            pwx::detail::PaintHooks::Draw(*display, dc, wxSize(150, 40));
         }
         const wxImage image = bitmap.ConvertToImage();
         int lit = 0;

@@ -1,0 +1,229 @@
+#include "lcdcellpictures.h"
+
+#include "pwx/detail/painting.h"
+
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+namespace pwx::lcddisplay {
+
+namespace {
+
+// The total area of the kept pictures, in pixels. Every content of every cell of a read-out a
+// few hundred pixels high fits; a larger one starts again from no pictures when it runs out.
+constexpr long kPictureBudget = 1L << 21;
+// A cell whose picture would take more than this share of the budget is always drawn.
+constexpr long kLargestPicture = kPictureBudget / 16;
+
+// What a cell shows, as an index: the segment pattern in the low seven bits and the decimal
+// point above them, or the colon. Characters with the same pattern share a picture.
+constexpr int kColonContent = 256;
+constexpr int kContentCount = 257;
+
+int ContentOf(const Cell& cell)
+{
+    if ( cell.ch == ':' )
+        return kColonContent;
+    return SegmentPattern(cell.ch) | (cell.point ? 0x80 : 0);
+}
+
+// Everything any cell draws, relative to its origin in logical units, with room for the
+// outline and the rounding of the scale.
+wxRect LogicalCellExtent(const Geometry& geometry)
+{
+    const int L = geometry.segmentLength;
+    wxRect extent(0, 0, L + 1, 2 * L + 1);
+    extent.Union(geometry.DecimalPoint());
+    extent.Union(geometry.ColonDot(false));
+    extent.Union(geometry.ColonDot(true));
+    return extent.Inflate(2);
+}
+
+} // namespace
+
+CellPictures::CellPictures(const Geometry& geometry, DrawCell drawCell)
+    : m_geometry(geometry), m_drawCell(std::move(drawCell))
+{
+}
+
+CellPictures::~CellPictures() = default;
+
+void CellPictures::Paint(wxDC& dc, const std::vector<Cell>& cells, int digits,
+                         const wxSize& client, const Fit& fit, const Colours& colours)
+{
+    Renew(client, digits, colours);
+    m_places.resize(cells.size());
+
+    // Cells are drawn from the right. A picture replaces every pixel of its box, so it may
+    // stand for the cell only where no cell drawn before it touched that box; the cell to the
+    // left of a meeting is drawn over its neighbour instead, exactly as the drawing without
+    // pictures does it.
+    int leftOfDrawnCells = INT_MAX;
+    bool scaled = false;
+    detail::KeptPicture scratch;  // made by the first cell that needs it
+    for ( size_t i = 0; i < cells.size(); ++i )
+    {
+        const Cell& cell = cells[i];
+        const wxPoint origin = m_geometry.CellOrigin(static_cast<int>(i), digits);
+        Place& place = m_places[i];
+        CellBox& box = place.boxes[cell.ch == ':' ? 1 : 0];
+        if ( !box.known )
+            box = FindCellBox(scratch, fit, origin, cell.ch == ':');
+
+        if ( box.bounded && box.rect.IsEmpty() )
+            continue;
+
+        const wxBitmap* picture = nullptr;
+        if ( box.bounded && box.rect.GetRight() < leftOfDrawnCells )
+            picture = PictureOf(place, scratch, fit, origin, cell, box.rect);
+
+        if ( picture )
+        {
+            if ( scaled )
+            {
+                dc.SetUserScale(1.0, 1.0);
+                dc.SetDeviceOrigin(0, 0);
+                scaled = false;
+            }
+            dc.DrawBitmap(*picture, box.rect.x, box.rect.y, false);
+        }
+        else
+        {
+            if ( !scaled )
+            {
+                dc.SetUserScale(fit.scale, fit.scale);
+                dc.SetDeviceOrigin(fit.origin.x, fit.origin.y);
+                scaled = true;
+            }
+            m_drawCell(dc, origin, cell, m_colours);
+        }
+
+        leftOfDrawnCells = box.bounded ? std::min(leftOfDrawnCells, box.rect.GetLeft()) : INT_MIN;
+    }
+}
+
+void CellPictures::Renew(const wxSize& client, int digits, const Colours& colours)
+{
+    // Compared at every paint rather than reset by the read-out's setters, so that no change of
+    // what the cells look like can be missed, the background colour that wxWindow sets
+    // included.
+    if ( m_client == client && m_digits == digits && m_colours == colours )
+        return;
+    m_places.clear();
+    m_area = 0;
+    m_client = client;
+    m_digits = digits;
+    m_colours = colours;
+}
+
+void CellPictures::DrawAlone(detail::KeptPicture& scratch, const Fit& fit,
+                             const wxPoint& origin, const Cell& cell, const wxColour& ground,
+                             const Colours& colours) const
+{
+    // A bitmap of the client's size under the read-out's own transformation: a cell drawn on a
+    // smaller bitmap moved by whole pixels comes out a step different here and there, since
+    // the device offset takes part in the rounding.
+    if ( !scratch.IsOk() )
+        scratch.Make(m_client, 24);
+    wxMemoryDC& dc = scratch.FreshDC();
+    dc.SetBackground(detail::SolidBrush(ground));
+    dc.Clear();
+    dc.SetUserScale(fit.scale, fit.scale);
+    dc.SetDeviceOrigin(fit.origin.x, fit.origin.y);
+    m_drawCell(dc, origin, cell, colours);
+}
+
+CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, const Fit& fit,
+                                                const wxPoint& origin, bool colon) const
+{
+    // An area that surely holds the cell, within the client area, since nothing beyond it is
+    // ever seen.
+    const wxRect extent = LogicalCellExtent(m_geometry);
+    const int left =
+        static_cast<int>(std::floor(fit.origin.x + fit.scale * (origin.x + extent.GetLeft()))) - 2;
+    const int top =
+        static_cast<int>(std::floor(fit.origin.y + fit.scale * (origin.y + extent.GetTop()))) - 2;
+    const int right = static_cast<int>(
+        std::ceil(fit.origin.x + fit.scale * (origin.x + extent.GetRight() + 1))) + 2;
+    const int bottom = static_cast<int>(
+        std::ceil(fit.origin.y + fit.scale * (origin.y + extent.GetBottom() + 1))) + 2;
+    const wxRect client(m_client);
+    const wxRect area = wxRect(left, top, right - left, bottom - top).Intersect(client);
+
+    CellBox box;
+    box.known = true;
+    box.bounded = true;
+    if ( area.IsEmpty() )
+        return box;
+
+    // Every part white on black: any pixel the cell touches at all comes out non-black.
+    const Colours white = {*wxWHITE, *wxWHITE, *wxWHITE};
+    DrawAlone(scratch, fit, origin, Cell{colon ? ':' : '8', !colon}, *wxBLACK, white);
+
+    const wxImage image = scratch.Bitmap().ConvertToImage();
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    for ( int y = area.GetTop(); y <= area.GetBottom(); ++y )
+    {
+        const unsigned char* rgb = image.GetData() + 3 * (y * m_client.x + area.x);
+        for ( int x = area.GetLeft(); x <= area.GetRight(); ++x, rgb += 3 )
+        {
+            if ( rgb[0] | rgb[1] | rgb[2] )
+            {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    if ( minX > maxX )
+        return box;  // touches nothing
+
+    // A touched pixel on an edge of the area that is not the client's may have touched
+    // neighbours outside it.
+    if ( (minX == area.GetLeft() && area.GetLeft() > 0) ||
+         (minY == area.GetTop() && area.GetTop() > 0) ||
+         (maxX == area.GetRight() && area.GetRight() < client.GetRight()) ||
+         (maxY == area.GetBottom() && area.GetBottom() < client.GetBottom()) )
+    {
+        box.bounded = false;
+        return box;
+    }
+    box.rect = wxRect(minX, minY, maxX - minX + 1, maxY - minY + 1);
+    return box;
+}
+
+const wxBitmap* CellPictures::PictureOf(Place& place, detail::KeptPicture& scratch,
+                                        const Fit& fit, const wxPoint& origin, const Cell& cell,
+                                        const wxRect& box)
+{
+    const long area = box.width * static_cast<long>(box.height);
+    if ( area > kLargestPicture )
+        return nullptr;
+
+    if ( place.pictures.empty() )
+        place.pictures.resize(kContentCount);
+    const int content = ContentOf(cell);
+    if ( place.pictures[content].IsOk() )
+        return &place.pictures[content];
+
+    if ( m_area + area > kPictureBudget )
+    {
+        for ( Place& other : m_places )
+            other.pictures.clear();
+        m_area = 0;
+        place.pictures.resize(kContentCount);
+    }
+
+    DrawAlone(scratch, fit, origin, cell, m_colours.outline, m_colours);
+    place.pictures[content] = scratch.Bitmap().GetSubBitmap(box);
+    m_area += area;
+    return &place.pictures[content];
+}
+
+} // namespace pwx::lcddisplay

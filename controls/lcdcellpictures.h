@@ -1,0 +1,102 @@
+#ifndef PWX_LCDCELLPICTURES_H
+#define PWX_LCDCELLPICTURES_H
+
+// The pictures the read-out keeps of its cells. Private to the library: not installed.
+
+#include "pwx/lcddisplay.h"
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace pwx::detail {
+class KeptPicture;
+}
+
+namespace pwx::lcddisplay {
+
+/// The colours a cell is drawn in.
+struct Colours
+{
+    wxColour outline;  ///< also the background of a cell picture
+    wxColour lit;
+    wxColour unlit;
+
+    bool operator==(const Colours& other) const
+    {
+        return outline == other.outline && lit == other.lit && unlit == other.unlit;
+    }
+};
+
+/// Beyond this many cells the pictures are not kept: the cells are then a few pixels wide, and
+/// a cache per cell would cost more to look after than the drawing it saves.
+constexpr size_t kMaxPicturedCells = 64;
+
+/// The picture of each (place, content) a read-out has painted, copied in place of drawing the
+/// segments again, with the pixels the drawing gives.
+///
+/// A cell's picture depends only on its content, its place and the colours; the pictures are
+/// dropped when the client size, the number of cells or a colour changes, and their total area
+/// is bounded. Where the pixels of neighbouring cells would meet, a cell is drawn over its
+/// neighbour instead, as the drawing without pictures does it.
+class CellPictures
+{
+public:
+    /// Draws @a cell with its origin at @a origin, in logical units, into @a dc as the read-out
+    /// draws it, the DC already scaled and placed for the read-out.
+    using DrawCell = std::function<void(wxDC& dc, const wxPoint& origin, const Cell& cell,
+                                        const Colours& colours)>;
+
+    /// Pictures of the cells of a read-out of @a geometry, drawn by @a drawCell.
+    CellPictures(const Geometry& geometry, DrawCell drawCell);
+    ~CellPictures();
+
+    /// Paints @a cells (element 0 the rightmost; at most kMaxPicturedCells) of a read-out of
+    /// @a digits cells on a client area of @a client mapped by @a fit, whose scale must be
+    /// positive. Fills no background; leaves the DC's scale and origin as the last cell needed
+    /// them.
+    void Paint(wxDC& dc, const std::vector<Cell>& cells, int digits, const wxSize& client,
+               const Fit& fit, const Colours& colours);
+
+private:
+    // The pixels a cell can touch at one place, found by drawing it there.
+    struct CellBox
+    {
+        bool known = false;
+        bool bounded = false;  // the pixels touched lie in rect; otherwise they are unknown
+        wxRect rect;           // in client pixels; empty when the cell touches none
+    };
+
+    struct Place
+    {
+        std::array<CellBox, 2> boxes;    // of a digit cell, of a colon cell
+        std::vector<wxBitmap> pictures;  // by content; null until first shown
+    };
+
+    void Renew(const wxSize& client, int digits, const Colours& colours);
+    void DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const wxPoint& origin,
+                   const Cell& cell, const wxColour& ground, const Colours& colours) const;
+    CellBox FindCellBox(detail::KeptPicture& scratch, const Fit& fit, const wxPoint& origin,
+                        bool colon) const;
+    const wxBitmap* PictureOf(Place& place, detail::KeptPicture& scratch, const Fit& fit,
+                              const wxPoint& origin, const Cell& cell, const wxRect& box);
+
+    Geometry m_geometry;
+    DrawCell m_drawCell;
+
+    // What the pictures were drawn for.
+    wxSize m_client;
+    int m_digits = 0;
+    Colours m_colours;
+
+    std::vector<Place> m_places;  // by cell, 0 the rightmost
+    long m_area = 0;              // pixels of all pictures kept
+};
+
+} // namespace pwx::lcddisplay
+
+#endif // PWX_LCDCELLPICTURES_H
