@@ -158,7 +158,7 @@ TEST(NullFont, LeavesTheDialsLabelsInItsDefaultFont)
     meter->SetLabelFont(wxNullFont);
 
     RecordingDC dc(wxSize(200, 200));
-    meter->Draw(dc, wxSize(200, 200));
+    pwx::detail::PaintHooks::Draw(*meter, dc, wxSize(200, 200));
     const std::vector<DrawCall> labels = dc.CallsOf(DrawCall::RotatedText);
     ASSERT_EQ(labels.size(), 3u);
     for ( const DrawCall& label : labels )
