@@ -109,7 +109,7 @@ const NullColourCase kNullColourCases[] = {
                                            wxNO_BORDER);
          r->AddTag(40);
          r->SetValue(30);
-         draw = [r](wxDC& dc) { r->Draw(dc); };
+         draw = [r](wxDC& dc) { pwx::detail::PaintHooks::Draw(*r, dc); };
          setAll = [r](const wxColour* c) {
              r->SetExternalCircleColour(c);
              r->SetInternalCircleColour(c);
