@@ -37,7 +37,7 @@ public:
 
     wxWindow* Window() const override { return m_knob; }
     void SetValue(int i) override { m_knob->SetValue((i * 37) % (kMax - kMin + 1) + kMin); }
-    void PaintOffScreen() override { m_knob->Compose(); }
+    void PaintOffScreen() override { pwx::detail::PaintHooks::Compose(*m_knob); }
 
 private:
     static constexpr int kMin = 0;

@@ -1,12 +1,10 @@
 #include "pwx/angularmeter.h"
 
+#include "angularmeterface.h"
 #include "pwx/dialangle.h"
 
-#include <wx/brush.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/image.h>
-#include <wx/pen.h>
 
 #include <algorithm>
 #include <cmath>
@@ -171,26 +169,11 @@ wxPoint ValueTextOrigin(const wxSize& client)
 
 } // namespace pwx::angularmeter
 
-namespace {
-
-const wxPen& SolidPen(const wxColour& colour)
-{
-    return *wxThePenList->FindOrCreatePen(colour, 1, wxPENSTYLE_SOLID);
-}
-
-const wxBrush& SolidBrush(const wxColour& colour)
-{
-    return *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID);
-}
-
-// Pixels around the outline of the needle and the hub that their drawing may touch.
-constexpr int kMovingAreaMargin = 3;
-
-} // namespace
+using pwx::detail::SolidBrush;
+using pwx::detail::SolidPen;
 
 wxBEGIN_EVENT_TABLE(pwxAngularMeter, wxWindow)
     EVT_PAINT(pwxAngularMeter::OnPaint)
-    EVT_ERASE_BACKGROUND(pwxAngularMeter::OnEraseBackground)
 wxEND_EVENT_TABLE()
 
 const wxSize pwxAngularMeter::kDefaultSize(200, 200);
@@ -198,9 +181,11 @@ const wxSize pwxAngularMeter::kDefaultSize(200, 200);
 pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id,
                                  const wxString& WXUNUSED(label), const wxPoint& pos,
                                  const wxSize& size, long WXUNUSED(style))
+    : m_face(std::make_unique<pwx::detail::AngularMeterFace>())
 {
-    const wxSize usable(size.x > 0 ? size.x : kDefaultSize.x, size.y > 0 ? size.y : kDefaultSize.y);
+    const wxSize usable = pwx::detail::UsableSize(size, kDefaultSize);
     Create(parent, id, pos, usable, 0, wxPanelNameStr);
+    KeepThemeAttributes();
     SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
     SetAutoLayout(true);
     Refresh();
@@ -219,7 +204,7 @@ pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id,
     m_needleColour = wxColour(255, 0, 0);
     m_fillColour = GetBackgroundColour();
     m_borderColour = GetBackgroundColour();
-    m_buffer = std::make_unique<wxBitmap>(usable.x, usable.y, -1);
+    m_buffer.Make(usable);
 }
 
 pwxAngularMeter::~pwxAngularMeter() = default;
@@ -283,129 +268,47 @@ void pwxAngularMeter::OnPaint(wxPaintEvent& WXUNUSED(event))
     PaintTo(dc, GetClientSize());
 }
 
-void pwxAngularMeter::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
-{
-    // The paint covers every pixel; erasing first would only make the dial flicker.
-}
-
 void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& clientSize)
 {
-    wxMemoryDC& memory = BufferDC();
-    Compose(memory, clientSize);
+    Compose(clientSize);
     // The buffer keeps the construction size; a larger window gets only what it holds.
-    const int w = std::min(clientSize.x, m_buffer->GetWidth());
-    const int h = std::min(clientSize.y, m_buffer->GetHeight());
-    window.Blit(0, 0, w, h, &memory, 0, 0, wxCOPY, false);
+    m_buffer.CopyTo(window, clientSize);
 }
 
-const wxBitmap& pwxAngularMeter::GetBuffer() const
+const wxBitmap& pwxAngularMeter::Picture()
 {
-    m_bufferDC.reset();
-    return *m_buffer;
+    return m_buffer.Bitmap();
 }
 
-wxMemoryDC& pwxAngularMeter::BufferDC()
-{
-    // Kept from paint to paint, like the face's: making a context costs as much as a good
-    // part of the paint. A paint sets every pen and brush it draws with, so what the last
-    // one left selected does not matter.
-    if ( !m_bufferDC )
-        m_bufferDC = std::make_unique<wxMemoryDC>(*m_buffer);
-    return *m_bufferDC;
-}
-
-bool pwxAngularMeter::FaceKey::operator==(const FaceKey& other) const
-{
-    return client == other.client && valueMin == other.valueMin && valueMax == other.valueMax &&
-           startAngle == other.startAngle && endAngle == other.endAngle &&
-           tickCount == other.tickCount && sectorCount == other.sectorCount &&
-           sectorColours == other.sectorColours && font == other.font &&
-           fillColour == other.fillColour && borderColour == other.borderColour;
-}
-
-pwxAngularMeter::FaceKey pwxAngularMeter::CurrentFaceKey(const wxSize& client) const
+pwx::detail::AngularMeterFaceKey pwxAngularMeter::CurrentFaceKey(const wxSize& client) const
 {
     return {client,       m_valueMin,    m_valueMax,    m_startAngle,
             m_endAngle,   m_tickCount,   m_sectorCount, m_sectorColours,
             m_font,       m_fillColour,  m_borderColour};
 }
 
-void pwxAngularMeter::PaintOffScreen(const wxSize& clientSize)
+void pwxAngularMeter::Compose(const wxSize& clientSize)
 {
-    Compose(BufferDC(), clientSize);
-}
-
-void pwxAngularMeter::Compose(wxMemoryDC& memory, const wxSize& clientSize)
-{
-    // The face under the needle is the costly part of a paint (the labels above all) and
-    // changes only with the settings, so it is drawn once into a bitmap of its own and copied.
-    // The needle, the hub and the value text are drawn over the copy as Draw() draws them: a
-    // fresh context either way, so the picture is the same pixel for pixel.
-    FaceKey key = CurrentFaceKey(clientSize);
-    if ( !m_face || !(key == m_faceKey) )
-    {
-        m_movingArea = wxRect();
-        m_faceDC.reset();
-        if ( !m_face )
-            m_face = std::make_unique<wxBitmap>(m_buffer->GetWidth(), m_buffer->GetHeight(), -1);
-        {
-            wxMemoryDC fresh(*m_face);
-            DrawStaticFace(fresh, clientSize);
-        }
-        m_faceDC = std::make_unique<wxMemoryDC>(*m_face);
-        m_faceKey = std::move(key);
-    }
-
-    // The buffer still holds the last paint, which differs from the face only where the
-    // needle, the hub and the value text were; copying back just that much costs a fraction
-    // of the whole copy. An empty area stands for "unknown": the whole face is copied.
-    const wxRect all(m_face->GetSize());
-    const wxRect restore = m_movingArea.IsEmpty() ? all : m_movingArea;
-    memory.Blit(restore.x, restore.y, restore.width, restore.height, m_faceDC.get(), restore.x,
-                restore.y, wxCOPY, false);
-    DrawNeedle(memory, clientSize);
-    DrawHubFromSprite(memory, clientSize);
+    // The needle, the hub and the value text are drawn over the face as Draw() draws them.
+    // The buffer's context is kept from paint to paint; a paint sets every pen and brush it
+    // draws with, so what the last one left selected does not matter.
+    wxMemoryDC& memory = m_buffer.DC();
+    m_face->Restore(memory, m_buffer.GetSize(), CurrentFaceKey(clientSize),
+                    [this, &clientSize](wxDC& dc) { DrawStaticFace(dc, clientSize); });
+    const std::vector<wxPoint> needle = NeedleOutline(clientSize);
+    const wxRect hub = pwx::angularmeter::Hub(clientSize);
+    DrawNeedle(memory, needle);
+    m_face->LayHub(memory, hub, m_needleColour,
+                   [this](wxDC& dc, const wxRect& inSprite) { DrawHub(dc, inSprite); });
     if ( m_showValueText )
+    {
         DrawValueText(memory, clientSize);
-    m_movingArea = MovingArea(clientSize).Intersect(all);
-}
-
-void pwxAngularMeter::DrawHubFromSprite(wxMemoryDC& memory, const wxSize& client)
-{
-    // The hub is the same circle in every paint, but its anti-aliased rim blends with what lies
-    // under it, the needle included. It is drawn once over transparency and laid over the
-    // needle: the blend then happens at the copy, as it would at the drawing.
-    const wxRect hub = pwx::angularmeter::Hub(client);
-    if ( !m_hubSprite || m_hubColour != m_needleColour )
-    {
-        m_hubSpriteDC.reset();
-        wxImage clear(hub.width + 2 * kMovingAreaMargin, hub.height + 2 * kMovingAreaMargin);
-        clear.InitAlpha();
-        std::fill_n(clear.GetAlpha(), clear.GetWidth() * clear.GetHeight(), 0);
-        m_hubSprite = std::make_unique<wxBitmap>(clear, 32);
-        m_hubSpriteDC = std::make_unique<wxMemoryDC>(*m_hubSprite);
-        DrawHub(*m_hubSpriteDC, wxRect(kMovingAreaMargin, kMovingAreaMargin, hub.width,
-                                       hub.height));
-        m_hubColour = m_needleColour;
+        m_face->DrewOverAnywhere();
     }
-    memory.Blit(hub.x - kMovingAreaMargin, hub.y - kMovingAreaMargin, m_hubSprite->GetWidth(),
-                m_hubSprite->GetHeight(), m_hubSpriteDC.get(), 0, 0, wxCOPY, false);
-}
-
-wxRect pwxAngularMeter::MovingArea(const wxSize& client) const
-{
-    // The value text's extent would have to be measured; it is shown rarely enough that the
-    // next paint simply copies the whole face.
-    if ( m_showValueText )
-        return wxRect();
-    const std::vector<wxPoint> outline =
-        pwx::angularmeter::NeedlePolygon(m_startAngle + m_needleOffset, client);
-    wxRect area = pwx::angularmeter::Hub(client);
-    for ( const wxPoint& p : outline )
-        area.Union(wxRect(p, wxSize(1, 1)));
-    // The pen's half width, the half-pixel offset of odd pens and the anti-aliased fringe all
-    // stay within this margin.
-    return area.Inflate(kMovingAreaMargin);
+    else
+    {
+        m_face->DrewOver(needle, hub);
+    }
 }
 
 void pwxAngularMeter::Draw(wxDC& dc, const wxSize& clientSize) const
@@ -424,7 +327,7 @@ void pwxAngularMeter::DrawStaticFace(wxDC& dc, const wxSize& client) const
 
 void pwxAngularMeter::DrawMovingParts(wxDC& dc, const wxSize& client) const
 {
-    DrawNeedle(dc, client);
+    DrawNeedle(dc, NeedleOutline(client));
     DrawHub(dc, pwx::angularmeter::Hub(client));
     if ( m_showValueText )
         DrawValueText(dc, client);
@@ -471,10 +374,13 @@ void pwxAngularMeter::DrawTicks(wxDC& dc, const wxSize& client) const
     }
 }
 
-void pwxAngularMeter::DrawNeedle(wxDC& dc, const wxSize& client) const
+std::vector<wxPoint> pwxAngularMeter::NeedleOutline(const wxSize& client) const
 {
-    const std::vector<wxPoint> outline =
-        pwx::angularmeter::NeedlePolygon(m_startAngle + m_needleOffset, client);
+    return pwx::angularmeter::NeedlePolygon(m_startAngle + m_needleOffset, client);
+}
+
+void pwxAngularMeter::DrawNeedle(wxDC& dc, const std::vector<wxPoint>& outline) const
+{
     dc.SetPen(SolidPen(m_needleColour));
     dc.SetBrush(SolidBrush(m_needleColour));
     dc.DrawPolygon(static_cast<int>(outline.size()), outline.data(), 0, 0, wxODDEVEN_RULE);

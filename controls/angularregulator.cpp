@@ -1,14 +1,12 @@
 #include "pwx/angularregulator.h"
 
-#include <wx/brush.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/pen.h>
 
 #include <algorithm>
 #include <cmath>
 
-namespace pwx::knob {
+namespace pwx::angularregulator {
 
 Dial DialFor(const wxSize& size)
 {
@@ -103,25 +101,12 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k)
             wxPoint(dial.cx + static_cast<int>(inner.x), dial.cy + static_cast<int>(inner.y))};
 }
 
-} // namespace pwx::knob
+} // namespace pwx::angularregulator
+
+using pwx::detail::SolidBrush;
+using pwx::detail::SolidPen;
 
 namespace {
-
-wxSize UsableSize(const wxSize& size)
-{
-    const wxSize fallback = pwxAngularRegulator::kDefaultSize;
-    return wxSize(size.x > 0 ? size.x : fallback.x, size.y > 0 ? size.y : fallback.y);
-}
-
-const wxPen& SolidPen(const wxColour& colour, int width)
-{
-    return *wxThePenList->FindOrCreatePen(colour, width, wxPENSTYLE_SOLID);
-}
-
-const wxBrush& SolidBrush(const wxColour& colour)
-{
-    return *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID);
-}
 
 constexpr int kLimitPenWidth = 2;  // pixels; the limits stand out from the 1-pixel tags
 
@@ -134,7 +119,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(pwxAngularRegulator, wxControl);
 wxBEGIN_EVENT_TABLE(pwxAngularRegulator, wxControl)
     EVT_MOUSE_EVENTS(pwxAngularRegulator::OnMouse)
     EVT_PAINT(pwxAngularRegulator::OnPaint)
-    EVT_ERASE_BACKGROUND(pwxAngularRegulator::OnEraseBackground)
 wxEND_EVENT_TABLE()
 
 pwxAngularRegulator::pwxAngularRegulator()
@@ -146,7 +130,7 @@ pwxAngularRegulator::pwxAngularRegulator()
       m_limitsColour(wxBLACK),
       m_size(0, 0)
 {
-    PlaceKnob(pwx::knob::KnobRadiansFor(0, m_startAngle, DegreesPerUnit()));
+    PlaceKnob(pwx::angularregulator::KnobRadiansFor(0, m_startAngle, DegreesPerUnit()));
 }
 
 pwxAngularRegulator::pwxAngularRegulator(wxWindow* parent, wxWindowID id,
@@ -154,33 +138,33 @@ pwxAngularRegulator::pwxAngularRegulator(wxWindow* parent, wxWindowID id,
                                          const wxSize& size, long style)
     : pwxAngularRegulator()
 {
-    m_size = UsableSize(size);
+    m_size = pwx::detail::UsableSize(size, kDefaultSize);
     Create(parent, id, pos, m_size, style, wxDefaultValidator, wxControlNameStr);
-    m_themeAttributes = wxControl::GetDefaultAttributes();
+    KeepThemeAttributes();
     SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
     SetAutoLayout(true);
     Refresh();
-    PlaceKnob(pwx::knob::KnobRadiansFor(0, m_startAngle, DegreesPerUnit()));
-    m_buffer = std::make_unique<wxBitmap>(m_size.x, m_size.y, -1);
+    PlaceKnob(pwx::angularregulator::KnobRadiansFor(0, m_startAngle, DegreesPerUnit()));
+    m_buffer.Make(m_size);
 }
 
 pwxAngularRegulator::~pwxAngularRegulator() = default;
 
 double pwxAngularRegulator::DegreesPerUnit() const
 {
-    return pwx::knob::DegreesPerUnit(m_valueMin, m_valueMax, m_startAngle, m_endAngle);
+    return pwx::angularregulator::DegreesPerUnit(m_valueMin, m_valueMax, m_startAngle, m_endAngle);
 }
 
 void pwxAngularRegulator::PlaceKnob(double radians)
 {
     m_knobAngle = radians;
-    const pwx::knob::Dial dial = pwx::knob::DialFor(m_size);
-    m_knobCentre = pwx::knob::KnobCentre(dial, m_knobAngle);
+    const pwx::angularregulator::Dial dial = pwx::angularregulator::DialFor(m_size);
+    m_knobCentre = pwx::angularregulator::KnobCentre(dial, m_knobAngle);
 }
 
 void pwxAngularRegulator::SetValue(int value)
 {
-    PlaceKnob(pwx::knob::KnobRadiansFor(value, m_startAngle, DegreesPerUnit()));
+    PlaceKnob(pwx::angularregulator::KnobRadiansFor(value, m_startAngle, DegreesPerUnit()));
     Refresh();
 }
 
@@ -236,16 +220,13 @@ void pwxAngularRegulator::AddTag(int value)
 
 wxRect pwxAngularRegulator::GetKnobRect() const
 {
-    return pwx::knob::KnobRect(m_knobCentre);
+    return pwx::angularregulator::KnobRect(m_knobCentre);
 }
 
 void pwxAngularRegulator::OnMouse(wxMouseEvent& event)
 {
     // Consumed in every case: nothing of the pointer's doings goes on to the parent.
-    const pwx::PointerStep step =
-        pwx::NextPointerStep(m_pointerState, event.GetEventType(), event.LeftIsDown());
-    m_pointerState = step.next;
-    if ( step.update )
+    if ( m_pointerState.Follow(event) )
     {
         m_lastPointer = event.GetPosition();
         UpdateFromPointer();
@@ -254,16 +235,17 @@ void pwxAngularRegulator::OnMouse(wxMouseEvent& event)
 
 void pwxAngularRegulator::UpdateFromPointer()
 {
-    const pwx::knob::Dial dial = pwx::knob::DialFor(m_size);
+    const pwx::angularregulator::Dial dial = pwx::angularregulator::DialFor(m_size);
     const double k = DegreesPerUnit();
     // Without an arc there is no value to map to (and the quotient would divide by zero).
     if ( k != 0.0 )
     {
-        const double theta = pwx::knob::PointerRadians(dial, m_lastPointer);
-        m_pointerValue = pwx::knob::PointerValue(theta * 180 / pwx::kPi, m_startAngle, k);
-        if ( pwx::knob::IsAccepted(m_pointerValue, m_valueMin, m_valueMax) )
+        const double theta = pwx::angularregulator::PointerRadians(dial, m_lastPointer);
+        m_pointerValue =
+            pwx::angularregulator::PointerValue(theta * 180 / pwx::kPi, m_startAngle, k);
+        if ( pwx::angularregulator::IsAccepted(m_pointerValue, m_valueMin, m_valueMax) )
         {
-            m_currentValue = pwx::knob::ValueFor(m_pointerValue);
+            m_currentValue = pwx::angularregulator::ValueFor(m_pointerValue);
             // The owner reads the new value while the knob still stands where it was.
             wxCommandEvent change(pwxEVT_ANGULARREG_CHANGE, GetId());
             change.SetEventObject(this);
@@ -278,9 +260,14 @@ void pwxAngularRegulator::UpdateFromPointer()
 void pwxAngularRegulator::OnPaint(wxPaintEvent& WXUNUSED(event))
 {
     wxPaintDC dc(this);
+    PaintTo(dc);
+}
+
+void pwxAngularRegulator::PaintTo(wxDC& window)
+{
     Compose();
-    wxMemoryDC memory(*m_buffer);
-    dc.Blit(0, 0, m_size.x, m_size.y, &memory, 0, 0, wxCOPY, false);
+    if ( m_buffer.IsOk() )
+        m_buffer.CopyTo(window, m_size);
 }
 
 bool pwxAngularRegulator::FaceKey::operator==(const FaceKey& other) const
@@ -301,30 +288,24 @@ pwxAngularRegulator::FaceKey pwxAngularRegulator::CurrentFaceKey() const
             m_tags, m_tagCount};
 }
 
-const wxBitmap& pwxAngularRegulator::Compose()
+void pwxAngularRegulator::Compose()
 {
-    if ( !m_buffer )  // made with the window; a control without one has nothing to compose into
-        return wxNullBitmap;
+    // The buffer is made with the window; a control without one has nothing to compose into.
+    if ( !m_buffer.IsOk() )
+        return;
     // Drawing the anti-aliased circles is nine tenths of a paint; they change far less often
     // than the knob moves.
-    const FaceKey key = CurrentFaceKey();
-    if ( !m_face || !(key == m_faceKey) )
-    {
-        if ( !m_face )
-            m_face = std::make_unique<wxBitmap>(m_size.x, m_size.y, -1);
-        wxMemoryDC memory(*m_face);
-        DrawFace(memory);
-        m_faceKey = key;
-    }
-    wxMemoryDC memory(*m_buffer);
-    memory.DrawBitmap(*m_face, 0, 0, false);
+    if ( m_face.Renew(CurrentFaceKey()) && m_face.Fit(m_size) )
+        DrawFace(m_face.FreshDC());
+    // The buffer's context is kept from paint to paint: the knob sets its own pen and brush.
+    wxMemoryDC& memory = m_buffer.DC();
+    memory.DrawBitmap(m_face.Bitmap(), 0, 0, false);
     DrawKnob(memory);
-    return *m_buffer;
 }
 
-void pwxAngularRegulator::OnEraseBackground(wxEraseEvent& WXUNUSED(event))
+const wxBitmap& pwxAngularRegulator::Picture()
 {
-    // The paint covers every pixel; erasing first would only flicker.
+    return m_buffer.IsOk() ? m_buffer.Bitmap() : wxNullBitmap;
 }
 
 void pwxAngularRegulator::Draw(wxDC& dc) const
@@ -350,36 +331,37 @@ void pwxAngularRegulator::DrawBackground(wxDC& dc) const
 
 void pwxAngularRegulator::DrawCircles(wxDC& dc) const
 {
-    const pwx::knob::Dial dial = pwx::knob::DialFor(m_size);
+    const pwx::angularregulator::Dial dial = pwx::angularregulator::DialFor(m_size);
     dc.SetPen(SolidPen(*wxBLACK, 1));
     dc.SetBrush(SolidBrush(*m_externalCircleColour));
     dc.DrawEllipse(dial.cx - dial.r, 0, 2 * dial.r, 2 * dial.r);
 
-    const int inner = dial.r - pwx::knob::Dial::kRingWidth;
+    const int inner = dial.r - pwx::angularregulator::Dial::kRingWidth;
     dc.SetPen(SolidPen(*wxBLACK, 1));
     dc.SetBrush(SolidBrush(*m_internalCircleColour));
-    dc.DrawEllipse(dial.cx - inner, pwx::knob::Dial::kRingWidth, 2 * inner, 2 * inner);
+    dc.DrawEllipse(dial.cx - inner, pwx::angularregulator::Dial::kRingWidth, 2 * inner, 2 * inner);
 }
 
 void pwxAngularRegulator::DrawLimits(wxDC& dc) const
 {
-    const pwx::knob::Dial dial = pwx::knob::DialFor(m_size);
+    const pwx::angularregulator::Dial dial = pwx::angularregulator::DialFor(m_size);
     dc.SetPen(SolidPen(*m_limitsColour, kLimitPenWidth));
-    for ( int degrees : {pwx::knob::StartLimitDegrees(m_startAngle), m_endAngle} )
+    for ( int degrees : {pwx::angularregulator::StartLimitDegrees(m_startAngle), m_endAngle} )
     {
-        const pwx::knob::Mark mark = pwx::knob::LimitMark(dial, degrees);
+        const pwx::angularregulator::Mark mark = pwx::angularregulator::LimitMark(dial, degrees);
         dc.DrawLine(mark.from, mark.to);
     }
 }
 
 void pwxAngularRegulator::DrawTags(wxDC& dc) const
 {
-    const pwx::knob::Dial dial = pwx::knob::DialFor(m_size);
+    const pwx::angularregulator::Dial dial = pwx::angularregulator::DialFor(m_size);
     const double k = DegreesPerUnit();
     dc.SetPen(SolidPen(*m_tagColour, 1));
     for ( int i = 0; i < m_tagCount; ++i )
     {
-        const pwx::knob::Mark mark = pwx::knob::TagMark(dial, m_tags[i], m_startAngle, k);
+        const pwx::angularregulator::Mark mark =
+            pwx::angularregulator::TagMark(dial, m_tags[i], m_startAngle, k);
         dc.DrawLine(mark.from, mark.to);
     }
 }

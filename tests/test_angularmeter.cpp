@@ -14,6 +14,7 @@
 #include <cmath>
 
 namespace am = pwx::angularmeter;
+using pwx::detail::PaintHooks;
 using pwxtest::DrawCall;
 using pwxtest::PixelAt;
 
@@ -257,7 +258,7 @@ protected:
     std::vector<DrawCall> Draw(const wxSize& client = kDemoSize)
     {
         m_dc.ClearCalls();
-        m_meter->Draw(m_dc, client);
+        PaintHooks::Draw(*m_meter, m_dc, client);
         return m_dc.GetCalls();
     }
 
@@ -488,11 +489,11 @@ TEST_F(AngularMeterDrawing, AZeroValueRangePaintsTheNeedleOnTheStartAngle)
 TEST_F(AngularMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
 {
     ConfigureAsDemo(m_meter);
-    const wxBitmap* buffer = &m_meter->GetBuffer();
+    const wxBitmap* buffer = &PaintHooks::Picture(*m_meter);
     for ( int round = 0; round < 3; ++round )
     {
         pwxtest::RecordingDC window(kDemoSize);
-        m_meter->PaintTo(window, kDemoSize);
+        PaintHooks::PaintTo(*m_meter, window, kDemoSize);
         ASSERT_EQ(window.GetCalls().size(), 1u);
         const DrawCall& blit = window.GetCalls()[0];
         EXPECT_EQ(blit.kind, DrawCall::Blit);
@@ -501,19 +502,19 @@ TEST_F(AngularMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
         EXPECT_EQ(blit.rop, wxCOPY);
         EXPECT_FALSE(blit.useMask);
     }
-    EXPECT_EQ(&m_meter->GetBuffer(), buffer) << "the same buffer every time";
-    EXPECT_EQ(m_meter->GetBuffer().GetSize(), kDemoSize);
-    EXPECT_FALSE(m_meter->GetBuffer().IsSameAs(wxNullBitmap));
+    EXPECT_EQ(&PaintHooks::Picture(*m_meter), buffer) << "the same buffer every time";
+    EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), kDemoSize);
+    EXPECT_FALSE(PaintHooks::Picture(*m_meter).IsSameAs(wxNullBitmap));
 }
 
 TEST_F(AngularMeterDrawing, ALargerWindowGetsOnlyWhatTheBufferHolds)
 {
     m_meter->SetSize(300, 260);
     pwxtest::RecordingDC window(wxSize(300, 260));
-    m_meter->PaintTo(window, m_meter->GetClientSize());
+    PaintHooks::PaintTo(*m_meter, window, m_meter->GetClientSize());
     ASSERT_EQ(window.GetCalls().size(), 1u);
     EXPECT_EQ(window.GetCalls()[0].rect, wxRect(0, 0, 200, 200));
-    EXPECT_EQ(m_meter->GetBuffer().GetSize(), kDemoSize);
+    EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), kDemoSize);
 }
 
 TEST_F(AngularMeterDrawing, EraseBackgroundIsConsumedWithoutDrawing)
@@ -530,7 +531,7 @@ TEST_F(AngularMeterDrawing, RepaintingAddsNoPensOrBrushesToTheCaches)
 {
     ConfigureAsDemo(m_meter);
     pwxtest::RecordingDC window(kDemoSize);
-    m_meter->PaintTo(window, kDemoSize);
+    PaintHooks::PaintTo(*m_meter, window, kDemoSize);
     // Colours no other test uses, so the next paint has to add them to the caches.
     const wxColour needle(1, 2, 3);
     const wxColour sector(4, 5, 6);
@@ -539,14 +540,14 @@ TEST_F(AngularMeterDrawing, RepaintingAddsNoPensOrBrushesToTheCaches)
 
     const size_t pensBefore = pwxtest::CachedPenCount();
     const size_t brushesBefore = pwxtest::CachedBrushCount();
-    m_meter->PaintTo(window, kDemoSize);
+    PaintHooks::PaintTo(*m_meter, window, kDemoSize);
     const size_t pens = pwxtest::CachedPenCount();
     const size_t brushes = pwxtest::CachedBrushCount();
     EXPECT_EQ(pens, pensBefore + 1) << "the needle pen comes from the cache";
     EXPECT_EQ(brushes, brushesBefore + 2) << "the needle and sector brushes come from the cache";
 
     for ( int round = 0; round < 50; ++round )
-        m_meter->PaintTo(window, kDemoSize);
+        PaintHooks::PaintTo(*m_meter, window, kDemoSize);
     EXPECT_EQ(pwxtest::CachedPenCount(), pens);
     EXPECT_EQ(pwxtest::CachedBrushCount(), brushes);
 }
@@ -605,7 +606,7 @@ TEST_F(AngularMeterDrawing, TheDemoFaceReachesAnOffScreenBitmap)
     ConfigureAsDemo(m_meter);
     const wxColour fill = m_meter->GetBackgroundColour();
     const wxImage image = pwxtest::PaintOffScreen(kDemoSize, *wxBLACK, [&](wxDC& dc) {
-        m_meter->Draw(dc, kDemoSize);
+        PaintHooks::Draw(*m_meter, dc, kDemoSize);
     });
     ExpectDemoDial(image, fill);
 }
@@ -614,13 +615,13 @@ TEST_F(AngularMeterDrawing, TheNeedleMovesWithTheValueInTheBuffer)
 {
     ConfigureAsDemo(m_meter, 0);
     pwxtest::RecordingDC window(kDemoSize);
-    m_meter->PaintTo(window, kDemoSize);
-    wxImage image = m_meter->GetBuffer().ConvertToImage();
+    PaintHooks::PaintTo(*m_meter, window, kDemoSize);
+    wxImage image = PaintHooks::Picture(*m_meter).ConvertToImage();
     EXPECT_EQ(PixelAt(image, OnDial(-20, 50).x, OnDial(-20, 50).y), kRed) << "at the start";
 
     m_meter->SetValue(151);
-    m_meter->PaintTo(window, kDemoSize);
-    image = m_meter->GetBuffer().ConvertToImage();
+    PaintHooks::PaintTo(*m_meter, window, kDemoSize);
+    image = PaintHooks::Picture(*m_meter).ConvertToImage();
     EXPECT_EQ(PixelAt(image, OnDial(199, 50).x, OnDial(199, 50).y), kRed) << "at 199 degrees";
     EXPECT_EQ(PixelAt(image, OnDial(16, 50).x, OnDial(16, 50).y), kWhite) << "no longer at 0";
 }

@@ -12,7 +12,9 @@
 #include <functional>
 #include <string>
 
-using pwx::knob::Dial;
+namespace ar = pwx::angularregulator;
+using ar::Dial;
+using pwx::detail::PaintHooks;
 using pwxtest::DrawCall;
 using pwxtest::PixelAt;
 
@@ -55,13 +57,13 @@ void ConfigureAsInTheDemo(pwxAngularRegulator* knob)
 
 TEST(KnobDial, IsCentredWithItsRadiiFromTheHeight)
 {
-    const Dial square = pwx::knob::DialFor(kDemoSize);
+    const Dial square = ar::DialFor(kDemoSize);
     EXPECT_EQ(square.cx, 50);
     EXPECT_EQ(square.cy, 50);
     EXPECT_EQ(square.r, 50);
     EXPECT_EQ(square.KnobRadius(), 28);
 
-    const Dial wide = pwx::knob::DialFor(wxSize(201, 81));
+    const Dial wide = ar::DialFor(wxSize(201, 81));
     EXPECT_EQ(wide.cx, 100);
     EXPECT_EQ(wide.cy, 40);
     EXPECT_EQ(wide.r, 40);
@@ -83,14 +85,14 @@ class KnobPointer : public testing::TestWithParam<PointerCase>
 TEST_P(KnobPointer, MapsTheDirectionFromTheCentreToAValue)
 {
     const PointerCase& c = GetParam();
-    const double degrees = pwx::knob::PointerDegrees(kDemoDial, c.point);
+    const double degrees = ar::PointerDegrees(kDemoDial, c.point);
     EXPECT_NEAR(degrees, c.degrees, 1e-9);
-    const double value = pwx::knob::PointerValue(degrees, -45, kDemoK);
+    const double value = ar::PointerValue(degrees, -45, kDemoK);
     EXPECT_NEAR(value, c.pointerValue, 0.005);
-    EXPECT_EQ(pwx::knob::IsAccepted(value, 0, 151), c.accepted);
+    EXPECT_EQ(ar::IsAccepted(value, 0, 151), c.accepted);
     if ( c.accepted )
     {
-        EXPECT_EQ(pwx::knob::ValueFor(value), c.value);
+        EXPECT_EQ(ar::ValueFor(value), c.value);
     }
 }
 
@@ -106,15 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KnobPointer, CountsTheDirectionsBelowTheStartFromTheStartOfTheArc)
 {
     // From start + 360 = 315 degrees up to a full turn.
-    const double at330 = pwx::knob::PointerValue(330, -45, kDemoK);
+    const double at330 = ar::PointerValue(330, -45, kDemoK);
     EXPECT_NEAR(at330, 8.71, 0.005);
-    EXPECT_EQ(pwx::knob::ValueFor(at330), 9);
-    EXPECT_DOUBLE_EQ(pwx::knob::PointerValue(315, -45, kDemoK), 0.0);
-    EXPECT_TRUE(pwx::knob::IsAccepted(pwx::knob::PointerValue(315, -45, kDemoK), 0, 151));
+    EXPECT_EQ(ar::ValueFor(at330), 9);
+    EXPECT_DOUBLE_EQ(ar::PointerValue(315, -45, kDemoK), 0.0);
+    EXPECT_TRUE(ar::IsAccepted(ar::PointerValue(315, -45, kDemoK), 0, 151));
 
     // Between the end (215) and start + 360 (315) the value lies past the maximum.
     for ( double degrees : {215.5, 250.0, 314.9} )
-        EXPECT_FALSE(pwx::knob::IsAccepted(pwx::knob::PointerValue(degrees, -45, kDemoK), 0, 151))
+        EXPECT_FALSE(ar::IsAccepted(ar::PointerValue(degrees, -45, kDemoK), 0, 151))
             << degrees;
 }
 
@@ -122,66 +124,66 @@ TEST(KnobPointer, DoesNotWrapWhenTheStartAngleIsNotNegative)
 {
     // 350 degrees on an arc from 10 to 190 lies after its end, not before its start.
     const double k = 180.0 / 100;
-    EXPECT_NEAR(pwx::knob::PointerValue(350, 10, k), 188.89, 0.005);
-    EXPECT_LT(pwx::knob::PointerValue(5, 10, k), 0.0);
+    EXPECT_NEAR(ar::PointerValue(350, 10, k), 188.89, 0.005);
+    EXPECT_LT(ar::PointerValue(5, 10, k), 0.0);
 }
 
 TEST(KnobPointer, TheEndAngleGivesExactlyTheMaximum)
 {
-    const double value = pwx::knob::PointerValue(215, -45, kDemoK);
+    const double value = ar::PointerValue(215, -45, kDemoK);
     EXPECT_EQ(value, 151.0);
-    EXPECT_TRUE(pwx::knob::IsAccepted(value, 0, 151));
-    EXPECT_EQ(pwx::knob::ValueFor(value), 151);
+    EXPECT_TRUE(ar::IsAccepted(value, 0, 151));
+    EXPECT_EQ(ar::ValueFor(value), 151);
 }
 
 TEST(KnobPointer, RoundsAcceptedValuesUp)
 {
-    EXPECT_EQ(pwx::knob::ValueFor(26.01), 27);
-    EXPECT_EQ(pwx::knob::ValueFor(27.0), 27);
-    EXPECT_EQ(pwx::knob::ValueFor(0.0), 0);
-    EXPECT_EQ(pwx::knob::ValueFor(-0.5), 0);
+    EXPECT_EQ(ar::ValueFor(26.01), 27);
+    EXPECT_EQ(ar::ValueFor(27.0), 27);
+    EXPECT_EQ(ar::ValueFor(0.0), 0);
+    EXPECT_EQ(ar::ValueFor(-0.5), 0);
 }
 
 TEST(KnobPointer, AcceptsOnlyValuesWithinTheRange)
 {
-    EXPECT_TRUE(pwx::knob::IsAccepted(10.0, 10, 20));
-    EXPECT_TRUE(pwx::knob::IsAccepted(20.0, 10, 20));
-    EXPECT_FALSE(pwx::knob::IsAccepted(9.999, 10, 20));
-    EXPECT_FALSE(pwx::knob::IsAccepted(20.001, 10, 20));
-    EXPECT_FALSE(pwx::knob::IsAccepted(std::nan(""), 10, 20));
+    EXPECT_TRUE(ar::IsAccepted(10.0, 10, 20));
+    EXPECT_TRUE(ar::IsAccepted(20.0, 10, 20));
+    EXPECT_FALSE(ar::IsAccepted(9.999, 10, 20));
+    EXPECT_FALSE(ar::IsAccepted(20.001, 10, 20));
+    EXPECT_FALSE(ar::IsAccepted(std::nan(""), 10, 20));
 }
 
 TEST(KnobPlacement, PutsTheKnobAtTheStartAndTheEndOfTheDemoArc)
 {
-    const double atZero = pwx::knob::KnobRadiansFor(0, -45, kDemoK);
+    const double atZero = ar::KnobRadiansFor(0, -45, kDemoK);
     EXPECT_DOUBLE_EQ(atZero, pwx::DegreesToRadians(315));
-    EXPECT_EQ(pwx::knob::KnobRect(pwx::knob::KnobCentre(kDemoDial, atZero)),
+    EXPECT_EQ(ar::KnobRect(ar::KnobCentre(kDemoDial, atZero)),
               wxRect(25, 64, 10, 10));
 
-    const double atMax = pwx::knob::KnobRadiansFor(151, -45, kDemoK);
-    EXPECT_EQ(pwx::knob::KnobRect(pwx::knob::KnobCentre(kDemoDial, atMax)),
+    const double atMax = ar::KnobRadiansFor(151, -45, kDemoK);
+    EXPECT_EQ(ar::KnobRect(ar::KnobCentre(kDemoDial, atMax)),
               wxRect(67, 61, 10, 10));
 }
 
 TEST(KnobMarks, LimitMarksRunInwardsFromTheEdgeAtBothEndsOfTheArc)
 {
-    EXPECT_EQ(pwx::knob::StartLimitDegrees(-45), 315);
-    EXPECT_EQ(pwx::knob::StartLimitDegrees(10), 10);
+    EXPECT_EQ(ar::StartLimitDegrees(-45), 315);
+    EXPECT_EQ(ar::StartLimitDegrees(10), 10);
 
-    const pwx::knob::Mark start = pwx::knob::LimitMark(kDemoDial, 315);
+    const ar::Mark start = ar::LimitMark(kDemoDial, 315);
     EXPECT_EQ(start.from, wxPoint(14, 85));
     EXPECT_EQ(start.to, wxPoint(19, 80));
-    const pwx::knob::Mark end = pwx::knob::LimitMark(kDemoDial, 215);
+    const ar::Mark end = ar::LimitMark(kDemoDial, 215);
     EXPECT_EQ(end.from, wxPoint(90, 78));
     EXPECT_EQ(end.to, wxPoint(85, 74));
 }
 
 TEST(KnobMarks, TagMarksLieAtTheirValues)
 {
-    const pwx::knob::Mark forty = pwx::knob::TagMark(kDemoDial, 40, -45, kDemoK);
+    const ar::Mark forty = ar::TagMark(kDemoDial, 40, -45, kDemoK);
     EXPECT_EQ(forty.from, wxPoint(5, 30));
     EXPECT_EQ(forty.to, wxPoint(11, 33));
-    const pwx::knob::Mark hundred = pwx::knob::TagMark(kDemoDial, 100, -45, kDemoK);
+    const ar::Mark hundred = ar::TagMark(kDemoDial, 100, -45, kDemoK);
     EXPECT_EQ(hundred.from, wxPoint(80, 11));
     EXPECT_EQ(hundred.to, wxPoint(75, 16));
 }
@@ -189,18 +191,18 @@ TEST(KnobMarks, TagMarksLieAtTheirValues)
 TEST(KnobMarks, ATagMarkCanLieAPixelOffTheLimitMarkAtTheSameAngle)
 {
     // Value 0 sits on the start limit; the two truncations differ in x there.
-    const pwx::knob::Mark tag = pwx::knob::TagMark(kDemoDial, 0, -45, kDemoK);
-    const pwx::knob::Mark limit = pwx::knob::LimitMark(kDemoDial, 315);
+    const ar::Mark tag = ar::TagMark(kDemoDial, 0, -45, kDemoK);
+    const ar::Mark limit = ar::LimitMark(kDemoDial, 315);
     EXPECT_EQ(tag.from, wxPoint(15, 85));
     EXPECT_EQ(limit.from, wxPoint(14, 85));
 }
 
 TEST(KnobRange, AnEmptyOrReversedRangeHasNoDegreesPerUnit)
 {
-    EXPECT_DOUBLE_EQ(pwx::knob::DegreesPerUnit(0, 151, -45, 215), kDemoK);
-    EXPECT_EQ(pwx::knob::DegreesPerUnit(5, 5, -45, 215), 0.0);
-    EXPECT_EQ(pwx::knob::DegreesPerUnit(151, 0, -45, 215), 0.0);
-    EXPECT_TRUE(std::isfinite(pwx::knob::DegreesPerUnit(INT_MIN, INT_MAX, -45, 215)));
+    EXPECT_DOUBLE_EQ(ar::DegreesPerUnit(0, 151, -45, 215), kDemoK);
+    EXPECT_EQ(ar::DegreesPerUnit(5, 5, -45, 215), 0.0);
+    EXPECT_EQ(ar::DegreesPerUnit(151, 0, -45, 215), 0.0);
+    EXPECT_TRUE(std::isfinite(ar::DegreesPerUnit(INT_MIN, INT_MAX, -45, 215)));
 }
 
 // The control.
@@ -227,7 +229,7 @@ protected:
     std::vector<DrawCall> Record()
     {
         pwxtest::RecordingDC dc(kDemoSize);
-        m_knob->Draw(dc);
+        PaintHooks::Draw(*m_knob, dc);
         return dc.GetCalls();
     }
 
@@ -552,7 +554,7 @@ TEST(KnobDrawing, DrawsNoTagMarksWithoutTagsAndUsesTheStockDefaults)
     auto* knob = new pwxAngularRegulator(frame.Parent(), wxID_ANY, "", wxPoint(0, 0), kDemoSize,
                                          wxNO_BORDER);
     pwxtest::RecordingDC dc(kDemoSize);
-    knob->Draw(dc);
+    PaintHooks::Draw(*knob, dc);
     const std::vector<DrawCall> calls = dc.GetCalls();
     ASSERT_EQ(calls.size(), 6u);  // clear, two circles, two limits, knob
     EXPECT_EQ(calls[1].brushColour, kLightGrey);
@@ -566,8 +568,8 @@ TEST_F(KnobControl, PaintsTheFaceIntoABitmap)
 {
     m_frame.Parent()->SetBackgroundColour(wxColour(200, 100, 50));
     m_knob->SetBackgroundColour(wxColour(200, 100, 50));
-    const wxImage image = pwxtest::PaintOffScreen(kDemoSize, *wxBLACK,
-                                                  [this](wxDC& dc) { m_knob->Draw(dc); });
+    const wxImage image = pwxtest::PaintOffScreen(
+        kDemoSize, *wxBLACK, [this](wxDC& dc) { PaintHooks::Draw(*m_knob, dc); });
     EXPECT_EQ(PixelAt(image, 2, 2), wxColour(200, 100, 50)) << "corner outside the ring";
     EXPECT_EQ(PixelAt(image, 50, 5), kRing) << "the ring, top";
     EXPECT_EQ(PixelAt(image, 50, 40), kBlue) << "the disc";
@@ -609,7 +611,7 @@ TEST_F(KnobControl, AnEmptyRangeTakesNoPointerInputAndPlacesValuesAtTheStart)
     // Every tag mark lies on the start angle.
     const std::vector<DrawCall> lines = [this] {
         pwxtest::RecordingDC dc(kDemoSize);
-        m_knob->Draw(dc);
+        PaintHooks::Draw(*m_knob, dc);
         return dc.CallsOf(DrawCall::Line);
     }();
     ASSERT_EQ(lines.size(), 4u);
@@ -631,7 +633,7 @@ TEST_F(KnobControl, KeepsTwentyTagsAndDropsTheRest)
         m_knob->AddTag(i * 5);
     EXPECT_EQ(m_knob->GetTagCount(), pwxAngularRegulator::kMaxTags);
     pwxtest::RecordingDC dc(kDemoSize);
-    m_knob->Draw(dc);
+    PaintHooks::Draw(*m_knob, dc);
     EXPECT_EQ(dc.CallsOf(DrawCall::Line).size(), 2u + 20u);
 }
 
@@ -649,7 +651,7 @@ TEST(KnobWithoutWindow, AcceptsItsOperationsAndCanBeDestroyed)
     pwxtest::SendMouse(knob, wxEVT_LEFT_DOWN, 0, 0, true);
     // The pointer is on the centre of a 0 x 0 dial, which counts as 180 degrees: the end.
     EXPECT_EQ(knob->GetValue(), 10);
-    EXPECT_FALSE(knob->Compose().IsOk()) << "there is no bitmap to compose into";
+    EXPECT_FALSE(PaintHooks::Composed(*knob).IsOk()) << "there is no bitmap to compose into";
     delete knob;
 }
 
@@ -676,7 +678,7 @@ wxImage DrawnStraight(pwxAngularRegulator* knob, const wxSize& size)
     wxBitmap bitmap(size.x, size.y, -1);
     {
         wxMemoryDC dc(bitmap);
-        knob->Draw(dc);
+        PaintHooks::Draw(*knob, dc);
     }
     return bitmap.ConvertToImage();
 }
@@ -752,13 +754,13 @@ TEST_P(KnobFacePicture, IsTheStraightforwardDrawingPixelForPixel)
     auto* knob = new pwxAngularRegulator(frame.Parent(), kId, "", wxPoint(0, 0), c.size,
                                          wxNO_BORDER);
     ConfigureAsInTheDemo(knob);
-    knob->Compose();
+    PaintHooks::Compose(*knob);
     c.change(knob);
     // The ends of the range, values beyond them, and the tags' values.
     for ( int value : {0, 1, 40, 75, 100, 150, 151, 152, -30, 400} )
     {
         knob->SetValue(value);
-        const wxImage composed = knob->Compose().ConvertToImage();
+        const wxImage composed = PaintHooks::Composed(*knob).ConvertToImage();
         EXPECT_EQ(FirstDifference(composed, DrawnStraight(knob, c.size)), "")
             << "value " << value;
     }
@@ -772,9 +774,9 @@ TEST_F(KnobControl, DrawsTheFaceAgainWhenALentColourChangesInPlace)
 {
     wxColour ring(82, 150, 243);
     m_knob->SetExternalCircleColour(&ring);
-    m_knob->Compose();
+    PaintHooks::Compose(*m_knob);
     ring = kOrange;
-    const wxImage composed = m_knob->Compose().ConvertToImage();
+    const wxImage composed = PaintHooks::Composed(*m_knob).ConvertToImage();
     EXPECT_EQ(PixelAt(composed, 50, 5), kOrange) << "the ring, top";
     EXPECT_EQ(FirstDifference(composed, DrawnStraight(m_knob, kDemoSize)), "");
 }

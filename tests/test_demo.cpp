@@ -554,7 +554,7 @@ TEST(DemoMeters, TheDialShowsThreeSectorsNineLabelsAndTheNeedleAt89Degrees)
     EXPECT_EQ(meter->GetNeedleOffset(), 109);
 
     pwxtest::RecordingDC dc(meter->GetClientSize());
-    meter->Draw(dc, meter->GetClientSize());
+    pwx::detail::PaintHooks::Draw(*meter, dc, meter->GetClientSize());
     const std::vector<pwxtest::DrawCall> arcs = dc.CallsOf(pwxtest::DrawCall::EllipticArc);
     ASSERT_EQ(arcs.size(), 3u) << "the fourth colour is never used";
     EXPECT_EQ(arcs[0].brushColour, wxColour(255, 255, 255));

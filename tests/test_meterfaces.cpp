@@ -38,14 +38,35 @@ const wxFont& SmallFont()
     return font;
 }
 
+// A paint's first half, in the meter's buffer, and the buffer it leaves.
+void ComposeOffScreen(pwxAngularMeter& meter, const wxSize& client)
+{
+    pwx::detail::PaintHooks::Compose(meter, client);
+}
+
+const wxBitmap& Buffer(pwxAngularMeter& meter)
+{
+    return pwx::detail::PaintHooks::Picture(meter);
+}
+
+void ComposeOffScreen(pwxLinearMeter& meter, const wxSize& client)
+{
+    meter.PaintOffScreen(client);
+}
+
+const wxBitmap& Buffer(pwxLinearMeter& meter)
+{
+    return meter.GetBuffer();
+}
+
 // The straightforward picture: Draw() in a fresh context on a bitmap of the buffer's kind.
 template <class Meter>
-wxImage DrawnFresh(const Meter& meter, const wxSize& client)
+wxImage DrawnFresh(Meter& meter, const wxSize& client)
 {
-    wxBitmap bitmap(meter.GetBuffer().GetWidth(), meter.GetBuffer().GetHeight(), -1);
+    wxBitmap bitmap(Buffer(meter).GetWidth(), Buffer(meter).GetHeight(), -1);
     {
         wxMemoryDC dc(bitmap);
-        meter.Draw(dc, client);
+        pwx::detail::PaintHooks::Draw(meter, dc, client);
     }
     return bitmap.ConvertToImage();
 }
@@ -101,8 +122,8 @@ wxRect BlendedArea(const pwxLinearMeter&, const wxSize&)
 template <class Meter>
 void ExpectPaintMatchesDraw(Meter& meter, const wxSize& client, const std::string& what)
 {
-    meter.PaintOffScreen(client);
-    EXPECT_EQ(Difference(meter.GetBuffer().ConvertToImage(), DrawnFresh(meter, client),
+    ComposeOffScreen(meter, client);
+    EXPECT_EQ(Difference(Buffer(meter).ConvertToImage(), DrawnFresh(meter, client),
                          BlendedArea(meter, client)),
               "")
         << what;
@@ -114,7 +135,7 @@ template <class Meter>
 void PaintUnseen(Meter& meter, int value, const wxSize& client)
 {
     meter.SetValue(value);
-    meter.PaintOffScreen(client);
+    ComposeOffScreen(meter, client);
 }
 
 // Values inside, at and beyond the ends of the demo's range 0..151.

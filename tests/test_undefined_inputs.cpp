@@ -109,7 +109,7 @@ const NullColourCase kNullColourCases[] = {
                                            wxNO_BORDER);
          r->AddTag(40);
          r->SetValue(30);
-         draw = [r](wxDC& dc) { r->Draw(dc); };
+         draw = [r](wxDC& dc) { pwx::detail::PaintHooks::Draw(*r, dc); };
          setAll = [r](const wxColour* c) {
              r->SetExternalCircleColour(c);
              r->SetInternalCircleColour(c);
@@ -158,7 +158,7 @@ TEST(NullFont, LeavesTheDialsLabelsInItsDefaultFont)
     meter->SetLabelFont(wxNullFont);
 
     RecordingDC dc(wxSize(200, 200));
-    meter->Draw(dc, wxSize(200, 200));
+    pwx::detail::PaintHooks::Draw(*meter, dc, wxSize(200, 200));
     const std::vector<DrawCall> labels = dc.CallsOf(DrawCall::RotatedText);
     ASSERT_EQ(labels.size(), 3u);
     for ( const DrawCall& label : labels )

@@ -1,10 +1,11 @@
 #ifndef PWX_ANGULARMETER_H
 #define PWX_ANGULARMETER_H
 
+#include <pwx/detail/painting.h>
+
 #include <wx/window.h>
 #include <wx/bitmap.h>
 #include <wx/colour.h>
-#include <wx/dcmemory.h>
 #include <wx/font.h>
 
 #include <array>
@@ -12,6 +13,11 @@
 #include <vector>
 
 class wxDC;
+
+namespace pwx::detail {
+class AngularMeterFace;
+struct AngularMeterFaceKey;
+} // namespace pwx::detail
 
 /// The dial's arithmetic, apart from any window or DC, so that what is painted can be checked
 /// number by number. Angles are dial angles in degrees (see pwx/dialangle.h); w and h are the
@@ -125,7 +131,7 @@ wxPoint ValueTextOrigin(const wxSize& client);
 /// The bitmap keeps the construction size; a meter made larger later paints only that much.
 /// A construction size whose width or height is not positive (wxDefaultSize, for instance) is
 /// taken as kDefaultSize in that direction.
-class pwxAngularMeter : public wxWindow
+class pwxAngularMeter : public pwx::detail::SelfPainted<wxWindow>
 {
 public:
     /// The size taken for a non-positive width or height.
@@ -183,55 +189,30 @@ public:
     /// Stores whether the value is written under the hub; does not repaint.
     void ShowValueText(bool show);
 
-    /// Draws the whole face for a client area of @a clientSize into @a dc with the
-    /// straightforward vector drawing, as a paint would without any of the meter's kept
-    /// pictures. @a dc should be fresh: the labels take its default text colour.
-    void Draw(wxDC& dc, const wxSize& clientSize) const;
-    /// What a paint does: composes the face for a client area of @a clientSize in the
-    /// off-screen bitmap and copies it to @a window in one wxCOPY blit, at most the bitmap's
-    /// size.
-    void PaintTo(wxDC& window, const wxSize& clientSize);
-    /// The first half of a paint: composes the face for a client area of @a clientSize in the
-    /// off-screen bitmap, without touching the window.
-    void PaintOffScreen(const wxSize& clientSize);
-    /// The off-screen bitmap, owned by the meter, holding the picture of the last paint; the
-    /// same bitmap for the life of the meter.
-    const wxBitmap& GetBuffer() const;
-
 private:
+    friend struct pwx::detail::PaintHooks;
+
     void OnPaint(wxPaintEvent& event);
-    void OnEraseBackground(wxEraseEvent& event);
 
-    // Everything a paint draws that no value changes, as it stands when the face is built.
-    struct FaceKey
-    {
-        wxSize client;
-        int valueMin;
-        int valueMax;
-        int startAngle;
-        int endAngle;
-        int tickCount;
-        int sectorCount;
-        std::array<wxColour, pwx::angularmeter::kSectorSlots> sectorColours;
-        wxFont font;
-        wxColour fillColour;
-        wxColour borderColour;
+    // The steps of a paint (see pwx::detail::PaintHooks), each for a client area of
+    // @a clientSize. Draw() draws the whole face straightforwardly, as a paint would without
+    // any of the kept pictures; @a dc should be fresh, the labels take its default text colour.
+    void Draw(wxDC& dc, const wxSize& clientSize) const;
+    void Compose(const wxSize& clientSize);
+    // The off-screen bitmap, the same for the life of the meter, as the last paint left it.
+    const wxBitmap& Picture();
+    void PaintTo(wxDC& window, const wxSize& clientSize);
 
-        bool operator==(const FaceKey& other) const;
-    };
-    FaceKey CurrentFaceKey(const wxSize& client) const;
-    wxMemoryDC& BufferDC();
-    void Compose(wxMemoryDC& memory, const wxSize& client);
-    wxRect MovingArea(const wxSize& client) const;
+    pwx::detail::AngularMeterFaceKey CurrentFaceKey(const wxSize& client) const;
     void DrawStaticFace(wxDC& dc, const wxSize& client) const;
     void DrawMovingParts(wxDC& dc, const wxSize& client) const;
 
     void DrawFrame(wxDC& dc, const wxSize& client) const;
     void DrawSectors(wxDC& dc, const wxSize& client) const;
     void DrawTicks(wxDC& dc, const wxSize& client) const;
-    void DrawNeedle(wxDC& dc, const wxSize& client) const;
+    std::vector<wxPoint> NeedleOutline(const wxSize& client) const;
+    void DrawNeedle(wxDC& dc, const std::vector<wxPoint>& outline) const;
     void DrawHub(wxDC& dc, const wxRect& hub) const;
-    void DrawHubFromSprite(wxMemoryDC& memory, const wxSize& client);
     void DrawValueText(wxDC& dc, const wxSize& client) const;
 
     int m_valueMin;
@@ -244,29 +225,15 @@ private:
     int m_value;              // as last passed to SetValue
     bool m_showValueText;
     std::array<wxColour, pwx::angularmeter::kSectorSlots> m_sectorColours;  // unset: not drawn
-    std::unique_ptr<wxBitmap> m_buffer;  // off-screen picture, construction size
-    // Selects m_buffer from a paint on, until GetBuffer() hands the bitmap out: while it is
-    // selected the bitmap's own pixels may lag behind the context's.
-    mutable std::unique_ptr<wxMemoryDC> m_bufferDC;
+    // The off-screen picture, construction size. Its context is kept from a paint on, until
+    // Picture() hands the bitmap out: making one costs as much as a good part of the paint.
+    pwx::detail::KeptPicture m_buffer;
     wxFont m_font;
     wxColour m_needleColour;
     wxColour m_fillColour;    // the background colour at construction
     wxColour m_borderColour;  // likewise, so the border is invisible by default
-    // The static face (frame, sectors, radii, ticks and labels) as the last paint found it,
-    // with the settings it was drawn from. A paint that finds other settings draws it again.
-    // It stays selected into a context of its own between paints, which only read it: making a
-    // context costs about as much as the copy.
-    std::unique_ptr<wxBitmap> m_face;
-    std::unique_ptr<wxMemoryDC> m_faceDC;
-    FaceKey m_faceKey;
-    // Where the last paint drew over the face in the buffer; empty when the whole buffer may
-    // differ from the face (no paint yet, the face drawn again, the value text shown).
-    wxRect m_movingArea;
-    // The hub over transparency, with a margin for its rim, in the needle colour it was drawn
-    // with; selected into a context of its own like the face.
-    std::unique_ptr<wxBitmap> m_hubSprite;
-    std::unique_ptr<wxMemoryDC> m_hubSpriteDC;
-    wxColour m_hubColour;
+    // The face under the needle and the hub, kept between paints.
+    std::unique_ptr<pwx::detail::AngularMeterFace> m_face;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,6 +1,7 @@
 #ifndef PWX_ANGULARREGULATOR_H
 #define PWX_ANGULARREGULATOR_H
 
+#include <pwx/detail/painting.h>
 #include <pwx/dialangle.h>
 #include <pwx/events.h>
 #include <pwx/pointerdrag.h>
@@ -10,7 +11,6 @@
 #include <wx/control.h>
 
 #include <array>
-#include <memory>
 
 class wxDC;
 
@@ -19,7 +19,7 @@ class wxDC;
 /// else, so what is drawn and what the pointer hits cannot disagree.
 ///
 /// Angles are dial angles (see pwx/dialangle.h): 0 degrees points left, 90 up, growing clockwise.
-namespace pwx::knob {
+namespace pwx::angularregulator {
 
 /// The dial of a control of a given size. Every radius derives from the height, so a control
 /// wider than high shows its dial centred with empty space at both sides.
@@ -93,7 +93,7 @@ int StartLimitDegrees(int startAngle);
 /// taken from the centre, so a tag mark can lie one pixel off a limit mark at the same angle.
 Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 
-} // namespace pwx::knob
+} // namespace pwx::angularregulator
 
 /// A rotary knob: a ring around a disc, two limit marks at the ends of the usable arc, optional
 /// tag marks, and a small round knob that the user turns with the left mouse button.
@@ -130,8 +130,8 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 ///   kDefaultSize in that direction.
 /// - The default constructor makes a control without a window: it keeps the defaults above,
 ///   accepts the setters, SetValue and mouse events (as on a 0 x 0 dial, whose centre counts as
-///   pointing right) and may be destroyed; it never paints, and Draw and Compose need a window.
-class pwxAngularRegulator : public wxControl
+///   pointing right) and may be destroyed; it never paints.
+class pwxAngularRegulator : public pwx::detail::SelfPainted<wxControl>
 {
 public:
     /// Capacity of the tag table.
@@ -180,28 +180,23 @@ public:
     /// Where the knob is drawn now: its 10 x 10 bounding box in client pixels.
     wxRect GetKnobRect() const;
 
-    /// Composes the whole picture, as a paint does before copying it to the window, into any DC
-    /// (the control's own off-screen bitmap when it paints). Needs a control with a window.
-    void Draw(wxDC& dc) const;
-
-    /// Composes the picture in the control's off-screen bitmap exactly as a paint does before
-    /// its Blit, and returns that bitmap. Everything but the knob comes from a picture kept
-    /// between paints, drawn again whenever anything it shows has changed: the background, a
-    /// colour (also one changed through the pointer the control borrows), the range, the
-    /// angles or the tags. The result is the picture Draw gives, pixel for pixel. The bitmap
-    /// stays the control's. Without a window there is no bitmap: returns wxNullBitmap and
-    /// draws nothing.
-    const wxBitmap& Compose();
-
-    /// The theme's font and colours, asked of the theme once when the control is made: a
-    /// control of the toolkit asks again each time a paint opens its context, at a cost
-    /// comparable to composing the whole picture.
-    wxVisualAttributes GetDefaultAttributes() const override { return m_themeAttributes; }
-
 private:
+    friend struct pwx::detail::PaintHooks;
+
     void OnMouse(wxMouseEvent& event);
     void OnPaint(wxPaintEvent& event);
-    void OnEraseBackground(wxEraseEvent& event);
+
+    // The steps of a paint (see pwx::detail::PaintHooks), all at the construction size.
+    // Draw() draws the whole picture straightforwardly into any DC. Compose() composes it in
+    // the off-screen bitmap: everything but the knob comes from a picture kept between paints,
+    // drawn again whenever anything it shows has changed (the background, a colour, also one
+    // changed through the pointer the control borrows, the range, the angles or the tags), so
+    // that the result is the picture Draw() gives, pixel for pixel. Without a window there is
+    // no bitmap: Compose() and PaintTo() draw nothing and Picture() is wxNullBitmap.
+    void Draw(wxDC& dc) const;
+    void Compose();
+    const wxBitmap& Picture();
+    void PaintTo(wxDC& window);
 
     void UpdateFromPointer();
     void PlaceKnob(double radians);
@@ -233,7 +228,7 @@ private:
     void DrawTags(wxDC& dc) const;
     void DrawKnob(wxDC& dc) const;
 
-    pwx::PointerState m_pointerState = pwx::PointerState::Outside;
+    pwx::PointerTracker m_pointerState;  // outside, inside or dragging
     int m_valueMin = 0;
     int m_valueMax = 100;
     int m_startAngle = -45;           // degrees; the value 0 lies here
@@ -252,10 +247,8 @@ private:
     std::array<int, kMaxTags> m_tags{};
     int m_tagCount = 0;
     pwx::DialPoint m_knobCentre{0.0, 0.0};  // centre minus R (cos, sin) of the knob angle
-    std::unique_ptr<wxBitmap> m_buffer;     // the picture is composed here, then blitted
-    std::unique_ptr<wxBitmap> m_face;       // the picture without the knob
-    FaceKey m_faceKey{};                    // what m_face shows
-    wxVisualAttributes m_themeAttributes;  // the theme's, as they were at creation
+    pwx::detail::KeptPicture m_buffer;      // the picture is composed here, then copied
+    pwx::detail::KeyedPicture<FaceKey> m_face;  // the picture without the knob
 
     wxDECLARE_DYNAMIC_CLASS(pwxAngularRegulator);
     wxDECLARE_EVENT_TABLE();

@@ -1,0 +1,62 @@
+#include "angularmeterface.h"
+
+#include <wx/dc.h>
+
+namespace pwx::detail {
+
+bool AngularMeterFaceKey::operator==(const AngularMeterFaceKey& other) const
+{
+    return client == other.client && valueMin == other.valueMin && valueMax == other.valueMax &&
+           startAngle == other.startAngle && endAngle == other.endAngle &&
+           tickCount == other.tickCount && sectorCount == other.sectorCount &&
+           sectorColours == other.sectorColours && font == other.font &&
+           fillColour == other.fillColour && borderColour == other.borderColour;
+}
+
+void AngularMeterFace::Restore(wxDC& buffer, const wxSize& size, const AngularMeterFaceKey& key,
+                               const std::function<void(wxDC&)>& drawFace)
+{
+    if ( m_face.Renew(key) )
+    {
+        m_movingArea = wxRect();
+        if ( !m_face.Fit(size) )
+            return;
+        drawFace(m_face.FreshDC());
+    }
+
+    // The buffer still holds the last paint, which differs from the face only where the
+    // needle, the hub and the value text were; copying back just that much costs a fraction
+    // of the whole copy. An empty area stands for "unknown": the whole face is copied.
+    const wxRect restore = m_movingArea.IsEmpty() ? wxRect(m_face.GetSize()) : m_movingArea;
+    buffer.Blit(restore.x, restore.y, restore.width, restore.height, &m_face.DC(), restore.x,
+                restore.y, wxCOPY, false);
+}
+
+void AngularMeterFace::LayHub(wxDC& buffer, const wxRect& hub, const wxColour& colour,
+                              const std::function<void(wxDC&, const wxRect&)>& drawHub)
+{
+    // The hub is the same circle in every paint, but its anti-aliased rim blends with what lies
+    // under it, the needle included. It is drawn once over transparency and laid over the
+    // needle: the blend then happens at the copy, as it would at the drawing.
+    if ( !m_hubSprite.IsOk() || m_hubColour != colour )
+    {
+        m_hubSprite.Adopt(ClearSprite(hub.GetSize() + wxSize(2 * kMargin, 2 * kMargin)));
+        drawHub(m_hubSprite.DC(), wxRect(kMargin, kMargin, hub.width, hub.height));
+        m_hubColour = colour;
+    }
+    const wxSize sprite = m_hubSprite.GetSize();
+    buffer.Blit(hub.x - kMargin, hub.y - kMargin, sprite.x, sprite.y, &m_hubSprite.DC(), 0, 0,
+                wxCOPY, false);
+}
+
+void AngularMeterFace::DrewOver(const std::vector<wxPoint>& outline, const wxRect& hub)
+{
+    wxRect area = hub;
+    for ( const wxPoint& p : outline )
+        area.Union(wxRect(p, wxSize(1, 1)));
+    // The pen's half width, the half-pixel offset of odd pens and the anti-aliased fringe all
+    // stay within the margin.
+    m_movingArea = area.Inflate(kMargin).Intersect(wxRect(m_face.GetSize()));
+}
+
+} // namespace pwx::detail

@@ -1,0 +1,82 @@
+#ifndef PWX_ANGULARMETERFACE_H
+#define PWX_ANGULARMETERFACE_H
+
+// What the dial meter keeps between paints: its static face, where the last paint drew over
+// it, and the hub drawn once over transparency. Private to the library.
+
+#include "pwx/angularmeter.h"
+#include "pwx/detail/painting.h"
+
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace pwx::detail {
+
+/// Everything a paint of the dial draws that no value changes, as it stands when the face is
+/// drawn.
+struct AngularMeterFaceKey
+{
+    wxSize client;
+    int valueMin;
+    int valueMax;
+    int startAngle;
+    int endAngle;
+    int tickCount;
+    int sectorCount;
+    std::array<wxColour, pwx::angularmeter::kSectorSlots> sectorColours;
+    wxFont font;
+    wxColour fillColour;
+    wxColour borderColour;
+
+    bool operator==(const AngularMeterFaceKey& other) const;
+};
+
+/// The dial's face under the moving parts. The face (frame, sectors, radii, ticks and labels)
+/// is the costly part of a paint, the labels above all, and changes only with the settings: it
+/// is drawn once and copied back into the meter's buffer under each paint's needle. The face
+/// and the hub sprite stay selected into contexts of their own between paints, which only
+/// read them: making a context costs about as much as the copy.
+class AngularMeterFace
+{
+public:
+    /// Pixels around the outline of the needle and the hub that their drawing may touch.
+    static constexpr int kMargin = 3;
+
+    /// Brings @a buffer (of @a size) back to the bare face for @a key, drawing the face first
+    /// with @a drawFace, in a fresh context, when the key differs from the one it was drawn
+    /// for. A buffer that holds the last paint over the same face gets back only where that
+    /// paint drew over it.
+    void Restore(wxDC& buffer, const wxSize& size, const AngularMeterFaceKey& key,
+                 const std::function<void(wxDC&)>& drawFace);
+
+    /// Lays the hub over @a buffer at @a hub: drawn by @a drawHub into the rectangle it is
+    /// given, over transparency, again only when the needle @a colour it is outlined with
+    /// changes.
+    void LayHub(wxDC& buffer, const wxRect& hub, const wxColour& colour,
+                const std::function<void(wxDC&, const wxRect&)>& drawHub);
+
+    /// Records that the paint drew over the face only around the needle's @a outline and the
+    /// @a hub: the next Restore() copies back just that much.
+    void DrewOver(const std::vector<wxPoint>& outline, const wxRect& hub);
+    /// Records that the paint drew where the face cannot tell (the value text, whose extent
+    /// is not measured): the next Restore() copies the whole face.
+    void DrewOverAnywhere() { m_movingArea = wxRect(); }
+
+private:
+    KeyedPicture<AngularMeterFaceKey> m_face;
+    // Where the last paint drew over the face in the buffer; empty when the whole buffer may
+    // differ from the face (no paint yet, the face drawn again, the value text shown).
+    wxRect m_movingArea;
+    // The hub with a margin for its rim, in the needle colour it was drawn with.
+    KeptPicture m_hubSprite;
+    wxColour m_hubColour;
+};
+
+} // namespace pwx::detail
+
+#endif // PWX_ANGULARMETERFACE_H
