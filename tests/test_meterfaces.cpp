@@ -40,14 +40,26 @@ const wxFont& SmallFont()
 
 // The straightforward picture: Draw() in a fresh context on a bitmap of the buffer's kind.
 template <class Meter>
-wxImage DrawnFresh(const Meter& meter, const wxSize& client)
+wxImage DrawnFresh(const Meter& meter, const wxSize& client, const wxSize& buffer)
 {
-    wxBitmap bitmap(meter.GetBuffer().GetWidth(), meter.GetBuffer().GetHeight(), -1);
+    wxBitmap bitmap(buffer.x, buffer.y, -1);
     {
         wxMemoryDC dc(bitmap);
-        meter.Draw(dc, client);
+        pwx::detail::PaintHooks::Draw(meter, dc, client);
     }
     return bitmap.ConvertToImage();
+}
+
+// What a paint composes off the screen for @a client: the meter's buffer.
+const wxBitmap& Painted(pwxAngularMeter& meter, const wxSize& client)
+{
+    meter.PaintOffScreen(client);
+    return meter.GetBuffer();
+}
+
+const wxBitmap& Painted(pwxLinearMeter& meter, const wxSize& client)
+{
+    return pwx::detail::PaintHooks::Composed(meter, client);
 }
 
 // Whether each channel of @a a is within one step of @a b's.
@@ -101,8 +113,8 @@ wxRect BlendedArea(const pwxLinearMeter&, const wxSize&)
 template <class Meter>
 void ExpectPaintMatchesDraw(Meter& meter, const wxSize& client, const std::string& what)
 {
-    meter.PaintOffScreen(client);
-    EXPECT_EQ(Difference(meter.GetBuffer().ConvertToImage(), DrawnFresh(meter, client),
+    const wxBitmap& painted = Painted(meter, client);
+    EXPECT_EQ(Difference(painted.ConvertToImage(), DrawnFresh(meter, client, painted.GetSize()),
                          BlendedArea(meter, client)),
               "")
         << what;
@@ -114,7 +126,7 @@ template <class Meter>
 void PaintUnseen(Meter& meter, int value, const wxSize& client)
 {
     meter.SetValue(value);
-    meter.PaintOffScreen(client);
+    Painted(meter, client);
 }
 
 // Values inside, at and beyond the ends of the demo's range 0..151.
