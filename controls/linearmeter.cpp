@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace pwx::linearmeter {
@@ -248,10 +247,8 @@ void pwxLinearMeter::Compose(const wxSize& client)
     // The labels and tags cost most of a straightforward paint, text layout above all, and
     // change only with the settings; they are drawn once into the faces and copied.
     const pwx::detail::LinearMeterLook look = {
-        client,          m_horizontal, m_valueMin,        m_valueMax,
-        m_tags,          m_tagCount,   m_showLimits,      *m_fillColour,
-        *m_borderColour, *m_barColour, *m_limitsTextColour, *m_tagColour,
-        m_font};
+        client, m_horizontal, m_valueMin, m_valueMax, m_tags, m_tagCount, m_showLimits,
+        *m_fillColour, *m_borderColour, *m_barColour, *m_limitsTextColour, *m_tagColour, m_font};
     m_faces->Update(look, m_buffer.GetSize(),
                     {[&](wxDC& dc) { DrawFrame(dc, client); },
                      [&](wxDC& dc, std::vector<wxRect>* marks) { DrawMarks(dc, client, marks); }});
@@ -277,9 +274,7 @@ bool pwxLinearMeter::ComposeFromFaces(wxDC& dc, const wxSize& client)
         m_glyphs->Update(*m_valueTextColour);
         if ( !m_glyphs->Add() )
             return false;
-        char digits[16];
-        const int length = std::snprintf(digits, sizeof digits, "%d", m_value);
-        number.assign(digits, static_cast<size_t>(length));
+        number = std::to_string(m_value);
         const wxSize textSize = m_glyphs->Extent(number);
         textOrigin = pwx::linearmeter::ValueTextOrigin(textSize, client);
         if ( m_faces->Touches(wxRect(textOrigin, textSize)) )

@@ -259,9 +259,9 @@ void pwxLinearRegulator::Compose()
     }
     // The colours by value: an owner may change a colour through the pointer it lent.
     const pwx::detail::LinearRegulatorLook look = {
-        client,        m_horizontal,        m_showLimits, m_valueMin,  m_valueMax,
-        *m_barColour,  *m_fillColour,       *m_borderColour, *m_limitsTextColour,
-        *m_tagColour,  m_labelFont,         m_tags,       m_tagCount};
+        client, m_horizontal, m_showLimits, m_valueMin, m_valueMax, *m_barColour,
+        *m_fillColour, *m_borderColour, *m_limitsTextColour, *m_tagColour, m_labelFont,
+        m_tags, m_tagCount};
     m_faces->Update(look, m_size,
                     {[&](wxDC& dc, const wxRect& under) {
                          DrawTrack(dc, client);

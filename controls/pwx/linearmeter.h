@@ -20,7 +20,9 @@ class ValueGlyphs;
 
 /// The bar meter's arithmetic, apart from any window or DC. w and h are the client width and
 /// height; the inside of the one-pixel border is w - 2 by h - 2. The bar grows from the left
-/// when horizontal and from the bottom when vertical.
+/// when horizontal and from the bottom when vertical. The slide regulator's track lies inside
+/// its outline as this bar inside its border, and its length, value text, limit labels and tag
+/// marks are placed by these same functions.
 namespace pwx::linearmeter {
 
 /// Number of tag slots.
