@@ -57,7 +57,10 @@ public:
 
     wxWindow* Window() const override { return m_meter; }
     void SetValue(int i) override { m_meter->SetValue(DemoValue(i)); }
-    void PaintOffScreen() override { m_meter->PaintOffScreen(m_meter->GetClientSize()); }
+    void PaintOffScreen() override
+    {
+        pwx::detail::PaintHooks::Compose(*m_meter, m_meter->GetClientSize());
+    }
 
 private:
     pwxLinearMeter* m_meter;

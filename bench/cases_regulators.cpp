@@ -69,7 +69,7 @@ public:
 
     wxWindow* Window() const override { return m_slide; }
     void SetValue(int i) override { m_slide->SetValue((i * 37) % (kMax - kMin + 1) + kMin); }
-    void PaintOffScreen() override { m_slide->Compose(); }
+    void PaintOffScreen() override { pwx::detail::PaintHooks::Compose(*m_slide); }
 
 private:
     static constexpr int kMin = 0;

@@ -586,7 +586,7 @@ TEST(DemoMeters, TheBarIsBlueOnWhiteWithLimitsValueAndThreeTags)
 
     pwxtest::RecordingDC dc(meter->GetClientSize());
     const wxFont contextFont = dc.GetFont();
-    meter->Draw(dc, meter->GetClientSize());
+    pwx::detail::PaintHooks::Draw(*meter, dc, meter->GetClientSize());
     const std::vector<pwxtest::DrawCall> rects = dc.CallsOf(pwxtest::DrawCall::Rectangle);
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(rects[0].penColour, wxColour(255, 0, 0)) << "red outline";

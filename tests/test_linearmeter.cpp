@@ -10,6 +10,7 @@
 #include <climits>
 
 namespace lm = pwx::linearmeter;
+using pwx::detail::PaintHooks;
 using pwxtest::DrawCall;
 using pwxtest::PixelAt;
 using pwxtest::RecordingDC;
@@ -180,7 +181,7 @@ protected:
     void Draw(const wxSize& client = kDemoSize)
     {
         m_dc.ClearCalls();
-        m_meter->Draw(m_dc, client);
+        PaintHooks::Draw(*m_meter, m_dc, client);
     }
 
     std::vector<DrawCall> Calls(DrawCall::Kind kind) const { return m_dc.CallsOf(kind); }
@@ -213,7 +214,7 @@ TEST_F(LinearMeterDrawing, StartsHorizontalOver0To100InGreenOnWhiteInARedFrame)
     EXPECT_EQ(meter->GetBarLength(), 50);
 
     m_dc.ClearCalls();
-    meter->Draw(m_dc, kWideSize);
+    PaintHooks::Draw(*meter, m_dc, kWideSize);
     const std::vector<DrawCall> rects = Calls(DrawCall::Rectangle);
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(rects[0].rect, wxRect(0, 0, 102, 40));
@@ -298,7 +299,7 @@ TEST_F(LinearMeterDrawing, TheValueTextIsInTheContextsFontAndTagsFollowTheLimits
 
     m_meter->ShowLimits(false);
     RecordingDC fresh(kDemoSize);
-    m_meter->Draw(fresh, kDemoSize);
+    PaintHooks::Draw(*m_meter, fresh, kDemoSize);
     for ( const DrawCall& text : fresh.CallsOf(DrawCall::Text) )
     {
         EXPECT_NE(text.text, "151") << "no limits";
@@ -381,11 +382,11 @@ TEST_F(LinearMeterDrawing, ColoursAreBorrowedAndReadAtPaintTime)
 TEST_F(LinearMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
 {
     ConfigureAsDemo(m_meter);
-    const wxBitmap* buffer = &m_meter->GetBuffer();
+    const wxBitmap* buffer = &PaintHooks::Picture(*m_meter);
     for ( int round = 0; round < 3; ++round )
     {
         RecordingDC window(kDemoSize);
-        m_meter->PaintTo(window, kDemoSize);
+        PaintHooks::PaintTo(*m_meter, window, kDemoSize);
         ASSERT_EQ(window.GetCalls().size(), 1u);
         const DrawCall& blit = window.GetCalls()[0];
         EXPECT_EQ(blit.kind, DrawCall::Blit);
@@ -394,18 +395,18 @@ TEST_F(LinearMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
         EXPECT_EQ(blit.rop, wxCOPY);
         EXPECT_FALSE(blit.useMask);
     }
-    EXPECT_EQ(&m_meter->GetBuffer(), buffer);
-    EXPECT_EQ(m_meter->GetBuffer().GetSize(), kDemoSize);
+    EXPECT_EQ(&PaintHooks::Picture(*m_meter), buffer);
+    EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), kDemoSize);
 }
 
 TEST_F(LinearMeterDrawing, ALargerWindowGetsOnlyWhatTheBufferHolds)
 {
     m_meter->SetSize(80, 260);
     RecordingDC window(wxSize(80, 260));
-    m_meter->PaintTo(window, m_meter->GetClientSize());
+    PaintHooks::PaintTo(*m_meter, window, m_meter->GetClientSize());
     ASSERT_EQ(window.GetCalls().size(), 1u);
     EXPECT_EQ(window.GetCalls()[0].rect, wxRect(0, 0, 50, 200));
-    EXPECT_EQ(m_meter->GetBuffer().GetSize(), kDemoSize);
+    EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), kDemoSize);
 }
 
 TEST_F(LinearMeterDrawing, EraseBackgroundIsConsumedWithoutDrawing)
@@ -421,7 +422,7 @@ TEST_F(LinearMeterDrawing, RepaintingAddsNoPensOrBrushesToTheCaches)
 {
     ConfigureAsDemo(m_meter);
     RecordingDC window(kDemoSize);
-    m_meter->PaintTo(window, kDemoSize);
+    PaintHooks::PaintTo(*m_meter, window, kDemoSize);
     // Colours no other test uses, so the next paint has to add them to the caches.
     const wxColour bar(7, 8, 9);
     const wxColour tag(9, 8, 7);
@@ -430,14 +431,14 @@ TEST_F(LinearMeterDrawing, RepaintingAddsNoPensOrBrushesToTheCaches)
 
     const size_t pensBefore = pwxtest::CachedPenCount();
     const size_t brushesBefore = pwxtest::CachedBrushCount();
-    m_meter->PaintTo(window, kDemoSize);
+    PaintHooks::PaintTo(*m_meter, window, kDemoSize);
     const size_t pens = pwxtest::CachedPenCount();
     const size_t brushes = pwxtest::CachedBrushCount();
     EXPECT_EQ(pens, pensBefore + 2) << "bar and tag pens come from the cache";
     EXPECT_EQ(brushes, brushesBefore + 2) << "bar and tag brushes come from the cache";
 
     for ( int round = 0; round < 50; ++round )
-        m_meter->PaintTo(window, kDemoSize);
+        PaintHooks::PaintTo(*m_meter, window, kDemoSize);
     EXPECT_EQ(pwxtest::CachedPenCount(), pens);
     EXPECT_EQ(pwxtest::CachedBrushCount(), brushes);
 }
@@ -495,7 +496,7 @@ TEST_F(LinearMeterDrawing, TheDemoFaceReachesAnOffScreenBitmap)
 {
     ConfigureAsDemo(m_meter);
     const wxImage image = pwxtest::PaintOffScreen(kDemoSize, *wxBLACK, [&](wxDC& dc) {
-        m_meter->Draw(dc, kDemoSize);
+        PaintHooks::Draw(*m_meter, dc, kDemoSize);
     });
     ExpectDemoBar(image, 101);
 }
@@ -504,14 +505,14 @@ TEST_F(LinearMeterDrawing, TheBarFollowsTheValueInTheBuffer)
 {
     ConfigureAsDemo(m_meter, 151);
     RecordingDC window(kDemoSize);
-    m_meter->PaintTo(window, kDemoSize);
-    wxImage image = m_meter->GetBuffer().ConvertToImage();
+    PaintHooks::PaintTo(*m_meter, window, kDemoSize);
+    wxImage image = PaintHooks::Picture(*m_meter).ConvertToImage();
     EXPECT_EQ(PixelAt(image, 10, 1), kBlue) << "the full bar reaches the top border";
     EXPECT_EQ(PixelAt(image, 10, 198), kBlue) << "and the bottom one";
 
     m_meter->SetValue(0);
-    m_meter->PaintTo(window, kDemoSize);
-    image = m_meter->GetBuffer().ConvertToImage();
+    PaintHooks::PaintTo(*m_meter, window, kDemoSize);
+    image = PaintHooks::Picture(*m_meter).ConvertToImage();
     EXPECT_EQ(PixelAt(image, 10, 198), kWhite) << "no bar at 0";
 }
 

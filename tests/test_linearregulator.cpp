@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+using pwx::detail::PaintHooks;
 using pwxtest::DrawCall;
 using pwxtest::PixelAt;
 using pwxtest::RecordingDC;
@@ -61,10 +62,10 @@ wxSize Extent(const wxString& text)
 
 TEST(SlideGeometry, TheTrackIsTheInsideOfTheOutline)
 {
-    EXPECT_EQ(pwx::slide::TrackLength(kDemoSize, false), 198);
-    EXPECT_EQ(pwx::slide::TrackLength(kDemoSize, true), 48);
-    EXPECT_DOUBLE_EQ(pwx::slide::Scale(198, 0, 100), kDemoScale);
-    EXPECT_DOUBLE_EQ(pwx::slide::Scale(198, -100, 100), 0.99);
+    EXPECT_EQ(pwx::linearmeter::InnerLength(false, kDemoSize), 198);
+    EXPECT_EQ(pwx::linearmeter::InnerLength(true, kDemoSize), 48);
+    EXPECT_DOUBLE_EQ(pwx::linearregulator::Scale(198, 0, 100), kDemoScale);
+    EXPECT_DOUBLE_EQ(pwx::linearregulator::Scale(198, -100, 100), 0.99);
 }
 
 struct BarCase
@@ -81,9 +82,9 @@ class SlideBar : public testing::TestWithParam<BarCase>
 TEST_P(SlideBar, IsTheValueTimesTheScaleRoundedUp)
 {
     const BarCase& c = GetParam();
-    const int length = pwx::slide::BarLength(c.value, 0, kDemoScale, 198);
+    const int length = pwx::linearregulator::BarLength(c.value, 0, kDemoScale, 198);
     EXPECT_EQ(length, c.length);
-    EXPECT_EQ(pwx::slide::BarRect(kDemoSize, false, length, c.value == 100), c.rect);
+    EXPECT_EQ(pwx::linearregulator::BarRect(false, length, c.value == 100, kDemoSize), c.rect);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,17 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SlideGeometry, AHorizontalBarGrowsFromTheLeftEdgeOfTheTrack)
 {
-    EXPECT_EQ(pwx::slide::BarRect(wxSize(200, 30), true, 50, false), wxRect(1, 1, 50, 28));
-    EXPECT_EQ(pwx::slide::BarRect(wxSize(200, 30), true, 198, true), wxRect(1, 1, 198, 28));
+    EXPECT_EQ(pwx::linearregulator::BarRect(true, 50, false, wxSize(200, 30)),
+              wxRect(1, 1, 50, 28));
+    EXPECT_EQ(pwx::linearregulator::BarRect(true, 198, true, wxSize(200, 30)),
+              wxRect(1, 1, 198, 28));
 }
 
 TEST(SlideGeometry, BarLengthsStayDefinedForAnyValueAndRange)
 {
-    EXPECT_EQ(pwx::slide::BarLength(INT_MAX, INT_MIN, kDemoScale, 198), 198);
-    EXPECT_EQ(pwx::slide::BarLength(INT_MIN, INT_MAX, kDemoScale, 198), 0);
-    EXPECT_EQ(pwx::slide::Scale(198, 5, 5), 0.0);
-    EXPECT_EQ(pwx::slide::Scale(198, 100, 0), 0.0);
-    EXPECT_EQ(pwx::slide::BarLength(50, 5, 0.0, 198), 0);
+    EXPECT_EQ(pwx::linearregulator::BarLength(INT_MAX, INT_MIN, kDemoScale, 198), 198);
+    EXPECT_EQ(pwx::linearregulator::BarLength(INT_MIN, INT_MAX, kDemoScale, 198), 0);
+    EXPECT_EQ(pwx::linearregulator::Scale(198, 5, 5), 0.0);
+    EXPECT_EQ(pwx::linearregulator::Scale(198, 100, 0), 0.0);
+    EXPECT_EQ(pwx::linearregulator::BarLength(50, 5, 0.0, 198), 0);
 }
 
 struct PointerCase
@@ -124,13 +127,13 @@ class SlidePointer : public testing::TestWithParam<PointerCase>
 TEST_P(SlidePointer, MapsTheDistanceFromTheBottomToAStep)
 {
     const PointerCase& c = GetParam();
-    const int p = pwx::slide::PointerPosition(c.point, kDemoSize, false);
+    const int p = pwx::linearregulator::PointerPosition(false, c.point, kDemoSize);
     EXPECT_EQ(p, 200 - c.point.y);
-    const int limit = pwx::slide::PointerLimit(kDemoSize, false);
-    EXPECT_EQ(pwx::slide::IsOnTrack(p, limit), c.onTrack);
+    const int limit = pwx::linearregulator::PointerLimit(false, kDemoSize);
+    EXPECT_EQ(pwx::linearregulator::IsOnTrack(p, limit), c.onTrack);
     if ( c.onTrack )
     {
-        EXPECT_EQ(pwx::slide::ValueAt(p, limit, 0, 100), c.value);
+        EXPECT_EQ(pwx::linearregulator::ValueAt(p, limit, 0, 100), c.value);
     }
 }
 
@@ -147,68 +150,71 @@ INSTANTIATE_TEST_SUITE_P(DemoSlide, SlidePointer,
 TEST(SlidePointer, AHorizontalTrackRunsFromXZeroToTwoShortOfTheWidth)
 {
     const wxSize size(200, 30);
-    const int limit = pwx::slide::PointerLimit(size, true);
-    EXPECT_EQ(pwx::slide::PointerPosition(wxPoint(0, 15), size, true), 0);
-    EXPECT_EQ(pwx::slide::ValueAt(0, limit, 0, 100), 0);
-    EXPECT_EQ(pwx::slide::ValueAt(198, limit, 0, 100), 100);
-    EXPECT_TRUE(pwx::slide::IsOnTrack(198, limit));
-    EXPECT_FALSE(pwx::slide::IsOnTrack(199, limit));
-    EXPECT_EQ(pwx::slide::ValueAt(100, limit, -50, 50), 0);
+    const int limit = pwx::linearregulator::PointerLimit(true, size);
+    EXPECT_EQ(pwx::linearregulator::PointerPosition(true, wxPoint(0, 15), size), 0);
+    EXPECT_EQ(pwx::linearregulator::ValueAt(0, limit, 0, 100), 0);
+    EXPECT_EQ(pwx::linearregulator::ValueAt(198, limit, 0, 100), 100);
+    EXPECT_TRUE(pwx::linearregulator::IsOnTrack(198, limit));
+    EXPECT_FALSE(pwx::linearregulator::IsOnTrack(199, limit));
+    EXPECT_EQ(pwx::linearregulator::ValueAt(100, limit, -50, 50), 0);
 }
 
 TEST(SlidePointer, DividesByTheScaleAtAStepsExactEdge)
 {
     // 3 pixels over 97 units: 3 / (3 / 97) is 97, but 3 x (97 / 3) comes out below it.
-    EXPECT_EQ(pwx::slide::ValueAt(3, 5, 0, 97), 97);
+    EXPECT_EQ(pwx::linearregulator::ValueAt(3, 5, 0, 97), 97);
 }
 
 TEST(SlidePointer, TheOnePositionOfATrackWithoutLengthIsTheMinimum)
 {
     // Two pixels along the track leave position 0 on it and a scale of 0 / range.
-    ASSERT_TRUE(pwx::slide::IsOnTrack(0, 2));
-    EXPECT_EQ(pwx::slide::ValueAt(0, 2, -5, 5), -5);
-    EXPECT_EQ(pwx::slide::ValueAt(0, 2, INT_MIN, INT_MAX), INT_MIN);
+    ASSERT_TRUE(pwx::linearregulator::IsOnTrack(0, 2));
+    EXPECT_EQ(pwx::linearregulator::ValueAt(0, 2, -5, 5), -5);
+    EXPECT_EQ(pwx::linearregulator::ValueAt(0, 2, INT_MIN, INT_MAX), INT_MIN);
 }
 
 TEST(SlidePointer, ARangeWiderThanIntCountsItsStepsWithoutOverflow)
 {
     // 198 pixels over 2^32 - 1 units: the far end is 2^32 - 1 steps from INT_MIN.
-    EXPECT_EQ(pwx::slide::ValueAt(198, 200, INT_MIN, INT_MAX), INT_MAX);
-    EXPECT_EQ(pwx::slide::ValueAt(99, 200, INT_MIN, INT_MAX), -1);
+    EXPECT_EQ(pwx::linearregulator::ValueAt(198, 200, INT_MIN, INT_MAX), INT_MAX);
+    EXPECT_EQ(pwx::linearregulator::ValueAt(99, 200, INT_MIN, INT_MAX), -1);
 }
 
 TEST(SlideMarks, TagsLieAtTheirValueTimesTheScaleRoundedDown)
 {
-    EXPECT_EQ(pwx::slide::TagPosition(30, 0, kDemoScale), 59);
-    EXPECT_EQ(pwx::slide::TagPosition(80, 0, kDemoScale), 158);
-    EXPECT_EQ(pwx::slide::TagPosition(INT_MAX, INT_MIN, kDemoScale), 1 << 20);
+    EXPECT_EQ(pwx::linearregulator::TagPosition(30, 0, kDemoScale), 59);
+    EXPECT_EQ(pwx::linearregulator::TagPosition(80, 0, kDemoScale), 158);
+    EXPECT_EQ(pwx::linearregulator::TagPosition(INT_MAX, INT_MIN, kDemoScale), 1 << 20);
 
-    const pwx::slide::TagMark vertical =
-        pwx::slide::TagMarkAt(kDemoSize, false, 59, wxSize(12, 10));
+    const pwx::linearmeter::TagStroke vertical =
+        pwx::linearmeter::TagStrokeAt(false, 59, kDemoSize);
     EXPECT_EQ(vertical.from, wxPoint(48, 141));
     EXPECT_EQ(vertical.to, wxPoint(40, 141));
-    EXPECT_EQ(vertical.label, wxPoint(28, 136));
+    EXPECT_EQ(pwx::linearmeter::TagLabelOrigin(false, 59, wxSize(12, 10), kDemoSize),
+              wxPoint(28, 136));
 
-    const pwx::slide::TagMark horizontal =
-        pwx::slide::TagMarkAt(wxSize(200, 30), true, 59, wxSize(12, 10));
+    const pwx::linearmeter::TagStroke horizontal =
+        pwx::linearmeter::TagStrokeAt(true, 59, wxSize(200, 30));
     EXPECT_EQ(horizontal.from, wxPoint(60, 28));
     EXPECT_EQ(horizontal.to, wxPoint(60, 20));
-    EXPECT_EQ(horizontal.label, wxPoint(54, 10));
+    EXPECT_EQ(pwx::linearmeter::TagLabelOrigin(true, 59, wxSize(12, 10), wxSize(200, 30)),
+              wxPoint(54, 10));
 }
 
 TEST(SlideMarks, LimitLabelsSitAtTheEndsCentredAcrossTheTrack)
 {
-    const pwx::slide::LimitLabels vertical =
-        pwx::slide::LimitLabelsAt(kDemoSize, false, wxSize(6, 10), wxSize(18, 10));
-    EXPECT_EQ(vertical.min, wxPoint(22, 185));
-    EXPECT_EQ(vertical.max, wxPoint(16, 5));
+    EXPECT_EQ(pwx::linearmeter::MinimumLabelOrigin(false, wxSize(6, 10), kDemoSize),
+              wxPoint(22, 185));
+    EXPECT_EQ(pwx::linearmeter::MaximumLabelOrigin(false, wxSize(18, 10), kDemoSize),
+              wxPoint(16, 5));
 
-    const pwx::slide::LimitLabels horizontal =
-        pwx::slide::LimitLabelsAt(wxSize(200, 30), true, wxSize(6, 11), wxSize(18, 11));
-    EXPECT_EQ(horizontal.min, wxPoint(5, 10));
-    EXPECT_EQ(horizontal.max, wxPoint(177, 10));
+    EXPECT_EQ(pwx::linearmeter::MinimumLabelOrigin(true, wxSize(6, 11), wxSize(200, 30)),
+              wxPoint(5, 10));
+    EXPECT_EQ(pwx::linearmeter::MaximumLabelOrigin(true, wxSize(18, 11), wxSize(200, 30)),
+              wxPoint(177, 10));
 
-    EXPECT_EQ(pwx::slide::ValueTextAt(wxSize(200, 30), wxSize(12, 11)), wxPoint(94, 10));
+    EXPECT_EQ(pwx::linearmeter::ValueTextOrigin(wxSize(12, 11), wxSize(200, 30)),
+              wxPoint(94, 10));
 }
 
 // The control.
@@ -235,7 +241,7 @@ protected:
     std::vector<DrawCall> Record()
     {
         RecordingDC dc(kDemoSize);
-        m_slide->Draw(dc, kDemoSize);
+        PaintHooks::Draw(*m_slide, dc, kDemoSize);
         return dc.GetCalls();
     }
 
@@ -565,7 +571,7 @@ TEST(SlideDrawing, ShowsTheValueInTheMiddleAndItsDefaultsWhenNotConfigured)
                                          wxSize(200, 30), wxNO_BORDER);
     slide->SetValue(42);
     RecordingDC dc(wxSize(200, 30));
-    slide->Draw(dc, wxSize(200, 30));
+    PaintHooks::Draw(*slide, dc, wxSize(200, 30));
 
     const std::vector<DrawCall> rects = dc.CallsOf(DrawCall::Rectangle);
     ASSERT_EQ(rects.size(), 2u);
@@ -585,7 +591,7 @@ TEST_F(SlideControl, TagLabelsUseTheDCsFontWhenTheLimitsAreHidden)
     m_slide->ShowLimits(false);
     const std::vector<DrawCall> texts = [this] {
         RecordingDC dc(kDemoSize);
-        m_slide->Draw(dc, kDemoSize);
+        PaintHooks::Draw(*m_slide, dc, kDemoSize);
         return dc.CallsOf(DrawCall::Text);
     }();
     ASSERT_EQ(texts.size(), 2u);
@@ -596,7 +602,7 @@ TEST_F(SlideControl, TagLabelsUseTheDCsFontWhenTheLimitsAreHidden)
 TEST_F(SlideControl, PaintsTheBarIntoABitmap)
 {
     const wxImage image = pwxtest::PaintOffScreen(
-        kDemoSize, *wxBLACK, [this](wxDC& dc) { m_slide->Draw(dc, kDemoSize); });
+        kDemoSize, *wxBLACK, [this](wxDC& dc) { PaintHooks::Draw(*m_slide, dc, kDemoSize); });
     EXPECT_EQ(PixelAt(image, 10, 190), kGreen) << "the bar, beside the minimum's label";
     EXPECT_EQ(PixelAt(image, 10, 175), kWhite) << "the track above it";
     EXPECT_EQ(PixelAt(image, 10, 100), kWhite);
@@ -635,7 +641,7 @@ TEST_F(SlideControl, AnEmptyOrReversedRangeTakesNoPointerInputAndShowsNoBar)
 
     // The tags lie at the near end.
     RecordingDC dc(kDemoSize);
-    m_slide->Draw(dc, kDemoSize);
+    PaintHooks::Draw(*m_slide, dc, kDemoSize);
     const std::vector<DrawCall> lines = dc.CallsOf(DrawCall::Line);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].points.front(), wxPoint(48, 200));
@@ -663,7 +669,7 @@ TEST(SlideWithoutWindow, AcceptsItsOperationsAndCanBeDestroyed)
     pwxtest::SendMouse(slide, wxEVT_ENTER_WINDOW, 0, 0, false);
     pwxtest::SendMouse(slide, wxEVT_LEFT_DOWN, 0, 0, true);
     EXPECT_EQ(slide->GetValue(), 5) << "a 0 x 0 track has no position on it";
-    EXPECT_FALSE(slide->Compose().IsOk()) << "there is no bitmap to compose into";
+    EXPECT_FALSE(PaintHooks::Composed(*slide).IsOk()) << "there is no bitmap to compose into";
     delete slide;
 }
 
@@ -700,7 +706,7 @@ wxImage DrawnStraight(pwxLinearRegulator* slide, const wxSize& size)
     wxBitmap bitmap(size.x, size.y, -1);
     {
         wxMemoryDC dc(bitmap);
-        slide->Draw(dc, slide->GetClientSize());
+        PaintHooks::Draw(*slide, dc, slide->GetClientSize());
     }
     return bitmap.ConvertToImage();
 }
@@ -724,7 +730,8 @@ std::string ComposedDifference(pwxLinearRegulator* slide, const wxSize& size)
 {
     const wxSize client = slide->GetClientSize();
     const wxSize copied(std::min(client.x, size.x), std::min(client.y, size.y));
-    return FirstDifference(slide->Compose().ConvertToImage(), DrawnStraight(slide, size), copied);
+    return FirstDifference(PaintHooks::Composed(*slide).ConvertToImage(),
+                           DrawnStraight(slide, size), copied);
 }
 
 struct SlideFaceCase
@@ -791,7 +798,7 @@ TEST_P(SlideFacePicture, IsTheStraightforwardDrawingPixelForPixel)
     auto* slide = new pwxLinearRegulator(frame.Parent(), kId, "", wxPoint(0, 0), c.size,
                                          wxNO_BORDER);
     ConfigureAsInTheDemo(slide);
-    slide->Compose();
+    PaintHooks::Compose(*slide);
     c.change(slide);
     // Both ends, one step in, the tags' values, and values beyond both ends.
     for ( int value : {0, 1, 2, 30, 50, 80, 99, 100, 101, 150, -7, -60} )
@@ -820,8 +827,8 @@ TEST_F(SlideControl, DrawsTheFaceAgainWhenALentColourChangesInPlace)
 {
     wxColour fill(255, 255, 255);
     m_slide->SetFillColour(&fill);
-    m_slide->Compose();
+    PaintHooks::Compose(*m_slide);
     fill = kDarkBlue;
-    EXPECT_EQ(PixelAt(m_slide->Compose().ConvertToImage(), 25, 100), kDarkBlue);
+    EXPECT_EQ(PixelAt(PaintHooks::Composed(*m_slide).ConvertToImage(), 25, 100), kDarkBlue);
     EXPECT_EQ(ComposedDifference(m_slide, kDemoSize), "");
 }

@@ -38,32 +38,18 @@ const wxFont& SmallFont()
     return font;
 }
 
-// A paint's first half, in the meter's buffer, and the buffer it leaves.
-void ComposeOffScreen(pwxAngularMeter& meter, const wxSize& client)
+// A paint's first half, in the meter's buffer, its context kept as a paint keeps it.
+template <class Meter>
+void ComposeOffScreen(Meter& meter, const wxSize& client)
 {
     pwx::detail::PaintHooks::Compose(meter, client);
 }
 
-const wxBitmap& Buffer(pwxAngularMeter& meter)
-{
-    return pwx::detail::PaintHooks::Picture(meter);
-}
-
-void ComposeOffScreen(pwxLinearMeter& meter, const wxSize& client)
-{
-    meter.PaintOffScreen(client);
-}
-
-const wxBitmap& Buffer(pwxLinearMeter& meter)
-{
-    return meter.GetBuffer();
-}
-
 // The straightforward picture: Draw() in a fresh context on a bitmap of the buffer's kind.
 template <class Meter>
-wxImage DrawnFresh(Meter& meter, const wxSize& client)
+wxImage DrawnFresh(const Meter& meter, const wxSize& client, const wxSize& buffer)
 {
-    wxBitmap bitmap(Buffer(meter).GetWidth(), Buffer(meter).GetHeight(), -1);
+    wxBitmap bitmap(buffer.x, buffer.y, -1);
     {
         wxMemoryDC dc(bitmap);
         pwx::detail::PaintHooks::Draw(meter, dc, client);
@@ -123,7 +109,8 @@ template <class Meter>
 void ExpectPaintMatchesDraw(Meter& meter, const wxSize& client, const std::string& what)
 {
     ComposeOffScreen(meter, client);
-    EXPECT_EQ(Difference(Buffer(meter).ConvertToImage(), DrawnFresh(meter, client),
+    const wxBitmap& painted = pwx::detail::PaintHooks::Picture(meter);
+    EXPECT_EQ(Difference(painted.ConvertToImage(), DrawnFresh(meter, client, painted.GetSize()),
                          BlendedArea(meter, client)),
               "")
         << what;

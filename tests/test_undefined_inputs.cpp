@@ -75,7 +75,7 @@ const NullColourCase kNullColourCases[] = {
          auto* m = new pwxLinearMeter(parent, wxID_ANY, "", wxPoint(0, 0), wxSize(50, 200), 0);
          m->AddTag(40);
          m->SetValue(30);
-         draw = [m](wxDC& dc) { m->Draw(dc, wxSize(50, 200)); };
+         draw = [m](wxDC& dc) { pwx::detail::PaintHooks::Draw(*m, dc, wxSize(50, 200)); };
          setAll = [m](const wxColour* c) {
              m->SetBarColour(c);
              m->SetFillColour(c);
@@ -92,7 +92,7 @@ const NullColourCase kNullColourCases[] = {
                                           wxNO_BORDER);
          r->AddTag(40);
          r->SetValue(30);
-         draw = [r](wxDC& dc) { r->Draw(dc, wxSize(50, 200)); };
+         draw = [r](wxDC& dc) { pwx::detail::PaintHooks::Draw(*r, dc, wxSize(50, 200)); };
          setAll = [r](const wxColour* c) {
              r->SetBarColour(c);
              r->SetFillColour(c);
@@ -297,9 +297,10 @@ TEST(PointerFarOutside, MapsWithoutOverflowAndChangesNothingOnTheSlide)
 {
     const wxSize size(50, 200);
     // Beyond int either way: the nearest int, which lies beyond the track all the same.
-    EXPECT_EQ(pwx::slide::PointerPosition(wxPoint(25, INT_MIN), size, false), INT_MAX);
-    EXPECT_EQ(pwx::slide::PointerPosition(wxPoint(25, INT_MAX), size, false), 200 - INT_MAX);
-    EXPECT_FALSE(pwx::slide::IsOnTrack(INT_MAX, pwx::slide::PointerLimit(size, false)));
+    namespace geometry = pwx::linearregulator;
+    EXPECT_EQ(geometry::PointerPosition(false, wxPoint(25, INT_MIN), size), INT_MAX);
+    EXPECT_EQ(geometry::PointerPosition(false, wxPoint(25, INT_MAX), size), 200 - INT_MAX);
+    EXPECT_FALSE(geometry::IsOnTrack(INT_MAX, geometry::PointerLimit(false, size)));
 
     pwxtest::TestFrame frame;
     auto* slide = new pwxLinearRegulator(frame, wxID_ANY, "", wxPoint(0, 0), size, wxNO_BORDER);

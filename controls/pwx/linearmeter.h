@@ -1,22 +1,28 @@
 #ifndef PWX_LINEARMETER_H
 #define PWX_LINEARMETER_H
 
+#include <pwx/detail/painting.h>
+
 #include <wx/window.h>
-#include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/font.h>
-#include <wx/dcmemory.h>
 
 #include <array>
 #include <memory>
 #include <vector>
 
 class wxDC;
-class wxMemoryDC;
+
+namespace pwx::detail {
+class LinearMeterFaces;
+class ValueGlyphs;
+} // namespace pwx::detail
 
 /// The bar meter's arithmetic, apart from any window or DC. w and h are the client width and
 /// height; the inside of the one-pixel border is w - 2 by h - 2. The bar grows from the left
-/// when horizontal and from the bottom when vertical.
+/// when horizontal and from the bottom when vertical. The slide regulator's track lies inside
+/// its outline as this bar inside its border, and its length, value text, limit labels and tag
+/// marks are placed by these same functions.
 namespace pwx::linearmeter {
 
 /// Number of tag slots.
@@ -43,6 +49,8 @@ int Length(int value, int valueMin, int valueMax, int innerLength);
 /// Vertical: (1, h - length, w - 2, length), then, unless the length is 0, one pixel higher
 /// at the maximum (so that it fills the inside of the border) and one pixel shorter below it.
 wxRect BarRect(bool horizontal, int length, int value, int valueMax, const wxSize& client);
+/// The same rectangle, with @a atMaximum standing for value == valueMax.
+wxRect BarRect(bool horizontal, int length, bool atMaximum, const wxSize& client);
 
 /// Top-left corner of the value text of size @a text, centred in the client area.
 wxPoint ValueTextOrigin(const wxSize& text, const wxSize& client);
@@ -88,7 +96,7 @@ wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const 
 /// - lengths are held within pwx::linearmeter::kMaxLength pixels.
 ///
 /// The bitmap keeps the construction size; a meter made larger later paints only that much.
-class pwxLinearMeter : public wxWindow
+class pwxLinearMeter : public pwx::detail::SelfPainted<wxWindow>
 {
 public:
     /// The size taken for a non-positive width or height (wxDefaultSize, for instance).
@@ -152,56 +160,25 @@ public:
     /// Number of tags kept, at most ten.
     int GetTagCount() const { return m_tagCount; }
 
-    /// Draws the whole face for a client area of @a clientSize into @a dc with the
-    /// straightforward vector drawing, as a paint would without any of the meter's kept
-    /// pictures. @a dc should be fresh: the value text takes its default font.
-    void Draw(wxDC& dc, const wxSize& clientSize) const;
-    /// What a paint does: composes the face for a client area of @a clientSize in the
-    /// off-screen bitmap and copies it to @a window in one wxCOPY blit, at most the bitmap's
-    /// size.
-    void PaintTo(wxDC& window, const wxSize& clientSize);
-    /// The first half of a paint: composes the face for a client area of @a clientSize in the
-    /// off-screen bitmap, without touching the window.
-    void PaintOffScreen(const wxSize& clientSize);
-    /// The off-screen bitmap, owned by the meter, holding the picture of the last paint; the
-    /// same bitmap for the life of the meter.
-    const wxBitmap& GetBuffer() const;
-
 private:
+    friend struct pwx::detail::PaintHooks;
+
     void OnPaint(wxPaintEvent& event);
-    void OnEraseBackground(wxEraseEvent& event);
 
-    // Everything a paint draws that no value changes, as it stands when the faces are built.
-    // The colours are compared by value: they are borrowed and may change behind the meter.
-    struct FaceKey
-    {
-        wxSize client;
-        bool horizontal;
-        int valueMin;
-        int valueMax;
-        std::array<int, pwx::linearmeter::kMaxTags> tags;
-        int tagCount;
-        bool showLimits;
-        wxColour fill;
-        wxColour border;
-        wxColour bar;
-        wxColour limitsText;
-        wxColour tag;
-        wxFont font;
-
-        bool operator==(const FaceKey& other) const;
-    };
-    FaceKey CurrentFaceKey(const wxSize& client) const;
-    wxMemoryDC& BufferDC();
-    void BuildFaces(const wxSize& client);
-    void BuildGlyphs();
-    // Composes the picture in the buffer and returns the context that holds it.
-    wxMemoryDC& Compose(const wxSize& client);
-    bool PaintFromFaces(wxMemoryDC& memory, const wxSize& client);
-    // The corners of @a bar: top left, top right, bottom left, bottom right.
-    static std::array<wxPoint, 4> Corners(const wxRect& bar);
-    void CopyCorner(wxDC& dc, const wxPoint& at, int corner);
-    static int GlyphIndex(char c);
+    // The whole face for a client area of @a client, drawn straightforwardly into @a dc, as a
+    // paint would without any of the kept pictures. @a dc should be fresh: the value text
+    // takes its default font.
+    void Draw(wxDC& dc, const wxSize& client) const;
+    // Composes the face for a client area of @a client in the off-screen bitmap, from the kept
+    // faces where they can show it, else drawn straightforwardly.
+    void Compose(const wxSize& client);
+    // The off-screen bitmap, holding the picture of the last paint; the same bitmap for the
+    // life of the meter.
+    const wxBitmap& Picture();
+    // Composes the face and copies it to @a window, at most the bitmap's size.
+    void PaintTo(wxDC& window, const wxSize& client);
+    // Lays the bar and the value text over a copy of the kept faces, when they can show them.
+    bool ComposeFromFaces(wxDC& dc, const wxSize& client);
 
     void DrawFrame(wxDC& dc, const wxSize& client) const;
     void DrawBar(wxDC& dc, const wxSize& client) const;
@@ -217,10 +194,7 @@ private:
     bool m_horizontal;
     int m_valueMax;
     int m_valueMin;
-    std::unique_ptr<wxBitmap> m_buffer;  // off-screen picture, construction size
-    // Selects m_buffer from a paint on, until GetBuffer() hands the bitmap out: while it is
-    // selected the bitmap's own pixels may lag behind the context's.
-    mutable std::unique_ptr<wxMemoryDC> m_bufferDC;
+    pwx::detail::KeptPicture m_buffer;  // off-screen picture, construction size
     std::array<int, pwx::linearmeter::kMaxTags> m_tags;  // the first m_tagCount are in use
     int m_tagCount;
     bool m_showValueText;
@@ -234,45 +208,10 @@ private:
     const wxColour* m_tagColour;
     wxFont m_font;      // unset until SetLabelFont
 
-    // What a paint shows, with the bar and the value text left out, drawn once for the settings
-    // in m_faceKey: over the fill (with the frame) and over the bar colour everywhere. A paint
-    // copies the first, then the bar's rectangle from the second, then the bar's two moving
-    // corners from the corner faces, and lays the value text on top.
-    // Each stays selected into a context of its own between paints: a paint only reads them,
-    // and making a context costs about as much as the copy.
-    std::unique_ptr<wxBitmap> m_emptyFace;
-    std::unique_ptr<wxBitmap> m_fullFace;
-    std::unique_ptr<wxMemoryDC> m_emptyFaceDC;
-    std::unique_ptr<wxMemoryDC> m_fullFaceDC;
-    // A face in one mix of the bar with the fill, as the bar's rounded corners show it.
-    struct CornerFace
-    {
-        wxColour mix;
-        std::unique_ptr<wxBitmap> bitmap;
-        std::unique_ptr<wxMemoryDC> dc;
-    };
-    std::vector<CornerFace> m_cornerFaces;  // one for each different mix
-    std::array<int, 4> m_cornerFaceOf{};    // of each corner, in the order of Corners()
-    FaceKey m_faceKey;
-    std::vector<wxRect> m_faceMarks;  // what the faces draw after the value text, with a margin
-
-    // The value text's glyphs, '0' to '9' and '-', side by side over transparency in the
-    // value text colour they were drawn in. Measuring and laying out a text is the costliest
-    // part of a paint; a number is laid down glyph by glyph instead, when the glyphs' widths
-    // add up to the number's (m_glyphsAdd), as they do with whole-pixel advances.
-    struct Glyph
-    {
-        int x;      // left edge of its cell in m_glyphsBitmap, the margin not counted
-        int width;  // as measured
-    };
-    static constexpr std::array<char, 11> kGlyphs = {'0', '1', '2', '3', '4', '5',
-                                                     '6', '7', '8', '9', '-'};
-    std::array<Glyph, 11> m_glyphs{};
-    int m_glyphHeight = 0;
-    bool m_glyphsAdd = false;
-    wxColour m_glyphColour;
-    std::unique_ptr<wxBitmap> m_glyphsBitmap;
-    std::unique_ptr<wxMemoryDC> m_glyphsDC;
+    // What no value changes, drawn once for the settings it shows, and the value text's
+    // glyphs: a paint copies them together where it can.
+    std::unique_ptr<pwx::detail::LinearMeterFaces> m_faces;
+    std::unique_ptr<pwx::detail::ValueGlyphs> m_glyphs;
 
     wxDECLARE_EVENT_TABLE();
 };

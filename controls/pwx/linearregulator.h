@@ -1,7 +1,9 @@
 #ifndef PWX_LINEARREGULATOR_H
 #define PWX_LINEARREGULATOR_H
 
+#include <pwx/detail/painting.h>
 #include <pwx/events.h>
+#include <pwx/linearmeter.h>
 #include <pwx/pointerdrag.h>
 
 #include <wx/bitmap.h>
@@ -14,17 +16,24 @@
 
 class wxDC;
 
-/// Geometry of the slide regulator: the track, the bar, the pointer mapping and the marks, as
-/// plain arithmetic on sizes and numbers. Paint and the mouse handler use these functions and
-/// nothing else, so what is drawn and what the pointer hits cannot disagree.
-///
-/// The track is the inside of a 1-pixel outline. Positions along it are counted in pixels from
-/// the near end: the x coordinate when the track runs left to right, the distance up from the
-/// bottom edge (height - y) when it runs bottom to top.
-namespace pwx::slide {
+namespace pwx::detail {
+class LinearRegulatorFaces;
+} // namespace pwx::detail
 
-/// Pixels of track between the outline's two ends: width - 2 or height - 2.
-int TrackLength(const wxSize& size, bool horizontal);
+/// Geometry of the slide regulator: the scale, the bar, the pointer mapping and the tags'
+/// positions, as plain arithmetic on sizes and numbers. Paint and the mouse handler use these
+/// functions and nothing else, so what is drawn and what the pointer hits cannot disagree.
+///
+/// The track is the inside of a 1-pixel outline, as the bar meter's bar lies inside its
+/// border: its length, the value text, the limit labels and the tags' strokes and labels are
+/// placed by the bar meter's own functions (pwx::linearmeter::InnerLength, ValueTextOrigin,
+/// MinimumLabelOrigin, MaximumLabelOrigin, TagStrokeAt, TagLabelOrigin). What is the slide's
+/// alone is here: the bar is held within the track, and a tag lies at its value rounded down.
+///
+/// Positions along the track are counted in pixels from the near end: the x coordinate when the
+/// track runs left to right, the distance up from the bottom edge (height - y) when it runs
+/// bottom to top.
+namespace pwx::linearregulator {
 
 /// Pixels per unit of value. A range whose maximum is not above its minimum gives 0, which puts
 /// every value at the near end (see pwxLinearRegulator).
@@ -35,11 +44,11 @@ double Scale(int trackLength, int min, int max);
 int BarLength(int value, int min, double s, int trackLength);
 
 /// The position along the track of the pointer at @a point, in a control of @a size.
-int PointerPosition(const wxPoint& point, const wxSize& size, bool horizontal);
+int PointerPosition(bool horizontal, const wxPoint& point, const wxSize& size);
 
 /// The extent of the control along the track (its width or its height); positions from
 /// limit - 1 on lie beyond the track's far end.
-int PointerLimit(const wxSize& size, bool horizontal);
+int PointerLimit(bool horizontal, const wxSize& size);
 
 /// Whether the pointer position @a p lies on the track, whose extent is @a limit.
 bool IsOnTrack(int p, int limit);
@@ -50,41 +59,17 @@ bool IsOnTrack(int p, int limit);
 /// pixels long has the one position 0) gives min.
 int ValueAt(int p, int limit, int min, int max);
 
-/// The bar, inside the outline of a client area of @a client. A vertical bar always ends on the
-/// row above the bottom outline; it reaches the top of the track only when @a atMaximum, so a
-/// bar one pixel short of full still looks short of the maximum. Empty when the length is 0.
-wxRect BarRect(const wxSize& client, bool horizontal, int barLength, bool atMaximum);
+/// The bar, inside the outline of a client area of @a client: the bar meter's bar
+/// (pwx::linearmeter::BarRect), except that a bar of length 0 is the empty wxRect(). A
+/// vertical bar always ends on the row above the bottom outline; it reaches the top of the
+/// track only when @a atMaximum, so a bar one pixel short of full still looks short of the
+/// maximum.
+wxRect BarRect(bool horizontal, int barLength, bool atMaximum, const wxSize& client);
 
 /// Where the tag @a tag lies along the track: (tag - min) s rounded down.
 int TagPosition(int tag, int min, double s);
 
-/// A tag's tick, which rises from the bottom edge (horizontal) or points in from the right
-/// edge (vertical), and the top-left corner of its label.
-struct TagMark
-{
-    wxPoint from;
-    wxPoint to;
-    wxPoint label;
-};
-
-/// The tick and label of a tag at track position @a p whose label measures @a labelExtent.
-TagMark TagMarkAt(const wxSize& client, bool horizontal, int p, const wxSize& labelExtent);
-
-/// Top-left corners of the minimum's and the maximum's labels: at the near and far ends of the
-/// track, centred across it.
-struct LimitLabels
-{
-    wxPoint min;
-    wxPoint max;
-};
-
-LimitLabels LimitLabelsAt(const wxSize& client, bool horizontal, const wxSize& minExtent,
-                          const wxSize& maxExtent);
-
-/// Top-left corner of the current value's number, centred in the client area.
-wxPoint ValueTextAt(const wxSize& client, const wxSize& extent);
-
-} // namespace pwx::slide
+} // namespace pwx::linearregulator
 
 /// A slide regulator: a track with a bar whose length shows the value, set by dragging with the
 /// left mouse button. The track runs left to right or bottom to top, with the minimum at the
@@ -124,11 +109,11 @@ wxPoint ValueTextAt(const wxSize& client, const wxSize& extent);
 /// - The default constructor makes a control without a window: it keeps the defaults, accepts
 ///   the setters and SetValue (which then uses no client size: the bar stays 0), and may be
 ///   destroyed; it never paints.
-class pwxLinearRegulator : public wxControl
+class pwxLinearRegulator : public pwx::detail::SelfPainted<wxControl>
 {
 public:
     /// Capacity of the tag table.
-    static constexpr int kMaxTags = 10;
+    static constexpr int kMaxTags = pwx::linearmeter::kMaxTags;
     /// The size taken for a non-positive width or height.
     static const wxSize kDefaultSize;
 
@@ -186,61 +171,30 @@ public:
     /// The bar's length in pixels along the track, 0 .. track length.
     int GetBarLength() const { return m_barLength; }
 
-    /// Composes the whole picture of a client area of @a client, as a paint does before copying
-    /// it to the window, into any DC (the control's own off-screen bitmap when it paints). The bar
-    /// is the one of the last SetValue or drag, whatever @a client is. Needs a control with a
-    /// window.
-    void Draw(wxDC& dc, const wxSize& client) const;
-
-    /// Composes the picture in the control's off-screen bitmap exactly as a paint does before
-    /// its Blit, and returns that bitmap. Unless the value is shown as text, the picture is
-    /// copied together from kept pictures of the whole face: one with an empty track, one with
-    /// a full bar, and one whose bar has the bar's end all along (the pen's rounded corners
-    /// shade the two pixels at the end). They are drawn again whenever anything they show has
-    /// changed: the size, the direction, a colour (also one changed through the pointer the
-    /// control borrows), the range, the font, the limits or the tags. The result is the
-    /// picture Draw gives, pixel for pixel. The bitmap stays the control's. Without a window
-    /// there is no bitmap: returns wxNullBitmap and draws nothing.
-    const wxBitmap& Compose();
-
-    /// The theme's font and colours, asked of the theme once when the control is made: a
-    /// control of the toolkit asks again each time a paint opens its context, at a cost
-    /// comparable to composing the whole picture.
-    wxVisualAttributes GetDefaultAttributes() const override { return m_themeAttributes; }
-
 private:
+    friend struct pwx::detail::PaintHooks;
+
     void OnMouse(wxMouseEvent& event);
     void OnPaint(wxPaintEvent& event);
-    void OnEraseBackground(wxEraseEvent& event);
 
     void UpdateFromPointer();
 
-    /// Everything of the picture but the bar and the value's text.
-    struct FaceKey
-    {
-        wxSize client;
-        bool horizontal;
-        bool showLimits;
-        int valueMin;
-        int valueMax;
-        wxColour bar;
-        wxColour fill;
-        wxColour border;
-        wxColour limitsText;
-        wxColour tag;
-        wxFont labelFont;
-        std::array<int, kMaxTags> tags;
-        int tagCount;
+    // The whole picture of a client area of @a client, drawn straightforwardly into @a dc, as
+    // a paint would without the kept faces. The bar is the one of the last SetValue or drag,
+    // whatever @a client is. Needs a control with a window.
+    void Draw(wxDC& dc, const wxSize& client) const;
+    // Composes the picture of the client area in the off-screen bitmap, exactly as a paint
+    // does before its copy to the window. Unless the value is shown as text, it is copied
+    // together from kept faces drawn again only when anything they show has changed. Without
+    // a window there is no bitmap, and nothing is composed.
+    void Compose();
+    // The off-screen bitmap as the last Compose() left it, wxNullBitmap without a window.
+    const wxBitmap& Picture();
+    // Composes the picture and copies it to @a window, at most the construction size.
+    void PaintTo(wxDC& window);
 
-        bool operator==(const FaceKey& other) const;
-    };
-    FaceKey CurrentFaceKey(const wxSize& client) const;
     wxRect CurrentBarRect(const wxSize& client) const;
-    bool CanComposeFromFaces(const wxSize& client, const wxRect& bar) const;
-    void UpdateFaces(const wxSize& client);
-    wxBitmap BarEndsFace(const wxSize& client) const;
 
-    void DrawPicture(wxDC& dc, const wxSize& client, const wxRect& bar, bool valueText) const;
     void DrawMarks(wxDC& dc, const wxSize& client) const;
     void DrawTrack(wxDC& dc, const wxSize& client) const;
     void DrawBar(wxDC& dc, const wxRect& bar) const;
@@ -248,7 +202,7 @@ private:
     void DrawLimits(wxDC& dc, const wxSize& client) const;
     void DrawTags(wxDC& dc, const wxSize& client) const;
 
-    pwx::PointerState m_pointerState = pwx::PointerState::Outside;
+    pwx::PointerTracker m_pointer;     // outside, inside or dragging
     int m_valueMax = 100;
     int m_valueMin = 0;
     int m_barLength = 0;               // pixels along the track
@@ -260,7 +214,7 @@ private:
     bool m_showLimits = true;
     wxPoint m_lastPointer;             // client coordinates of the last pointer event used
     wxSize m_size;                     // construction size: the pointer mapping uses it
-    std::unique_ptr<wxBitmap> m_buffer;  // the picture is composed here, then blitted
+    pwx::detail::KeptPicture m_buffer;  // the picture is composed here, then copied
     const wxColour* m_barColour;
     const wxColour* m_fillColour;
     const wxColour* m_borderColour;
@@ -268,11 +222,8 @@ private:
     const wxColour* m_valueTextColour;
     const wxColour* m_tagColour;
     wxFont m_labelFont;                // not set: the DC's own font is used
-    std::unique_ptr<wxBitmap> m_emptyFace;  // the picture without a bar
-    std::unique_ptr<wxBitmap> m_fullFace;   // the picture with the whole track as the bar
-    std::unique_ptr<wxBitmap> m_endsFace;   // the full bar with its far end's shading all along
-    FaceKey m_faceKey{};                    // what both show
-    wxVisualAttributes m_themeAttributes;  // the theme's, as they were at creation
+    // The picture without the bar and with the whole track as the bar, kept between paints.
+    std::unique_ptr<pwx::detail::LinearRegulatorFaces> m_faces;
 
     wxDECLARE_DYNAMIC_CLASS(pwxLinearRegulator);
     wxDECLARE_EVENT_TABLE();

@@ -1,0 +1,98 @@
+#ifndef PWX_LINEARMETERFACES_H
+#define PWX_LINEARMETERFACES_H
+
+// The bar meter's kept faces: what a paint shows with the bar and the value text left out,
+// drawn once for the settings in force, and copied together with the bar at each paint.
+
+#include <pwx/detail/painting.h>
+#include <pwx/linearmeter.h>
+
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class wxDC;
+
+namespace pwx::detail {
+
+// Everything a bar meter's paint draws that no value changes. The colours are held by value:
+// the meter borrows them, and they may change behind it.
+struct LinearMeterLook
+{
+    wxSize client;
+    bool horizontal;
+    int valueMin;
+    int valueMax;
+    std::array<int, pwx::linearmeter::kMaxTags> tags;
+    int tagCount;
+    bool showLimits;
+    wxColour fill;
+    wxColour border;
+    wxColour bar;
+    wxColour limitsText;
+    wxColour tag;
+    wxFont font;
+
+    bool operator==(const LinearMeterLook& other) const;
+};
+
+// Three kinds of face, each the size of the meter's picture: over the fill (with the frame),
+// over the bar colour everywhere, and over each mix of the bar with the fill that the bar's
+// rounded corners show. A paint copies the first, then the bar's rectangle from the second,
+// then the bar's two moving corners from the corner faces. Each keeps its context selected
+// between paints: a paint only reads them, and making a context costs about as much as the
+// copy.
+class LinearMeterFaces
+{
+public:
+    // The meter's own drawing steps that the faces are made of.
+    struct Steps
+    {
+        // The fill and the border.
+        std::function<void(wxDC& dc)> frame;
+        // The limits and the tags, as shown, giving the rectangles they cover to @a marks
+        // when it is not null.
+        std::function<void(wxDC& dc, std::vector<wxRect>* marks)> marks;
+    };
+
+    // Draws the faces again at @a size unless they show @a look already.
+    void Update(const LinearMeterLook& look, const wxSize& size, const Steps& draw);
+
+    // Whether the faces can show @a bar, of the client area they show: a bar of two pixels or
+    // more either way inside the border fills its rectangle exactly but for its corners, and
+    // so does its copy from the full face; an empty bar shows nothing of it. Thinner bars,
+    // bars of negative length and bars that reach the border are not theirs to show.
+    bool CanShow(const wxRect& bar) const;
+    // Whether a drawing inside @a box could touch a pixel of the limits or the tags.
+    bool Touches(const wxRect& box) const;
+    // Copies the faces with @a bar, one CanShow() accepts, into @a dc.
+    void CopyTo(wxDC& dc, const wxRect& bar);
+
+private:
+    // A face in one mix of the bar with the fill.
+    struct CornerFace
+    {
+        wxColour mix;
+        KeptPicture picture;
+    };
+
+    void MakeCornerFaces(const LinearMeterLook& look, const Steps& draw);
+    void CopyCorner(wxDC& dc, const wxPoint& at, int corner);
+
+    wxSize m_client;    // the client area the faces show
+    bool m_horizontal = true;
+    KeyedPicture<LinearMeterLook> m_empty;
+    KeptPicture m_full;
+    std::vector<CornerFace> m_cornerFaces;  // one for each different mix
+    std::array<int, 4> m_cornerFaceOf{};    // of each corner: top left, top right, bottom
+                                            // left, bottom right
+    std::vector<wxRect> m_marks;  // what the faces draw over the bar, with a margin
+};
+
+} // namespace pwx::detail
+
+#endif // PWX_LINEARMETERFACES_H
