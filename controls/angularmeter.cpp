@@ -173,7 +173,6 @@ using pwx::detail::SolidBrush;
 using pwx::detail::SolidPen;
 
 wxBEGIN_EVENT_TABLE(pwxAngularMeter, wxWindow)
-    EVT_PAINT(pwxAngularMeter::OnPaint)
 wxEND_EVENT_TABLE()
 
 const wxSize pwxAngularMeter::kDefaultSize(200, 200);
@@ -260,12 +259,6 @@ void pwxAngularMeter::SetLabelFont(const wxFont& font)
 void pwxAngularMeter::ShowValueText(bool show)
 {
     m_showValueText = show;
-}
-
-void pwxAngularMeter::OnPaint(wxPaintEvent& WXUNUSED(event))
-{
-    wxPaintDC dc(this);
-    PaintTo(dc, GetClientSize());
 }
 
 void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& clientSize)

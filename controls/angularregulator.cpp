@@ -118,7 +118,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(pwxAngularRegulator, wxControl);
 
 wxBEGIN_EVENT_TABLE(pwxAngularRegulator, wxControl)
     EVT_MOUSE_EVENTS(pwxAngularRegulator::OnMouse)
-    EVT_PAINT(pwxAngularRegulator::OnPaint)
 wxEND_EVENT_TABLE()
 
 pwxAngularRegulator::pwxAngularRegulator()
@@ -257,17 +256,11 @@ void pwxAngularRegulator::UpdateFromPointer()
     Refresh();
 }
 
-void pwxAngularRegulator::OnPaint(wxPaintEvent& WXUNUSED(event))
-{
-    wxPaintDC dc(this);
-    PaintTo(dc);
-}
-
-void pwxAngularRegulator::PaintTo(wxDC& window)
+void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
 {
     Compose();
     if ( m_buffer.IsOk() )
-        m_buffer.CopyTo(window, m_size);
+        m_buffer.CopyTo(window, client);
 }
 
 bool pwxAngularRegulator::FaceKey::operator==(const FaceKey& other) const

@@ -62,7 +62,6 @@ const wxColour kHoverFrameColour(255, 0, 0);
 wxIMPLEMENT_DYNAMIC_CLASS(pwxBmpCheckBox, wxControl);
 
 wxBEGIN_EVENT_TABLE(pwxBmpCheckBox, wxControl)
-    EVT_PAINT(pwxBmpCheckBox::OnPaint)
     PWX_EVT_CHECKBOX_MOUSE(wxEVT_LEFT_DOWN)
     PWX_EVT_CHECKBOX_MOUSE(wxEVT_LEFT_UP)
     PWX_EVT_CHECKBOX_MOUSE(wxEVT_MIDDLE_DOWN)
@@ -110,12 +109,6 @@ void pwxBmpCheckBox::ShowHoverFrame(bool show)
 void pwxBmpCheckBox::SetHoverFrameStyle(int penStyle)
 {
     m_hoverFrameStyle = penStyle;
-}
-
-void pwxBmpCheckBox::OnPaint(wxPaintEvent& WXUNUSED(event))
-{
-    wxPaintDC dc(this);
-    PaintTo(dc, GetClientSize());
 }
 
 void pwxBmpCheckBox::PaintTo(wxDC& window, const wxSize& client)

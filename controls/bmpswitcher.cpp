@@ -20,7 +20,6 @@ Choice ChooseBitmap(int state, int count)
 } // namespace pwx::bmpswitcher
 
 wxBEGIN_EVENT_TABLE(pwxBmpSwitcher, wxWindow)
-    EVT_PAINT(pwxBmpSwitcher::OnPaint)
 wxEND_EVENT_TABLE()
 
 pwxBmpSwitcher::pwxBmpSwitcher(wxWindow* parent, wxWindowID id,
@@ -67,12 +66,6 @@ void pwxBmpSwitcher::NextState()
         m_state = m_state == INT_MAX ? 0 : m_state + 1;
         Refresh();
     }
-}
-
-void pwxBmpSwitcher::OnPaint(wxPaintEvent& WXUNUSED(event))
-{
-    wxPaintDC dc(this);
-    PaintTo(dc, GetClientSize());
 }
 
 void pwxBmpSwitcher::PaintTo(wxDC& window, const wxSize& client)

@@ -107,7 +107,6 @@ using pwx::detail::SolidPen;
 } // namespace
 
 wxBEGIN_EVENT_TABLE(pwxLinearMeter, wxWindow)
-    EVT_PAINT(pwxLinearMeter::OnPaint)
 wxEND_EVENT_TABLE()
 
 const wxSize pwxLinearMeter::kDefaultSize(200, 30);
@@ -214,12 +213,6 @@ void pwxLinearMeter::AddTag(int value)
     if ( m_tagCount >= pwx::linearmeter::kMaxTags )
         return;
     m_tags[m_tagCount++] = value;
-}
-
-void pwxLinearMeter::OnPaint(wxPaintEvent& WXUNUSED(event))
-{
-    wxPaintDC dc(this);
-    PaintTo(dc, GetClientSize());
 }
 
 void pwxLinearMeter::PaintTo(wxDC& window, const wxSize& client)

@@ -93,7 +93,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(pwxLinearRegulator, wxControl);
 
 wxBEGIN_EVENT_TABLE(pwxLinearRegulator, wxControl)
     EVT_MOUSE_EVENTS(pwxLinearRegulator::OnMouse)
-    EVT_PAINT(pwxLinearRegulator::OnPaint)
 wxEND_EVENT_TABLE()
 
 pwxLinearRegulator::pwxLinearRegulator()
@@ -216,18 +215,12 @@ void pwxLinearRegulator::UpdateFromPointer()
     GetEventHandler()->ProcessEvent(change);
 }
 
-void pwxLinearRegulator::OnPaint(wxPaintEvent& WXUNUSED(event))
-{
-    wxPaintDC dc(this);
-    PaintTo(dc);
-}
-
-void pwxLinearRegulator::PaintTo(wxDC& window)
+void pwxLinearRegulator::PaintTo(wxDC& window, const wxSize& client)
 {
     Compose();
     // After the window has grown, the picture still has its construction size: copy no more
     // than it holds.
-    m_buffer.CopyTo(window, GetClientSize());
+    m_buffer.CopyTo(window, client);
 }
 
 const wxBitmap& pwxLinearRegulator::Picture()

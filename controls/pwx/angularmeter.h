@@ -192,7 +192,6 @@ public:
 private:
     friend struct pwx::detail::PaintHooks;
 
-    void OnPaint(wxPaintEvent& event);
 
     // The steps of a paint (see pwx::detail::PaintHooks), each for a client area of
     // @a clientSize. Draw() draws the whole face straightforwardly, as a paint would without
@@ -201,7 +200,7 @@ private:
     void Compose(const wxSize& clientSize);
     // The off-screen bitmap, the same for the life of the meter, as the last paint left it.
     const wxBitmap& Picture();
-    void PaintTo(wxDC& window, const wxSize& clientSize);
+    void PaintTo(wxDC& window, const wxSize& client) override;
 
     pwx::detail::AngularMeterFaceKey CurrentFaceKey(const wxSize& client) const;
     void DrawStaticFace(wxDC& dc, const wxSize& client) const;

@@ -184,7 +184,6 @@ private:
     friend struct pwx::detail::PaintHooks;
 
     void OnMouse(wxMouseEvent& event);
-    void OnPaint(wxPaintEvent& event);
 
     // The steps of a paint (see pwx::detail::PaintHooks), all at the construction size.
     // Draw() draws the whole picture straightforwardly into any DC. Compose() composes it in
@@ -192,11 +191,12 @@ private:
     // drawn again whenever anything it shows has changed (the background, a colour, also one
     // changed through the pointer the control borrows, the range, the angles or the tags), so
     // that the result is the picture Draw() gives, pixel for pixel. Without a window there is
-    // no bitmap: Compose() and PaintTo() draw nothing and Picture() is wxNullBitmap.
+    // no bitmap: Compose() and PaintTo() draw nothing and Picture() is wxNullBitmap. PaintTo()
+    // copies at most @a client of the picture.
     void Draw(wxDC& dc) const;
     void Compose();
     const wxBitmap& Picture();
-    void PaintTo(wxDC& window);
+    void PaintTo(wxDC& window, const wxSize& client) override;
 
     void UpdateFromPointer();
     void PlaceKnob(double radians);

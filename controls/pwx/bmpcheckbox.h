@@ -133,7 +133,6 @@ public:
 private:
     friend struct pwx::detail::PaintHooks;
 
-    void OnPaint(wxPaintEvent& event);
     // Takes the common base: the enter and leave notifications that the control forwards are
     // command events of the mouse event types, and this handler sees them first.
     void OnMouse(wxEvent& event);
@@ -145,7 +144,7 @@ private:
     // the chosen bitmap, the hover frame.
     void Draw(wxDC& dc, const wxSize& client) const;
     // Composes the face in the kept picture and copies it to @a window.
-    void PaintTo(wxDC& window, const wxSize& client);
+    void PaintTo(wxDC& window, const wxSize& client) override;
     const wxBitmap* BitmapFor(pwx::bmpcheckbox::Face face) const;
 
     bool m_pressed = false;

@@ -87,11 +87,10 @@ public:
 private:
     friend struct pwx::detail::PaintHooks;
 
-    void OnPaint(wxPaintEvent& event);
 
     // Counts the bitmaps, composes the chosen one in the kept picture and copies that to
     // @a window.
-    void PaintTo(wxDC& window, const wxSize& client);
+    void PaintTo(wxDC& window, const wxSize& client) override;
     void ClearBuffer(wxDC& dc) const;
     void DrawChosenBitmap(wxDC& dc);
 

@@ -163,7 +163,6 @@ public:
 private:
     friend struct pwx::detail::PaintHooks;
 
-    void OnPaint(wxPaintEvent& event);
 
     // The whole face for a client area of @a client, drawn straightforwardly into @a dc, as a
     // paint would without any of the kept pictures. @a dc should be fresh: the value text
@@ -176,7 +175,7 @@ private:
     // life of the meter.
     const wxBitmap& Picture();
     // Composes the face and copies it to @a window, at most the bitmap's size.
-    void PaintTo(wxDC& window, const wxSize& client);
+    void PaintTo(wxDC& window, const wxSize& client) override;
     // Lays the bar and the value text over a copy of the kept faces, when they can show them.
     bool ComposeFromFaces(wxDC& dc, const wxSize& client);
 

@@ -175,7 +175,6 @@ private:
     friend struct pwx::detail::PaintHooks;
 
     void OnMouse(wxMouseEvent& event);
-    void OnPaint(wxPaintEvent& event);
 
     void UpdateFromPointer();
 
@@ -191,7 +190,7 @@ private:
     // The off-screen bitmap as the last Compose() left it, wxNullBitmap without a window.
     const wxBitmap& Picture();
     // Composes the picture and copies it to @a window, at most the construction size.
-    void PaintTo(wxDC& window);
+    void PaintTo(wxDC& window, const wxSize& client) override;
 
     wxRect CurrentBarRect(const wxSize& client) const;
 

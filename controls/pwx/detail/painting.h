@@ -10,6 +10,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/brush.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/event.h>
 #include <wx/pen.h>
@@ -95,10 +96,11 @@ private:
     std::unique_ptr<Key> m_drawn;
 };
 
-/// The window side of a control that paints its whole face itself: its erase is a no-op (the
-/// paint covers every pixel, an erase first would only flicker), and the theme's attributes
-/// are asked once, when the control is made. A control of the toolkit asks the theme again each
-/// time a paint opens its context, at a cost comparable to composing the whole face.
+/// The window side of a control that paints its whole face itself: a paint opens the window's
+/// context and hands it to the control's PaintTo(), its erase is a no-op (the paint covers every
+/// pixel, an erase first would only flicker), and the theme's attributes are asked once, when
+/// the control is made. A control of the toolkit asks the theme again each time a paint opens
+/// its context, at a cost comparable to composing the whole face.
 template <class Window>
 class SelfPainted : public Window
 {
@@ -106,12 +108,26 @@ public:
     wxVisualAttributes GetDefaultAttributes() const override { return m_themeAttributes; }
 
 protected:
-    SelfPainted() { this->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {}); }
+    SelfPainted()
+    {
+        this->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+        this->Bind(wxEVT_PAINT, &SelfPainted::OnPaint, this);
+    }
 
     /// Asks the theme for its attributes; call once the window exists.
     void KeepThemeAttributes() { m_themeAttributes = Window::GetDefaultAttributes(); }
 
+    /// Paints the face for a client area of @a client into @a window, the context a paint has
+    /// just opened (or, from the tests, any context).
+    virtual void PaintTo(wxDC& window, const wxSize& client) = 0;
+
 private:
+    void OnPaint(wxPaintEvent&)
+    {
+        wxPaintDC dc(this);
+        PaintTo(dc, this->GetClientSize());
+    }
+
     wxVisualAttributes m_themeAttributes;
 };
 
