@@ -184,8 +184,7 @@ pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id,
 {
     const wxSize usable = pwx::detail::UsableSize(size, kDefaultSize);
     Create(parent, id, pos, usable, 0, wxPanelNameStr);
-    KeepThemeAttributes();
-    SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
+    TakeParentLook(parent);
     SetAutoLayout(true);
     Refresh();
 

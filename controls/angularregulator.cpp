@@ -139,8 +139,7 @@ pwxAngularRegulator::pwxAngularRegulator(wxWindow* parent, wxWindowID id,
 {
     m_size = pwx::detail::UsableSize(size, kDefaultSize);
     Create(parent, id, pos, m_size, style, wxDefaultValidator, wxControlNameStr);
-    KeepThemeAttributes();
-    SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
+    TakeParentLook(parent);
     SetAutoLayout(true);
     Refresh();
     PlaceKnob(pwx::angularregulator::KnobRadiansFor(0, m_startAngle, DegreesPerUnit()));

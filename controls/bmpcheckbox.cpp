@@ -85,8 +85,7 @@ pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& 
                                long style)
 {
     wxControl::Create(parent, id, pos, size, style, wxDefaultValidator);
-    KeepThemeAttributes();
-    SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
+    TakeParentLook(parent);
     m_pressedBitmap = pressed;
     m_releasedBitmap = released;
     m_pressedOverBitmap = pressedOver;

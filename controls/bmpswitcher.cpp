@@ -27,8 +27,7 @@ pwxBmpSwitcher::pwxBmpSwitcher(wxWindow* parent, wxWindowID id,
                                const wxSize& size, long WXUNUSED(style))
 {
     Create(parent, id, pos, size, 0, wxPanelNameStr);
-    KeepThemeAttributes();
-    SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
+    TakeParentLook(parent);
     SetSize(size);
     SetAutoLayout(true);
     Refresh();

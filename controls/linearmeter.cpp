@@ -118,8 +118,7 @@ pwxLinearMeter::pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& 
 {
     const wxSize usable = pwx::detail::UsableSize(size, kDefaultSize);
     Create(parent, id, pos, usable, 0, wxPanelNameStr);
-    KeepThemeAttributes();
-    SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
+    TakeParentLook(parent);
     SetAutoLayout(true);
     Refresh();
     m_buffer.Make(usable);

@@ -116,6 +116,13 @@ protected:
 
     /// Asks the theme for its attributes; call once the window exists.
     void KeepThemeAttributes() { m_themeAttributes = Window::GetDefaultAttributes(); }
+    /// KeepThemeAttributes(), then the background of @a parent (light grey without one), so
+    /// that what the face leaves unpainted blends with the parent.
+    void TakeParentLook(wxWindow* parent)
+    {
+        KeepThemeAttributes();
+        this->SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
+    }
 
     /// Paints the face for a client area of @a client into @a window, the context a paint has
     /// just opened (or, from the tests, any context).
