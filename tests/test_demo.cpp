@@ -318,6 +318,11 @@ struct AboutRoute
     void (*open)(OstrelFrame* frame);
 };
 
+void PrintTo(const AboutRoute& route, std::ostream* os)
+{
+    *os << route.name;
+}
+
 class DemoAbout : public DemoTest, public testing::WithParamInterface<AboutRoute>
 {
 };
