@@ -13,6 +13,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # Any warning fails the tested build, so that none creeps in unseen.
 PWX_BUILD_DIR=$build "$root/scripts/build.sh" -DPWX_WARNINGS_AS_ERRORS=ON
 (cd "$build" && "$root/scripts/with-display.sh" ctest --output-on-failure -j "$jobs")
+echo "== each test binary whole, in one process, in a shuffled order"
+"$root/scripts/with-display.sh" "$root/scripts/run-whole.sh" "$build"
 
 if [ "${PWX_SANITIZE:-1}" != 0 ]; then
     echo "== the same tests under AddressSanitizer, LeakSanitizer and UBSan"

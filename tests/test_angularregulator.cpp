@@ -78,6 +78,11 @@ struct PointerCase
     int value;
 };
 
+void PrintTo(const PointerCase& c, std::ostream* os)
+{
+    *os << "pointer at " << c.point.x << "," << c.point.y;
+}
+
 class KnobPointer : public testing::TestWithParam<PointerCase>
 {
 };
@@ -356,6 +361,11 @@ struct StateCase
     int value;   // after the steps
     int events;  // change events sent
 };
+
+void PrintTo(const StateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class KnobPointerStates : public KnobControl, public testing::WithParamInterface<StateCase>
 {

@@ -20,6 +20,11 @@ struct ChoiceCase
     Choice expected;
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os)
+{
+    *os << "state " << c.state << " of " << c.count;
+}
+
 class SwitcherChoice : public testing::TestWithParam<ChoiceCase>
 {
 };
@@ -146,6 +151,11 @@ struct ScriptCase
     int shown;          // picture shown at the end, -1 the background
     int state;          // state at the end
 };
+
+void PrintTo(const ScriptCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SwitcherScript : public SwitcherControl, public testing::WithParamInterface<ScriptCase>
 {

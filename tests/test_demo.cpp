@@ -1,3 +1,4 @@
+#include "app.h"
 #include "frame.h"
 #include "ids.h"
 #include "panel.h"
@@ -112,9 +113,74 @@ void ShowMainFrame()
 const wxString kAboutMessage = "About Pellor Industrial Controls...\n";
 const wxString kAboutCaption = "About Pellor Industrial Controls";
 
+// Closes every top-level window still open (the main frame, a frame a test built, a frame
+// already closing) the way the demo closes its own, and waits until all are gone.
+void CloseEveryFrame()
+{
+    const std::vector<wxWindow*> open(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    for ( wxWindow* window : open )
+        window->Destroy();
+    EXPECT_TRUE(pwxtest::PumpUntil([] { return wxTopLevelWindows.empty(); }));
+}
+
+// Where the real pointer waits between tests: off the main frame, so that a new frame does not
+// open under it and see an enter no test asked for.
+wxPoint PointerParking()
+{
+    const wxSize screen = wxGetDisplaySize();
+    return wxPoint(screen.x - 5, screen.y - 5);
+}
+
+// Every test gets the demo as a user finds it on starting it: a main frame just built by the
+// application's own start-up, painted, with nothing touched and the pointer away from it.
+// Tests change the frame at will (move the controls, resize it, close it) without leaving
+// anything to the next test.
+class DemoTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CloseEveryFrame();
+        wxUIActionSimulator sim;
+        sim.MouseMove(PointerParking());
+        pwxtest::Pump(20);
+
+        ASSERT_TRUE(wxGetApp().OnInit());
+        OstrelFrame* frame = MainFrame();
+        ASSERT_NE(frame, nullptr);
+        bool painted = false;
+        auto onPaint = [&painted](wxPaintEvent& event) {
+            painted = true;
+            event.Skip();
+        };
+        wxWindow* panel = Panel(frame);
+        panel->Bind(wxEVT_PAINT, onPaint);
+        const bool shown = pwxtest::PumpUntil([&painted] { return painted; });
+        panel->Unbind(wxEVT_PAINT, onPaint);
+        ASSERT_TRUE(shown) << "the main frame painted";
+        // Let the rest of the frame finish its first paint too.
+        pwxtest::Pump(20);
+    }
+
+    void TearDown() override { CloseEveryFrame(); }
+};
+
+using DemoStartUp = DemoTest;
+using DemoMenus = DemoTest;
+using DemoToolBar = DemoTest;
+using DemoStatusBar = DemoTest;
+using DemoExit = DemoTest;
+using DemoPanel = DemoTest;
+using DemoMeters = DemoTest;
+using DemoSliderEvents = DemoTest;
+using DemoRegulators = DemoTest;
+using DemoClock = DemoTest;
+using DemoSwitcher = DemoTest;
+using DemoCheckBox = DemoTest;
+
 } // namespace
 
-TEST(DemoStartUp, ShowsTheMainFrameAsTheTopWindow)
+TEST_F(DemoStartUp, ShowsTheMainFrameAsTheTopWindow)
 {
     OstrelFrame* frame = MainFrame();
     ASSERT_NE(frame, nullptr) << "the top window is an OstrelFrame";
@@ -131,7 +197,7 @@ TEST(DemoStartUp, ShowsTheMainFrameAsTheTopWindow)
     EXPECT_FALSE(info->IsDynamic());
 }
 
-TEST(DemoStartUp, GivesTheFrameTheIconInBothSizes)
+TEST_F(DemoStartUp, GivesTheFrameTheIconInBothSizes)
 {
     const wxIconBundle icons = MainFrame()->GetIcons();
     ASSERT_EQ(icons.GetIconCount(), 2u);
@@ -148,7 +214,7 @@ TEST(DemoStartUp, GivesTheFrameTheIconInBothSizes)
     }
 }
 
-TEST(DemoMenus, HaveFileExitAndHelpAbout)
+TEST_F(DemoMenus, HaveFileExitAndHelpAbout)
 {
     wxMenuBar* bar = MainFrame()->GetMenuBar();
     ASSERT_NE(bar, nullptr);
@@ -190,7 +256,7 @@ TEST(DemoMenus, HaveFileExitAndHelpAbout)
               wxACCEL_CTRL);
 }
 
-TEST(DemoToolBar, HasTheAboutToolWithItsTooltip)
+TEST_F(DemoToolBar, HasTheAboutToolWithItsTooltip)
 {
     wxToolBar* bar = MainFrame()->GetToolBar();
     ASSERT_NE(bar, nullptr);
@@ -209,7 +275,7 @@ TEST(DemoToolBar, HasTheAboutToolWithItsTooltip)
     EXPECT_EQ(tool->GetNormalBitmap().GetSize(), wxSize(16, 16));
 }
 
-TEST(DemoToolBar, ToolImageIsTheQuestionMarkRowByRow)
+TEST_F(DemoToolBar, ToolImageIsTheQuestionMarkRowByRow)
 {
     // The rows of the picture, with the colour each character stands for.
     const char* const rows[] = {
@@ -234,7 +300,7 @@ TEST(DemoToolBar, ToolImageIsTheQuestionMarkRowByRow)
             EXPECT_EQ(PixelAt(image, x, y), colourOf(rows[y][x])) << x << "," << y;
 }
 
-TEST(DemoStatusBar, HasTwoFieldsReadingReady)
+TEST_F(DemoStatusBar, HasTwoFieldsReadingReady)
 {
     wxStatusBar* bar = MainFrame()->GetStatusBar();
     ASSERT_NE(bar, nullptr);
@@ -252,7 +318,12 @@ struct AboutRoute
     void (*open)(OstrelFrame* frame);
 };
 
-class DemoAbout : public testing::TestWithParam<AboutRoute>
+void PrintTo(const AboutRoute& route, std::ostream* os)
+{
+    *os << route.name;
+}
+
+class DemoAbout : public DemoTest, public testing::WithParamInterface<AboutRoute>
 {
 };
 
@@ -296,14 +367,14 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     [](const testing::TestParamInfo<AboutRoute>& row) { return row.param.name; });
 
-TEST(DemoExit, FileExitDestroysTheFrame)
+TEST_F(DemoExit, FileExitDestroysTheFrame)
 {
     OstrelFrame* frame = MainFrame();
     Exit(frame);
     EXPECT_TRUE(PumpUntilGone(frame));
 }
 
-TEST(DemoExit, AltXOnTheKeyboardDestroysTheFrame)
+TEST_F(DemoExit, AltXOnTheKeyboardDestroysTheFrame)
 {
     OstrelFrame* frame = MainFrame();
     ShowMainFrame();
@@ -314,7 +385,7 @@ TEST(DemoExit, AltXOnTheKeyboardDestroysTheFrame)
     EXPECT_TRUE(PumpUntilGone(frame));
 }
 
-TEST(DemoExit, ClosingTheWindowDestroysTheFrameWithoutAsking)
+TEST_F(DemoExit, ClosingTheWindowDestroysTheFrameWithoutAsking)
 {
     pwxtest::MessageBoxRecorder recorder;
     OstrelFrame* frame = MainFrame();
@@ -323,7 +394,7 @@ TEST(DemoExit, ClosingTheWindowDestroysTheFrameWithoutAsking)
     EXPECT_TRUE(recorder.GetShown().empty());
 }
 
-TEST(DemoExit, AFrameBuiltAgainClosesAgain)
+TEST_F(DemoExit, AFrameBuiltAgainClosesAgain)
 {
     // Construction and destruction must not depend on happening once per process.
     for ( int round = 0; round < 3; ++round )
@@ -337,7 +408,7 @@ TEST(DemoExit, AFrameBuiltAgainClosesAgain)
     }
 }
 
-TEST(DemoPanel, FillsTheFrameWithARaisedBorder)
+TEST_F(DemoPanel, FillsTheFrameWithARaisedBorder)
 {
     wxWindow* panel = Panel(MainFrame());
     ASSERT_NE(panel, nullptr);
@@ -347,7 +418,7 @@ TEST(DemoPanel, FillsTheFrameWithARaisedBorder)
     EXPECT_EQ(panel->GetSize(), MainFrame()->GetClientSize());
 }
 
-TEST(DemoPanel, KeepsItsChildrenInPlaceWhenTheFrameIsResized)
+TEST_F(DemoPanel, KeepsItsChildrenInPlaceWhenTheFrameIsResized)
 {
     OstrelFrame* frame = MainFrame();
     std::vector<wxRect> before;
@@ -372,7 +443,7 @@ struct ChildRow
     const char* name;
 };
 
-TEST(DemoPanel, CreatesEveryChildInOrderAtItsPlace)
+TEST_F(DemoPanel, CreatesEveryChildInOrderAtItsPlace)
 {
     const ChildRow rows[] = {
         {"wxSlider", nullptr, {5, 30}, std::nullopt, wxID_ANY, "slider"},
@@ -433,7 +504,7 @@ TEST(DemoPanel, CreatesEveryChildInOrderAtItsPlace)
     }
 }
 
-TEST(DemoPanel, CaptionsAndTheButtonHaveNoStyleFlags)
+TEST_F(DemoPanel, CaptionsAndTheButtonHaveNoStyleFlags)
 {
     for ( wxWindow* child : PanelChildren() )
     {
@@ -445,7 +516,7 @@ TEST(DemoPanel, CaptionsAndTheButtonHaveNoStyleFlags)
     }
 }
 
-TEST(DemoPanel, TheSliderStartsAt75Of0To151)
+TEST_F(DemoPanel, TheSliderStartsAt75Of0To151)
 {
     auto* slider = Child<wxSlider>("wxSlider");
     ASSERT_NE(slider, nullptr);
@@ -456,14 +527,14 @@ TEST(DemoPanel, TheSliderStartsAt75Of0To151)
     EXPECT_FALSE(slider->HasFlag(wxSL_LABELS));
 }
 
-TEST(DemoPanel, TheLogoIs200By150)
+TEST_F(DemoPanel, TheLogoIs200By150)
 {
     auto* logo = Child<wxStaticBitmap>("wxStaticBitmap");
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->GetBitmap().GetSize(), wxSize(200, 150));
 }
 
-TEST(DemoPanel, TheWebAddressIsIn25PointTahomaAndFitsItsText)
+TEST_F(DemoPanel, TheWebAddressIsIn25PointTahomaAndFitsItsText)
 {
     wxStaticText* address = nullptr;
     for ( wxWindow* child : PanelChildren() )
@@ -486,7 +557,7 @@ TEST(DemoPanel, TheWebAddressIsIn25PointTahomaAndFitsItsText)
         << "taller than a caption in the default font";
 }
 
-TEST(DemoPanel, TheSliderReadOutShows75OnSixCells)
+TEST_F(DemoPanel, TheSliderReadOutShows75OnSixCells)
 {
     auto* lcd = Child<pwxLCDDisplay>("pwxLCDDisplay");
     ASSERT_NE(lcd, nullptr);
@@ -494,7 +565,7 @@ TEST(DemoPanel, TheSliderReadOutShows75OnSixCells)
     EXPECT_EQ(lcd->GetValue(), "75");
 }
 
-TEST(DemoPanel, TheSliderReadOutShows75InGreenOnTheScreen)
+TEST_F(DemoPanel, TheSliderReadOutShows75InGreenOnTheScreen)
 {
     ShowMainFrame();
     auto* lcd = Child<pwxLCDDisplay>("pwxLCDDisplay");
@@ -523,7 +594,7 @@ TEST(DemoPanel, TheSliderReadOutShows75InGreenOnTheScreen)
 
 namespace {
 
-OstrelPanel* DemoPanel()
+OstrelPanel* MainPanel()
 {
     return dynamic_cast<OstrelPanel*>(Panel(MainFrame()));
 }
@@ -541,12 +612,12 @@ void ExpectTargetsAt(int position)
     EXPECT_EQ(Child<pwxAngularMeter>("pwxAngularMeter")->GetValue(), position);
     EXPECT_EQ(Child<pwxLinearMeter>("pwxLinearMeter")->GetValue(), position);
     EXPECT_EQ(Child<pwxLCDDisplay>("pwxLCDDisplay")->GetValue(), wxString::Format("%d", position));
-    EXPECT_EQ(DemoPanel()->GetCurrentValue(), 75) << "the panel's own value never moves";
+    EXPECT_EQ(MainPanel()->GetCurrentValue(), 75) << "the panel's own value never moves";
 }
 
 } // namespace
 
-TEST(DemoMeters, TheDialShowsThreeSectorsNineLabelsAndTheNeedleAt89Degrees)
+TEST_F(DemoMeters, TheDialShowsThreeSectorsNineLabelsAndTheNeedleAt89Degrees)
 {
     auto* meter = Child<pwxAngularMeter>("pwxAngularMeter");
     ASSERT_NE(meter, nullptr);
@@ -576,7 +647,7 @@ TEST(DemoMeters, TheDialShowsThreeSectorsNineLabelsAndTheNeedleAt89Degrees)
     EXPECT_EQ(needle[0].brushColour, wxColour(255, 0, 0));
 }
 
-TEST(DemoMeters, TheBarIsBlueOnWhiteWithLimitsValueAndThreeTags)
+TEST_F(DemoMeters, TheBarIsBlueOnWhiteWithLimitsValueAndThreeTags)
 {
     auto* meter = Child<pwxLinearMeter>("pwxLinearMeter");
     ASSERT_NE(meter, nullptr);
@@ -625,7 +696,7 @@ TEST(DemoMeters, TheBarIsBlueOnWhiteWithLimitsValueAndThreeTags)
     EXPECT_EQ(tags[2].points[0], wxPoint(48, 147));
 }
 
-TEST(DemoMeters, BothMetersReachTheScreen)
+TEST_F(DemoMeters, BothMetersReachTheScreen)
 {
     ShowMainFrame();
     auto* dial = Child<pwxAngularMeter>("pwxAngularMeter");
@@ -652,7 +723,7 @@ void PrintTo(const ScrollCase& c, std::ostream* os)
     *os << c.name << " at " << c.position;
 }
 
-class DemoSlider : public testing::TestWithParam<ScrollCase>
+class DemoSlider : public DemoTest, public testing::WithParamInterface<ScrollCase>
 {
 };
 
@@ -688,7 +759,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScrollCase{"EndScroll", wxEVT_SCROLL_CHANGED, 3}),
     [](const testing::TestParamInfo<ScrollCase>& row) { return row.param.name; });
 
-TEST(DemoSliderEvents, RepeatedPositionsSetTheSameValuesAgain)
+TEST_F(DemoSliderEvents, RepeatedPositionsSetTheSameValuesAgain)
 {
     auto* slider = Child<wxSlider>("wxSlider");
     for ( wxEventType type : {wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE,
@@ -701,7 +772,7 @@ TEST(DemoSliderEvents, RepeatedPositionsSetTheSameValuesAgain)
     }
 }
 
-TEST(DemoSliderEvents, TheSlidersCommandEventChangesNothing)
+TEST_F(DemoSliderEvents, TheSlidersCommandEventChangesNothing)
 {
     auto* slider = Child<wxSlider>("wxSlider");
     wxCommandEvent command(wxEVT_SLIDER, slider->GetId());
@@ -711,7 +782,7 @@ TEST(DemoSliderEvents, TheSlidersCommandEventChangesNothing)
     ExpectTargetsAt(75);
 }
 
-TEST(DemoSliderEvents, TheKeyboardMovesTheSliderAndEverythingItDrives)
+TEST_F(DemoSliderEvents, TheKeyboardMovesTheSliderAndEverythingItDrives)
 {
     ShowMainFrame();
     auto* slider = Child<wxSlider>("wxSlider");
@@ -782,7 +853,7 @@ void MovePointerTo(wxUIActionSimulator& sim, wxWindow* window, const wxPoint& po
 
 } // namespace
 
-TEST(DemoRegulators, StartAtTheValuesTheirReadOutsShow)
+TEST_F(DemoRegulators, StartAtTheValuesTheirReadOutsShow)
 {
     pwxLinearRegulator* slide = LinearRegulator();
     pwxAngularRegulator* knob = AngularRegulator();
@@ -807,7 +878,7 @@ TEST(DemoRegulators, StartAtTheValuesTheirReadOutsShow)
     EXPECT_EQ(AngularReadout()->GetValue(), "0");
 }
 
-TEST(DemoRegulators, EachReadOutFollowsItsRegulatorsChangeEvents)
+TEST_F(DemoRegulators, EachReadOutFollowsItsRegulatorsChangeEvents)
 {
     pwxLinearRegulator* slide = LinearRegulator();
     pwxAngularRegulator* knob = AngularRegulator();
@@ -827,7 +898,7 @@ TEST(DemoRegulators, EachReadOutFollowsItsRegulatorsChangeEvents)
     EXPECT_EQ(LinearReadout()->GetValue(), "50");
 }
 
-TEST(DemoRegulators, PaintTheirFacesOnTheScreen)
+TEST_F(DemoRegulators, PaintTheirFacesOnTheScreen)
 {
     ShowMainFrame();
     const wxImage slide = pwxtest::CaptureClient(LinearRegulator());
@@ -840,7 +911,7 @@ TEST(DemoRegulators, PaintTheirFacesOnTheScreen)
     EXPECT_EQ(PixelAt(knob, 30, 69), wxColour(181, 209, 246)) << "the knob";
 }
 
-TEST(DemoRegulators, DraggingTheSlideWithTheRealPointerUpdatesItsReadOut)
+TEST_F(DemoRegulators, DraggingTheSlideWithTheRealPointerUpdatesItsReadOut)
 {
     ShowMainFrame();
     pwxLinearRegulator* slide = LinearRegulator();
@@ -862,7 +933,7 @@ TEST(DemoRegulators, DraggingTheSlideWithTheRealPointerUpdatesItsReadOut)
     EXPECT_EQ(slide->GetValue(), 50);
 }
 
-TEST(DemoRegulators, TurningTheKnobWithTheRealPointerUpdatesItsReadOut)
+TEST_F(DemoRegulators, TurningTheKnobWithTheRealPointerUpdatesItsReadOut)
 {
     ShowMainFrame();
     pwxAngularRegulator* knob = AngularRegulator();
@@ -882,7 +953,7 @@ TEST(DemoRegulators, TurningTheKnobWithTheRealPointerUpdatesItsReadOut)
 }
 
 // The LCD clock.
-TEST(DemoClock, RunsOnEightCellsWithLitColons)
+TEST_F(DemoClock, RunsOnEightCellsWithLitColons)
 {
     auto* clock = Child<pwxLCDClock>("pwxLCDClock");
     ASSERT_NE(clock, nullptr);
@@ -924,7 +995,7 @@ void ClickToggleBitmap()
 
 } // namespace
 
-TEST(DemoSwitcher, TheButtonStepsRedGreenBlueRedGreen)
+TEST_F(DemoSwitcher, TheButtonStepsRedGreenBlueRedGreen)
 {
     ShowMainFrame();
     auto* switcher = Child<pwxBmpSwitcher>("pwxBmpSwitcher");
@@ -944,7 +1015,7 @@ TEST(DemoSwitcher, TheButtonStepsRedGreenBlueRedGreen)
     }
 }
 
-TEST(DemoSwitcher, TheDiscsCornersShowThePanelsBackground)
+TEST_F(DemoSwitcher, TheDiscsCornersShowThePanelsBackground)
 {
     ShowMainFrame();
     auto* switcher = Child<pwxBmpSwitcher>("pwxBmpSwitcher");
@@ -1068,7 +1139,7 @@ TEST(DemoImages, TheCheckBoxImagesAreRampsFromBlackTo83By30)
     }
 }
 
-TEST(DemoCheckBox, ReadsResetInGreenAndHasNoHoverFrame)
+TEST_F(DemoCheckBox, ReadsResetInGreenAndHasNoHoverFrame)
 {
     ShowMainFrame();
     pwxBmpCheckBox* box = CheckBox();
@@ -1080,7 +1151,7 @@ TEST(DemoCheckBox, ReadsResetInGreenAndHasNoHoverFrame)
     EXPECT_TRUE(Shows(box, kResetOrange)) << "orange under the mouse, and no frame";
 }
 
-TEST(DemoCheckBox, PreviewsWhileHeldAndTogglesOnEachClickWithAMessage)
+TEST_F(DemoCheckBox, PreviewsWhileHeldAndTogglesOnEachClickWithAMessage)
 {
     ShowMainFrame();
     pwxBmpCheckBox* box = CheckBox();
@@ -1113,7 +1184,7 @@ TEST(DemoCheckBox, PreviewsWhileHeldAndTogglesOnEachClickWithAMessage)
     }
 }
 
-TEST(DemoCheckBox, APressDraggedOutAndReleasedOutsideShowsNoMessage)
+TEST_F(DemoCheckBox, APressDraggedOutAndReleasedOutsideShowsNoMessage)
 {
     pwxBmpCheckBox* box = CheckBox();
     ASSERT_NE(box, nullptr);
@@ -1126,7 +1197,7 @@ TEST(DemoCheckBox, APressDraggedOutAndReleasedOutsideShowsNoMessage)
     EXPECT_TRUE(recorder.GetShown().empty());
 }
 
-TEST(DemoCheckBox, ARealClickWithThePointerShowsTheMessage)
+TEST_F(DemoCheckBox, ARealClickWithThePointerShowsTheMessage)
 {
     ShowMainFrame();
     pwxBmpCheckBox* box = CheckBox();

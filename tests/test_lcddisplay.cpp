@@ -64,6 +64,11 @@ struct LayoutCase
     const char* shown;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << "\" in " << c.digits << " cells";
+}
+
 class LcdLayout : public testing::TestWithParam<LayoutCase>
 {
 };
@@ -195,6 +200,11 @@ struct FitCase
     double scale;
     wxPoint origin;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << "client " << c.client.x << "x" << c.client.y;
+}
 
 class LcdFit : public testing::TestWithParam<FitCase>
 {

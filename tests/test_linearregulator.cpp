@@ -75,6 +75,11 @@ struct BarCase
     wxRect rect;  // vertical, in the demo's 50 x 200 at the maximum 100
 };
 
+void PrintTo(const BarCase& c, std::ostream* os)
+{
+    *os << "value " << c.value;
+}
+
 class SlideBar : public testing::TestWithParam<BarCase>
 {
 };
@@ -119,6 +124,11 @@ struct PointerCase
     bool onTrack;
     int value;
 };
+
+void PrintTo(const PointerCase& c, std::ostream* os)
+{
+    *os << "pointer at " << c.point.x << "," << c.point.y;
+}
 
 class SlidePointer : public testing::TestWithParam<PointerCase>
 {
@@ -360,6 +370,11 @@ struct StateCase
     int value;   // after the steps; the demo starts at 10
     int events;  // change events sent
 };
+
+void PrintTo(const StateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SlidePointerStates : public SlideControl, public testing::WithParamInterface<StateCase>
 {

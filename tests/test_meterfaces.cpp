@@ -145,6 +145,12 @@ struct Setting
     std::function<void(Meter&)> change;
 };
 
+template <class Meter>
+void PrintTo(const Setting<Meter>& setting, std::ostream* os)
+{
+    *os << setting.name;
+}
+
 // Paints every value of kValues, each after a paint of another value that nobody read back,
 // and compares each with a fresh straightforward draw.
 template <class Meter>

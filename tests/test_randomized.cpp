@@ -339,6 +339,11 @@ struct SubjectKind
     std::function<std::unique_ptr<Subject>(Dice& dice, wxWindow* parent)> create;
 };
 
+void PrintTo(const SubjectKind& kind, std::ostream* os)
+{
+    *os << kind.name;
+}
+
 template <class T>
 SubjectKind Kind(const char* name)
 {
