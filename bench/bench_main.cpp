@@ -51,7 +51,8 @@ public:
     {
         auto* panel = new wxPanel(m_frame);
         m_face = c.create(panel);
-        if (show) {
+        if ( show )
+        {
             m_frame->Show();
             Pump(300);
         }
@@ -79,20 +80,20 @@ enum class Mode
 std::function<void(int)> Repaint(Stage& stage, Mode mode, wxBitmap& picture)
 {
     auto& face = stage.Face();
-    switch (mode) {
-    case Mode::Render:
-        return [&face](int i) {
-            face.SetValue(i);
-            face.PaintOffScreen();
-        };
-    case Mode::Screen:
-        return [&face](int i) {
-            face.SetValue(i);
-            face.Window()->Update();
-            SyncWithServer();
-        };
-    case Mode::Blit:
-        break;
+    switch ( mode )
+    {
+        case Mode::Render:
+            return [&face](int i) {
+                face.SetValue(i);
+                face.PaintOffScreen();
+            };
+        case Mode::Screen:
+            return [&face](int i) {
+                face.SetValue(i);
+                face.Window()->Update();
+                SyncWithServer();
+            };
+        case Mode::Blit: break;
     }
     return [&face, &picture](int) {
         wxMemoryDC source(picture);
@@ -109,7 +110,7 @@ void RunCase(benchmark::State& state, const pwxbench::Case* c, Mode mode)
     const auto repaint = Repaint(stage, mode, picture);
 
     int i = 0;
-    for (; i < 30; ++i)  // caches, first allocations
+    for ( ; i < 30; ++i )  // caches, first allocations
         repaint(i);
 
     pwxbench::TimeEach(state, [&] { repaint(i++); });
@@ -117,7 +118,8 @@ void RunCase(benchmark::State& state, const pwxbench::Case* c, Mode mode)
 
 void RegisterAll()
 {
-    for (const auto& c : pwxbench::Cases()) {
+    for ( const auto& c : pwxbench::Cases() )
+    {
         benchmark::RegisterBenchmark((std::string("render/") + c.name).c_str(), RunCase, &c,
                                      Mode::Render)
             ->MinTime(0.3);
@@ -133,17 +135,18 @@ void RegisterAll()
 int RunUnderCallgrind(const char* name, const char* modeName, int repaints)
 {
     const Mode mode = std::strcmp(modeName, "screen") == 0 ? Mode::Screen : Mode::Render;
-    for (const auto& c : pwxbench::Cases()) {
-        if (std::strcmp(c.name, name) != 0)
+    for ( const auto& c : pwxbench::Cases() )
+    {
+        if ( std::strcmp(c.name, name) != 0 )
             continue;
         Stage stage(c, mode != Mode::Render);
         wxBitmap picture(c.size, 24);
         const auto repaint = Repaint(stage, mode, picture);
         CALLGRIND_START_INSTRUMENTATION;
-        for (int i = 0; i < 30; ++i)
+        for ( int i = 0; i < 30; ++i )
             repaint(i);
         CALLGRIND_TOGGLE_COLLECT;
-        for (int i = 30; i < 30 + repaints; ++i)
+        for ( int i = 30; i < 30 + repaints; ++i )
             repaint(i);
         CALLGRIND_TOGGLE_COLLECT;
         CALLGRIND_STOP_INSTRUMENTATION;
@@ -153,22 +156,26 @@ int RunUnderCallgrind(const char* name, const char* modeName, int repaints)
     return 1;
 }
 
-} // namespace
+}  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv)
 {
-    if (!wxEntryStart(argc, argv)) {
+    if ( !wxEntryStart(argc, argv) )
+    {
         std::fprintf(stderr, "wxWidgets could not start (is there an X display?)\n");
         return 2;
     }
     wxTheApp->CallOnInit();
 
     int result = 0;
-    if (argc == 5 && std::strcmp(argv[1], "--callgrind") == 0) {
+    if ( argc == 5 && std::strcmp(argv[1], "--callgrind") == 0 )
+    {
         result = RunUnderCallgrind(argv[2], argv[3], std::atoi(argv[4]));
-    } else {
+    }
+    else
+    {
         RegisterAll();
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();

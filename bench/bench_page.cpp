@@ -44,14 +44,16 @@ public:
                           dialRows * kDialSize.y + barRows * kBarSize.y);
         m_frame = new pwxbench::HostFrame("page", size);
         auto* panel = new wxPanel(m_frame);
-        for (int i = 0; i < kMeters; ++i) {
+        for ( int i = 0; i < kMeters; ++i )
+        {
             const wxPoint at((i % kDialColumns) * kDialSize.x, (i / kDialColumns) * kDialSize.y);
             auto* dial = new pwxAngularMeter(panel, wxID_ANY, "Focus me", at, kDialSize, 0);
             pwxbench::ConfigureDemoDial(*dial);
             Count(dial);
             m_dials.push_back(dial);
         }
-        for (int i = 0; i < kMeters; ++i) {
+        for ( int i = 0; i < kMeters; ++i )
+        {
             const wxPoint at((i % kBarColumns) * kBarSize.x,
                              dialRows * kDialSize.y + (i / kBarColumns) * kBarSize.y);
             auto* bar = new pwxLinearMeter(panel, wxID_ANY, "Focus me", at, kBarSize, 0);
@@ -66,7 +68,8 @@ public:
 
     void Frame(int step)
     {
-        for (int i = 0; i < kMeters; ++i) {
+        for ( int i = 0; i < kMeters; ++i )
+        {
             // Every meter its own value, every frame a new one.
             const int value = ((step + i) * 37) % 152;
             m_dials[i]->SetValue(value);
@@ -97,7 +100,7 @@ void PageOfMeters(benchmark::State& state)
 {
     Page page;
     int step = 0;
-    for (; step < 10; ++step)  // caches, first allocations
+    for ( ; step < 10; ++step )  // caches, first allocations
         page.Frame(step);
 
     const long paintsBefore = page.Paints();
@@ -106,6 +109,6 @@ void PageOfMeters(benchmark::State& state)
         double(page.Paints() - paintsBefore) / double(std::max<size_t>(n, 1));
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(PageOfMeters)->Name("page/meters")->MinTime(1.0)->Unit(benchmark::kMillisecond);

@@ -16,4 +16,4 @@ const std::vector<Case>& Cases()
     return cases;
 }
 
-} // namespace pwxbench
+}  // namespace pwxbench

@@ -46,6 +46,6 @@ std::vector<Case> DisplayCases();
 std::vector<Case> BitmapCases();
 std::vector<Case> FloorCases();
 
-} // namespace pwxbench
+}  // namespace pwxbench
 
-#endif // PWXBENCH_CASES_H
+#endif  // PWXBENCH_CASES_H

@@ -36,12 +36,14 @@ class CheckBoxFace : public Face
 {
 public:
     explicit CheckBoxFace(wxWindow* parent)
-        : m_submitGreen(submit_green_xpm), m_resetGreen(reset_green_xpm),
-          m_submitOrange(submit_orange_xpm), m_resetOrange(reset_orange_xpm),
-          m_checkBox(new pwxBmpCheckBox(parent, wxID_ANY, "Focus me", &m_submitGreen,
-                                        &m_resetGreen, &m_submitOrange, &m_resetOrange,
-                                        wxPoint(0, 0), wxSize(83, 30), wxNO_BORDER)),
-          m_buffer(83, 30, wxBITMAP_SCREEN_DEPTH)
+        : m_submitGreen(submit_green_xpm)
+        , m_resetGreen(reset_green_xpm)
+        , m_submitOrange(submit_orange_xpm)
+        , m_resetOrange(reset_orange_xpm)
+        , m_checkBox(new pwxBmpCheckBox(parent, wxID_ANY, "Focus me", &m_submitGreen, &m_resetGreen,
+                                        &m_submitOrange, &m_resetOrange, wxPoint(0, 0),
+                                        wxSize(83, 30), wxNO_BORDER))
+        , m_buffer(83, 30, wxBITMAP_SCREEN_DEPTH)
     {
         m_checkBox->ShowHoverFrame(false);
         m_checkBox->SetHoverFrameStyle(wxPENSTYLE_DOT);
@@ -79,11 +81,11 @@ class SwitcherFace : public Face
 {
 public:
     explicit SwitcherFace(wxWindow* parent)
-        : m_switcher(new pwxBmpSwitcher(parent, wxID_ANY, "Focus me", wxPoint(0, 0),
-                                        wxSize(60, 60), 0)),
-          m_discs{new wxBitmap(switcher_red_xpm), new wxBitmap(switcher_green_xpm),
-                  new wxBitmap(switcher_blue_xpm)},
-          m_buffer(60, 60, wxBITMAP_SCREEN_DEPTH)
+        : m_switcher(
+              new pwxBmpSwitcher(parent, wxID_ANY, "Focus me", wxPoint(0, 0), wxSize(60, 60), 0))
+        , m_discs{new wxBitmap(switcher_red_xpm), new wxBitmap(switcher_green_xpm),
+                  new wxBitmap(switcher_blue_xpm)}
+        , m_buffer(60, 60, wxBITMAP_SCREEN_DEPTH)
     {
         m_switcher->SetLabel("Test");
         m_switcher->SetState(0);
@@ -106,8 +108,8 @@ public:
     void PaintOffScreen() override
     {
         wxMemoryDC memory(m_buffer);
-        memory.SetBackground(*wxTheBrushList->FindOrCreateBrush(
-            m_switcher->GetBackgroundColour(), wxBRUSHSTYLE_SOLID));
+        memory.SetBackground(*wxTheBrushList->FindOrCreateBrush(m_switcher->GetBackgroundColour(),
+                                                                wxBRUSHSTYLE_SOLID));
         memory.Clear();
         const pwx::bmpswitcher::Choice choice =
             pwx::bmpswitcher::ChooseBitmap(m_state % 3, m_switcher->GetBitmapCount());
@@ -122,7 +124,7 @@ private:
     int m_state = 0;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<Case> BitmapCases()
 {
@@ -134,4 +136,4 @@ std::vector<Case> BitmapCases()
     };
 }
 
-} // namespace pwxbench
+}  // namespace pwxbench

@@ -17,8 +17,9 @@ class LCDFace : public Face
 {
 public:
     LCDFace(wxWindow* parent, const wxSize& size, int digits, bool clock)
-        : m_display(new pwxLCDDisplay(parent, wxPoint(0, 0), size)), m_bitmap(size, 24),
-          m_clock(clock)
+        : m_display(new pwxLCDDisplay(parent, wxPoint(0, 0), size))
+        , m_bitmap(size, 24)
+        , m_clock(clock)
     {
         m_display->SetNumberDigits(digits);
     }
@@ -27,10 +28,13 @@ public:
 
     void SetValue(int i) override
     {
-        if (m_clock) {
+        if ( m_clock )
+        {
             const int s = (i * 37) % 86400;
             m_display->SetValue(wxString::Format("%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60));
-        } else {
+        }
+        else
+        {
             m_display->SetValue(wxString::Format("%d", (i * 7919) % 1000000));
         }
     }
@@ -49,16 +53,20 @@ private:
     bool m_clock;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<Case> DisplayCases()
 {
     return {
         {"lcd6", wxSize(150, 40),
-         [](wxWindow* parent) { return std::make_unique<LCDFace>(parent, wxSize(150, 40), 6, false); }},
+         [](wxWindow* parent) {
+             return std::make_unique<LCDFace>(parent, wxSize(150, 40), 6, false);
+         }},
         {"clock", wxSize(140, 40),
-         [](wxWindow* parent) { return std::make_unique<LCDFace>(parent, wxSize(140, 40), 8, true); }},
+         [](wxWindow* parent) {
+             return std::make_unique<LCDFace>(parent, wxSize(140, 40), 8, true);
+         }},
     };
 }
 
-} // namespace pwxbench
+}  // namespace pwxbench

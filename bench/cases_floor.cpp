@@ -18,7 +18,8 @@ class Floor : public wxWindow
 {
 public:
     Floor(wxWindow* parent, const wxSize& size)
-        : wxWindow(parent, wxID_ANY, wxPoint(0, 0), size, wxNO_BORDER), m_picture(size, 24)
+        : wxWindow(parent, wxID_ANY, wxPoint(0, 0), size, wxNO_BORDER)
+        , m_picture(size, 24)
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         {
@@ -40,7 +41,10 @@ private:
 class FloorFace : public Face
 {
 public:
-    FloorFace(wxWindow* parent, const wxSize& size) : m_window(new Floor(parent, size)) {}
+    FloorFace(wxWindow* parent, const wxSize& size)
+        : m_window(new Floor(parent, size))
+    {
+    }
 
     wxWindow* Window() const override { return m_window; }
     void SetValue(int) override { m_window->Refresh(false); }
@@ -50,7 +54,7 @@ private:
     Floor* m_window;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<Case> FloorCases()
 {
@@ -65,4 +69,4 @@ std::vector<Case> FloorCases()
     };
 }
 
-} // namespace pwxbench
+}  // namespace pwxbench

@@ -28,8 +28,8 @@ class DialFace : public Face
 {
 public:
     explicit DialFace(wxWindow* parent)
-        : m_meter(new pwxAngularMeter(parent, wxID_ANY, "Focus me", wxPoint(0, 0),
-                                      wxSize(200, 200), 0))
+        : m_meter(
+              new pwxAngularMeter(parent, wxID_ANY, "Focus me", wxPoint(0, 0), wxSize(200, 200), 0))
     {
         ConfigureDemoDial(*m_meter);
     }
@@ -49,8 +49,8 @@ class BarFace : public Face
 {
 public:
     explicit BarFace(wxWindow* parent)
-        : m_meter(new pwxLinearMeter(parent, wxID_ANY, "Focus me", wxPoint(0, 0), wxSize(50, 200),
-                                     0))
+        : m_meter(
+              new pwxLinearMeter(parent, wxID_ANY, "Focus me", wxPoint(0, 0), wxSize(50, 200), 0))
     {
         ConfigureDemoBar(*m_meter);
     }
@@ -66,7 +66,7 @@ private:
     pwxLinearMeter* m_meter;
 };
 
-} // namespace
+}  // namespace
 
 // The demo panel's settings, in its order.
 void ConfigureDemoDial(pwxAngularMeter& meter)
@@ -89,4 +89,4 @@ std::vector<Case> MeterCases()
     };
 }
 
-} // namespace pwxbench
+}  // namespace pwxbench

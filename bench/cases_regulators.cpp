@@ -17,8 +17,9 @@ class KnobFace : public Face
 {
 public:
     explicit KnobFace(wxWindow* parent)
-        : m_ring(82, 150, 243), m_knobColour(181, 209, 246),
-          m_knob(new pwxAngularRegulator(parent, wxID_ANY, "Focus me", wxPoint(0, 0),
+        : m_ring(82, 150, 243)
+        , m_knobColour(181, 209, 246)
+        , m_knob(new pwxAngularRegulator(parent, wxID_ANY, "Focus me", wxPoint(0, 0),
                                          wxSize(100, 100), wxNO_BORDER))
     {
         m_knob->SetValueRange(kMin, kMax);
@@ -53,8 +54,8 @@ class SliderFace : public Face
 public:
     explicit SliderFace(wxWindow* parent)
         : m_font(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                 wxEmptyString, wxFONTENCODING_DEFAULT),
-          m_slide(new pwxLinearRegulator(parent, wxID_ANY, "Focus me", wxPoint(0, 0),
+                 wxEmptyString, wxFONTENCODING_DEFAULT)
+        , m_slide(new pwxLinearRegulator(parent, wxID_ANY, "Focus me", wxPoint(0, 0),
                                          wxSize(50, 200), wxNO_BORDER))
     {
         m_slide->SetLabel("Test");
@@ -78,7 +79,7 @@ private:
     pwxLinearRegulator* m_slide;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<Case> RegulatorCases()
 {
@@ -90,4 +91,4 @@ std::vector<Case> RegulatorCases()
     };
 }
 
-} // namespace pwxbench
+}  // namespace pwxbench

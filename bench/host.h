@@ -39,6 +39,6 @@ size_t TimeEach(benchmark::State& state, const std::function<void()>& once);
 /// Runs the toolkit's event loop for about `ms` milliseconds.
 void Pump(int ms);
 
-} // namespace pwxbench
+}  // namespace pwxbench
 
-#endif // PWXBENCH_HOST_H
+#endif  // PWXBENCH_HOST_H

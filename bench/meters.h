@@ -11,6 +11,6 @@ namespace pwxbench {
 void ConfigureDemoDial(pwxAngularMeter& meter);
 void ConfigureDemoBar(pwxLinearMeter& meter);
 
-} // namespace pwxbench
+}  // namespace pwxbench
 
-#endif // PWXBENCH_METERS_H
+#endif  // PWXBENCH_METERS_H

@@ -16,7 +16,7 @@ namespace {
 // Distances inside the radius h / 2, in pixels.
 constexpr int kNeedleShoulderInset = 10;  // where the needle is one degree either side
 constexpr int kNeedleTipInset = 4;
-constexpr double kNeedleHalfWidth = 2.0;  // at the hub, beside the centre
+constexpr double kNeedleHalfWidth = 2.0;       // at the hub, beside the centre
 constexpr double kNeedleShoulderSpread = 1.0;  // degrees either side of the needle angle
 constexpr int kHubRadius = 4;
 constexpr int kValueTextOffset = 10;  // pixels left of and below the centre
@@ -32,7 +32,7 @@ double Span(int from, int to)
     return static_cast<double>(to) - static_cast<double>(from);
 }
 
-} // namespace
+}  // namespace
 
 double DegreesPerUnit(int valueMin, int valueMax, int startAngle, int endAngle)
 {
@@ -70,7 +70,7 @@ Sector WithinOneTurn(double arcStart, double arcEnd)
     return {arcStart, arcEnd};
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Sector> Sectors(int count, int startAngle, int endAngle)
 {
@@ -129,8 +129,8 @@ std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, i
         // for the minimum.
         const double units = q != 0.0 ? std::trunc((a - startAngle) / q) : 0.0;
         tick.label = static_cast<int>(valueMin + units);
-        tick.anchor = Truncated(PointOnDial(centre.x, centre.y, anchorRadius,
-                                            DegreesToRadians(a - kLabelLead)));
+        tick.anchor = Truncated(
+            PointOnDial(centre.x, centre.y, anchorRadius, DegreesToRadians(a - kLabelLead)));
         tick.rotation = 90.0 - a;
         ticks.push_back(tick);
     }
@@ -167,7 +167,7 @@ wxPoint ValueTextOrigin(const wxSize& client)
     return wxPoint(centre.x - kValueTextOffset, centre.y + kValueTextOffset);
 }
 
-} // namespace pwx::angularmeter
+}  // namespace pwx::angularmeter
 
 using pwx::detail::SolidBrush;
 using pwx::detail::SolidPen;
@@ -177,9 +177,8 @@ wxEND_EVENT_TABLE()
 
 const wxSize pwxAngularMeter::kDefaultSize(200, 200);
 
-pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id,
-                                 const wxString& WXUNUSED(label), const wxPoint& pos,
-                                 const wxSize& size, long WXUNUSED(style))
+pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
+                                 const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
     : m_face(std::make_unique<pwx::detail::AngularMeterFace>())
 {
     const wxSize usable = pwx::detail::UsableSize(size, kDefaultSize);
@@ -210,8 +209,8 @@ pwxAngularMeter::~pwxAngularMeter() = default;
 void pwxAngularMeter::SetValue(int value)
 {
     m_value = value;
-    m_needleOffset = pwx::angularmeter::NeedleOffset(value, m_valueMin, m_valueMax, m_startAngle,
-                                                     m_endAngle);
+    m_needleOffset =
+        pwx::angularmeter::NeedleOffset(value, m_valueMin, m_valueMax, m_startAngle, m_endAngle);
     Refresh();
 }
 
@@ -274,9 +273,8 @@ const wxBitmap& pwxAngularMeter::Picture()
 
 pwx::detail::AngularMeterFaceKey pwxAngularMeter::CurrentFaceKey(const wxSize& client) const
 {
-    return {client,       m_valueMin,    m_valueMax,    m_startAngle,
-            m_endAngle,   m_tickCount,   m_sectorCount, m_sectorColours,
-            m_font,       m_fillColour,  m_borderColour};
+    return {client,        m_valueMin,      m_valueMax, m_startAngle, m_endAngle,    m_tickCount,
+            m_sectorCount, m_sectorColours, m_font,     m_fillColour, m_borderColour};
 }
 
 void pwxAngularMeter::Compose(const wxSize& clientSize)
@@ -356,9 +354,8 @@ void pwxAngularMeter::DrawSectors(wxDC& dc, const wxSize& client) const
 
 void pwxAngularMeter::DrawTicks(wxDC& dc, const wxSize& client) const
 {
-    for ( const pwx::angularmeter::Tick& tick :
-          pwx::angularmeter::Ticks(m_tickCount, m_valueMin, m_valueMax, m_startAngle, m_endAngle,
-                                   client) )
+    for ( const pwx::angularmeter::Tick& tick : pwx::angularmeter::Ticks(
+              m_tickCount, m_valueMin, m_valueMax, m_startAngle, m_endAngle, client) )
     {
         dc.DrawLine(tick.inner, tick.outer);
         dc.SetFont(m_font);

@@ -59,4 +59,4 @@ void AngularMeterFace::DrewOver(const std::vector<wxPoint>& outline, const wxRec
     m_movingArea = area.Inflate(kMargin).Intersect(wxRect(m_face.GetSize()));
 }
 
-} // namespace pwx::detail
+}  // namespace pwx::detail

@@ -77,6 +77,6 @@ private:
     wxColour m_hubColour;
 };
 
-} // namespace pwx::detail
+}  // namespace pwx::detail
 
-#endif // PWX_ANGULARMETERFACE_H
+#endif  // PWX_ANGULARMETERFACE_H

@@ -101,7 +101,7 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k)
             wxPoint(dial.cx + static_cast<int>(inner.x), dial.cy + static_cast<int>(inner.y))};
 }
 
-} // namespace pwx::angularregulator
+}  // namespace pwx::angularregulator
 
 using pwx::detail::SolidBrush;
 using pwx::detail::SolidPen;
@@ -110,7 +110,7 @@ namespace {
 
 constexpr int kLimitPenWidth = 2;  // pixels; the limits stand out from the 1-pixel tags
 
-} // namespace
+}  // namespace
 
 const wxSize pwxAngularRegulator::kDefaultSize(100, 100);
 
@@ -121,13 +121,13 @@ wxBEGIN_EVENT_TABLE(pwxAngularRegulator, wxControl)
 wxEND_EVENT_TABLE()
 
 pwxAngularRegulator::pwxAngularRegulator()
-    : m_externalCircleColour(wxLIGHT_GREY),
-      m_internalCircleColour(wxLIGHT_GREY),
-      m_knobBorderColour(wxBLACK),
-      m_knobColour(wxLIGHT_GREY),
-      m_tagColour(wxBLACK),
-      m_limitsColour(wxBLACK),
-      m_size(0, 0)
+    : m_externalCircleColour(wxLIGHT_GREY)
+    , m_internalCircleColour(wxLIGHT_GREY)
+    , m_knobBorderColour(wxBLACK)
+    , m_knobColour(wxLIGHT_GREY)
+    , m_tagColour(wxBLACK)
+    , m_limitsColour(wxBLACK)
+    , m_size(0, 0)
 {
     PlaceKnob(pwx::angularregulator::KnobRadiansFor(0, m_startAngle, DegreesPerUnit()));
 }
@@ -265,8 +265,8 @@ void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
 bool pwxAngularRegulator::FaceKey::operator==(const FaceKey& other) const
 {
     return background == other.background && externalCircle == other.externalCircle &&
-           internalCircle == other.internalCircle && limits == other.limits &&
-           tag == other.tag && valueMin == other.valueMin && valueMax == other.valueMax &&
+           internalCircle == other.internalCircle && limits == other.limits && tag == other.tag &&
+           valueMin == other.valueMin && valueMax == other.valueMax &&
            startAngle == other.startAngle && endAngle == other.endAngle &&
            tagCount == other.tagCount &&
            std::equal(tags.begin(), tags.begin() + tagCount, other.tags.begin());
@@ -275,9 +275,17 @@ bool pwxAngularRegulator::FaceKey::operator==(const FaceKey& other) const
 pwxAngularRegulator::FaceKey pwxAngularRegulator::CurrentFaceKey() const
 {
     // The colours by value: an owner may change a colour through the pointer it lent.
-    return {GetBackgroundColour(), *m_externalCircleColour, *m_internalCircleColour,
-            *m_limitsColour, *m_tagColour, m_valueMin, m_valueMax, m_startAngle, m_endAngle,
-            m_tags, m_tagCount};
+    return {GetBackgroundColour(),
+            *m_externalCircleColour,
+            *m_internalCircleColour,
+            *m_limitsColour,
+            *m_tagColour,
+            m_valueMin,
+            m_valueMax,
+            m_startAngle,
+            m_endAngle,
+            m_tags,
+            m_tagCount};
 }
 
 void pwxAngularRegulator::Compose()

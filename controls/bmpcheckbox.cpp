@@ -25,12 +25,9 @@ Look ChooseLook(MouseState state, bool pressed)
 {
     switch ( state )
     {
-        case Over:
-            return {pressed ? Face::PressedOver : Face::ReleasedOver, true};
-        case Held:
-            return {pressed ? Face::ReleasedOver : Face::PressedOver, true};
-        case Away:
-            break;
+        case Over: return {pressed ? Face::PressedOver : Face::ReleasedOver, true};
+        case Held: return {pressed ? Face::ReleasedOver : Face::PressedOver, true};
+        case Away: break;
     }
     return {pressed ? Face::Pressed : Face::Released, false};
 }
@@ -45,7 +42,7 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client)
              {{w - 1, 0}, {w - 1, h - 1}}}};
 }
 
-} // namespace pwx::bmpcheckbox
+}  // namespace pwx::bmpcheckbox
 
 using pwx::bmpcheckbox::Action;
 using pwx::bmpcheckbox::Face;
@@ -54,7 +51,7 @@ namespace {
 
 const wxColour kHoverFrameColour(255, 0, 0);
 
-} // namespace
+}  // namespace
 
 // Every mouse event goes to the one handler, whatever the identifier.
 #define PWX_EVT_CHECKBOX_MOUSE(type) wx__DECLARE_EVT0(type, wxEventHandler(pwxBmpCheckBox::OnMouse))
@@ -145,9 +142,7 @@ void pwxBmpCheckBox::OnMouse(wxEvent& event)
         pwx::bmpcheckbox::Next(m_mouseState, event.GetEventType());
     switch ( next.action )
     {
-        case Action::None:
-            m_mouseState = next.state;
-            break;
+        case Action::None: m_mouseState = next.state; break;
         case Action::ForwardEnter:
         case Action::ForwardLeave:
             // The state changes first, so that this handler, which sees the forwarded event
@@ -187,14 +182,10 @@ const wxBitmap* pwxBmpCheckBox::BitmapFor(Face face) const
 {
     switch ( face )
     {
-        case Face::Pressed:
-            return m_pressedBitmap;
-        case Face::Released:
-            return m_releasedBitmap;
-        case Face::PressedOver:
-            return m_pressedOverBitmap;
-        case Face::ReleasedOver:
-            return m_releasedOverBitmap;
+        case Face::Pressed: return m_pressedBitmap;
+        case Face::Released: return m_releasedBitmap;
+        case Face::PressedOver: return m_pressedOverBitmap;
+        case Face::ReleasedOver: return m_releasedOverBitmap;
     }
     return nullptr;
 }

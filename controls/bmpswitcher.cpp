@@ -17,14 +17,13 @@ Choice ChooseBitmap(int state, int count)
     return {state, state};
 }
 
-} // namespace pwx::bmpswitcher
+}  // namespace pwx::bmpswitcher
 
 wxBEGIN_EVENT_TABLE(pwxBmpSwitcher, wxWindow)
 wxEND_EVENT_TABLE()
 
-pwxBmpSwitcher::pwxBmpSwitcher(wxWindow* parent, wxWindowID id,
-                               const wxString& WXUNUSED(label), const wxPoint& pos,
-                               const wxSize& size, long WXUNUSED(style))
+pwxBmpSwitcher::pwxBmpSwitcher(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
+                               const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
 {
     Create(parent, id, pos, size, 0, wxPanelNameStr);
     TakeParentLook(parent);

@@ -44,17 +44,18 @@ wxRect LogicalCellExtent(const Geometry& geometry)
     return extent.Inflate(2);
 }
 
-} // namespace
+}  // namespace
 
 CellPictures::CellPictures(const Geometry& geometry, DrawCell drawCell)
-    : m_geometry(geometry), m_drawCell(std::move(drawCell))
+    : m_geometry(geometry)
+    , m_drawCell(std::move(drawCell))
 {
 }
 
 CellPictures::~CellPictures() = default;
 
-void CellPictures::Paint(wxDC& dc, const std::vector<Cell>& cells, int digits,
-                         const wxSize& client, const Fit& fit, const Colours& colours)
+void CellPictures::Paint(wxDC& dc, const std::vector<Cell>& cells, int digits, const wxSize& client,
+                         const Fit& fit, const Colours& colours)
 {
     Renew(client, digits, colours);
     m_places.resize(cells.size());
@@ -121,9 +122,8 @@ void CellPictures::Renew(const wxSize& client, int digits, const Colours& colour
     m_colours = colours;
 }
 
-void CellPictures::DrawAlone(detail::KeptPicture& scratch, const Fit& fit,
-                             const wxPoint& origin, const Cell& cell, const wxColour& ground,
-                             const Colours& colours) const
+void CellPictures::DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const wxPoint& origin,
+                             const Cell& cell, const wxColour& ground, const Colours& colours) const
 {
     // A bitmap of the client's size under the read-out's own transformation: a cell drawn on a
     // smaller bitmap moved by whole pixels comes out a step different here and there, since
@@ -148,10 +148,12 @@ CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, co
         static_cast<int>(std::floor(fit.origin.x + fit.scale * (origin.x + extent.GetLeft()))) - 2;
     const int top =
         static_cast<int>(std::floor(fit.origin.y + fit.scale * (origin.y + extent.GetTop()))) - 2;
-    const int right = static_cast<int>(
-        std::ceil(fit.origin.x + fit.scale * (origin.x + extent.GetRight() + 1))) + 2;
-    const int bottom = static_cast<int>(
-        std::ceil(fit.origin.y + fit.scale * (origin.y + extent.GetBottom() + 1))) + 2;
+    const int right =
+        static_cast<int>(std::ceil(fit.origin.x + fit.scale * (origin.x + extent.GetRight() + 1))) +
+        2;
+    const int bottom = static_cast<int>(std::ceil(
+                           fit.origin.y + fit.scale * (origin.y + extent.GetBottom() + 1))) +
+                       2;
     const wxRect client(m_client);
     const wxRect area = wxRect(left, top, right - left, bottom - top).Intersect(client);
 
@@ -198,9 +200,8 @@ CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, co
     return box;
 }
 
-const wxBitmap* CellPictures::PictureOf(Place& place, detail::KeptPicture& scratch,
-                                        const Fit& fit, const wxPoint& origin, const Cell& cell,
-                                        const wxRect& box)
+const wxBitmap* CellPictures::PictureOf(Place& place, detail::KeptPicture& scratch, const Fit& fit,
+                                        const wxPoint& origin, const Cell& cell, const wxRect& box)
 {
     const long area = box.width * static_cast<long>(box.height);
     if ( area > kLargestPicture )
@@ -226,4 +227,4 @@ const wxBitmap* CellPictures::PictureOf(Place& place, detail::KeptPicture& scrat
     return &place.pictures[content];
 }
 
-} // namespace pwx::lcddisplay
+}  // namespace pwx::lcddisplay

@@ -97,6 +97,6 @@ private:
     long m_area = 0;              // pixels of all pictures kept
 };
 
-} // namespace pwx::lcddisplay
+}  // namespace pwx::lcddisplay
 
-#endif // PWX_LCDCELLPICTURES_H
+#endif  // PWX_LCDCELLPICTURES_H

@@ -15,15 +15,15 @@ wxDateTime CurrentLocalTime()
     return wxDateTime(fields);
 }
 
-} // namespace pwx::lcdclock
+}  // namespace pwx::lcdclock
 
 wxBEGIN_EVENT_TABLE(pwxLCDClock, pwxLCDDisplay)
     EVT_TIMER(pwx::lcdclock::kTimerId, pwxLCDClock::OnTimer)
 wxEND_EVENT_TABLE()
 
 pwxLCDClock::pwxLCDClock(wxWindow* parent, const wxPoint& pos, const wxSize& size)
-    : pwxLCDDisplay(parent, pos, size),
-      m_lastShown(static_cast<time_t>(0))
+    : pwxLCDDisplay(parent, pos, size)
+    , m_lastShown(static_cast<time_t>(0))
 {
 }
 

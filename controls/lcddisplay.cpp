@@ -34,7 +34,7 @@ wxRect OffsetBy(const wxRect& rect, const wxPoint& origin)
     return wxRect(rect.GetPosition() + origin, rect.GetSize());
 }
 
-} // namespace
+}  // namespace
 
 int Geometry::Width(int digits) const
 {
@@ -54,22 +54,15 @@ std::vector<wxPoint> Geometry::SegmentCorners(Segment segment) const
 
     switch ( segment )
     {
-        case Top:
-            return {{0, 0}, {L, 0}, {L - T, T}, {T, T}};
-        case UpperLeft:
-            return {{0, 0}, {0, L}, {T, L - h}, {T, T}};
-        case UpperRight:
-            return {{L - T, T}, {L, 0}, {L, L}, {L - T, L - h}};
-        case LowerLeft:
-            return {{0, L}, {0, 2 * L}, {T, 2 * L - T}, {T, L - h + T}};
-        case LowerRight:
-            return {{L - T, L + h}, {L, L}, {L, 2 * L}, {L - T, 2 * L - T}};
-        case Bottom:
-            return {{T, 2 * L - T}, {L - T, 2 * L - T}, {L, 2 * L}, {0, 2 * L}};
+        case Top: return {{0, 0}, {L, 0}, {L - T, T}, {T, T}};
+        case UpperLeft: return {{0, 0}, {0, L}, {T, L - h}, {T, T}};
+        case UpperRight: return {{L - T, T}, {L, 0}, {L, L}, {L - T, L - h}};
+        case LowerLeft: return {{0, L}, {0, 2 * L}, {T, 2 * L - T}, {T, L - h + T}};
+        case LowerRight: return {{L - T, L + h}, {L, L}, {L, 2 * L}, {L - T, 2 * L - T}};
+        case Bottom: return {{T, 2 * L - T}, {L - T, 2 * L - T}, {L, 2 * L}, {0, 2 * L}};
         case Middle:
             return {{0, L}, {T, L - h}, {L - T, L - h}, {L, L}, {L - T, L - h + T}, {T, L - h + T}};
-        case SegmentCount:
-            break;
+        case SegmentCount: break;
     }
     return {};
 }
@@ -152,7 +145,7 @@ std::vector<Cell> LayoutCells(const wxString& text, int digits)
     return cells;
 }
 
-} // namespace pwx::lcddisplay
+}  // namespace pwx::lcddisplay
 
 using pwx::lcddisplay::Cell;
 using pwx::lcddisplay::Colours;
@@ -163,10 +156,10 @@ wxBEGIN_EVENT_TABLE(pwxLCDDisplay, wxWindow)
 wxEND_EVENT_TABLE()
 
 pwxLCDDisplay::pwxLCDDisplay(wxWindow* parent, const wxPoint& pos, const wxSize& size)
-    : wxWindow(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER),
-      m_digits(6),
-      m_litColour(0, 255, 0),
-      m_unlitColour(0, 64, 0)
+    : wxWindow(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER)
+    , m_digits(6)
+    , m_litColour(0, 255, 0)
+    , m_unlitColour(0, 64, 0)
 {
     SetBackgroundColour(wxColour(0, 0, 0));
 }
@@ -200,8 +193,7 @@ void pwxLCDDisplay::OnSize(wxSizeEvent& event)
 
 void pwxLCDDisplay::Draw(wxDC& dc, const wxSize& clientSize) const
 {
-    const pwx::lcddisplay::Fit fit =
-        pwx::lcddisplay::FitToClient(m_geometry, m_digits, clientSize);
+    const pwx::lcddisplay::Fit fit = pwx::lcddisplay::FitToClient(m_geometry, m_digits, clientSize);
     // A zero scale would make the DC's transformation singular; nothing would be visible anyway.
     if ( !(fit.scale > 0.0) )
         return;
@@ -217,8 +209,7 @@ void pwxLCDDisplay::Draw(wxDC& dc, const wxSize& clientSize) const
 
 void pwxLCDDisplay::PaintTo(wxDC& window, const wxSize& clientSize)
 {
-    const pwx::lcddisplay::Fit fit =
-        pwx::lcddisplay::FitToClient(m_geometry, m_digits, clientSize);
+    const pwx::lcddisplay::Fit fit = pwx::lcddisplay::FitToClient(m_geometry, m_digits, clientSize);
     if ( !(fit.scale > 0.0) )
         return;
 

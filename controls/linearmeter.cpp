@@ -20,7 +20,7 @@ double Span(int from, int to)
     return static_cast<double>(to) - static_cast<double>(from);
 }
 
-} // namespace
+}  // namespace
 
 int InnerLength(bool horizontal, const wxSize& client)
 {
@@ -97,14 +97,14 @@ wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const 
     return wxPoint(client.x - text.x - 2 - kTagLength, client.y - position - text.y / 2);
 }
 
-} // namespace pwx::linearmeter
+}  // namespace pwx::linearmeter
 
 namespace {
 
 using pwx::detail::SolidBrush;
 using pwx::detail::SolidPen;
 
-} // namespace
+}  // namespace
 
 wxBEGIN_EVENT_TABLE(pwxLinearMeter, wxWindow)
 wxEND_EVENT_TABLE()
@@ -113,8 +113,8 @@ const wxSize pwxLinearMeter::kDefaultSize(200, 30);
 
 pwxLinearMeter::pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
                                const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
-    : m_faces(std::make_unique<pwx::detail::LinearMeterFaces>()),
-      m_glyphs(std::make_unique<pwx::detail::ValueGlyphs>())
+    : m_faces(std::make_unique<pwx::detail::LinearMeterFaces>())
+    , m_glyphs(std::make_unique<pwx::detail::ValueGlyphs>())
 {
     const wxSize usable = pwx::detail::UsableSize(size, kDefaultSize);
     Create(parent, id, pos, usable, 0, wxPanelNameStr);
@@ -239,8 +239,10 @@ void pwxLinearMeter::Compose(const wxSize& client)
     // The labels and tags cost most of a straightforward paint, text layout above all, and
     // change only with the settings; they are drawn once into the faces and copied.
     const pwx::detail::LinearMeterLook look = {
-        client, m_horizontal, m_valueMin, m_valueMax, m_tags, m_tagCount, m_showLimits,
-        *m_fillColour, *m_borderColour, *m_barColour, *m_limitsTextColour, *m_tagColour, m_font};
+        client,          m_horizontal, m_valueMin,          m_valueMax,
+        m_tags,          m_tagCount,   m_showLimits,        *m_fillColour,
+        *m_borderColour, *m_barColour, *m_limitsTextColour, *m_tagColour,
+        m_font};
     m_faces->Update(look, m_buffer.GetSize(),
                     {[&](wxDC& dc) { DrawFrame(dc, client); },
                      [&](wxDC& dc, std::vector<wxRect>* marks) { DrawMarks(dc, client, marks); }});

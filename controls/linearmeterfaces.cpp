@@ -23,21 +23,19 @@ std::array<wxPoint, 4> Corners(const wxRect& bar)
     return {bar.GetTopLeft(), bar.GetTopRight(), bar.GetBottomLeft(), bar.GetBottomRight()};
 }
 
-} // namespace
+}  // namespace
 
 bool LinearMeterLook::operator==(const LinearMeterLook& other) const
 {
-    return client == other.client && horizontal == other.horizontal &&
-           valueMin == other.valueMin && valueMax == other.valueMax &&
-           tagCount == other.tagCount &&
+    return client == other.client && horizontal == other.horizontal && valueMin == other.valueMin &&
+           valueMax == other.valueMax && tagCount == other.tagCount &&
            std::equal(tags.begin(), tags.begin() + tagCount, other.tags.begin()) &&
            showLimits == other.showLimits && fill == other.fill && border == other.border &&
            bar == other.bar && limitsText == other.limitsText && tag == other.tag &&
            font == other.font;
 }
 
-void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size,
-                              const Steps& draw)
+void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, const Steps& draw)
 {
     if ( !m_empty.IsOk() )
     {
@@ -159,4 +157,4 @@ void LinearMeterFaces::CopyCorner(wxDC& dc, const wxPoint& at, int corner)
     dc.Blit(at.x, at.y, 1, 1, &face.DC(), at.x, at.y, wxCOPY, false);
 }
 
-} // namespace pwx::detail
+}  // namespace pwx::detail

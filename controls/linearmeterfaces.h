@@ -83,16 +83,16 @@ private:
     void MakeCornerFaces(const LinearMeterLook& look, const Steps& draw);
     void CopyCorner(wxDC& dc, const wxPoint& at, int corner);
 
-    wxSize m_client;    // the client area the faces show
+    wxSize m_client;  // the client area the faces show
     bool m_horizontal = true;
     KeyedPicture<LinearMeterLook> m_empty;
     KeptPicture m_full;
     std::vector<CornerFace> m_cornerFaces;  // one for each different mix
     std::array<int, 4> m_cornerFaceOf{};    // of each corner: top left, top right, bottom
                                             // left, bottom right
-    std::vector<wxRect> m_marks;  // what the faces draw over the bar, with a margin
+    std::vector<wxRect> m_marks;            // what the faces draw over the bar, with a margin
 };
 
-} // namespace pwx::detail
+}  // namespace pwx::detail
 
-#endif // PWX_LINEARMETERFACES_H
+#endif  // PWX_LINEARMETERFACES_H

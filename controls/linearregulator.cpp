@@ -17,7 +17,7 @@ namespace {
 // window, and small enough that adding a window size to it cannot overflow.
 constexpr double kFarOffTrack = 1 << 20;
 
-} // namespace
+}  // namespace
 
 double Scale(int trackLength, int min, int max)
 {
@@ -78,14 +78,14 @@ int TagPosition(int tag, int min, double s)
     return static_cast<int>(std::clamp(p, -kFarOffTrack, kFarOffTrack));
 }
 
-} // namespace pwx::linearregulator
+}  // namespace pwx::linearregulator
 
 namespace {
 
 using pwx::detail::SolidBrush;
 using pwx::detail::SolidPen;
 
-} // namespace
+}  // namespace
 
 const wxSize pwxLinearRegulator::kDefaultSize(200, 30);
 
@@ -96,14 +96,14 @@ wxBEGIN_EVENT_TABLE(pwxLinearRegulator, wxControl)
 wxEND_EVENT_TABLE()
 
 pwxLinearRegulator::pwxLinearRegulator()
-    : m_size(0, 0),
-      m_barColour(wxGREEN),
-      m_fillColour(wxWHITE),
-      m_borderColour(wxRED),
-      m_limitsTextColour(wxBLACK),
-      m_valueTextColour(wxRED),
-      m_tagColour(wxBLACK),
-      m_faces(std::make_unique<pwx::detail::LinearRegulatorFaces>())
+    : m_size(0, 0)
+    , m_barColour(wxGREEN)
+    , m_fillColour(wxWHITE)
+    , m_borderColour(wxRED)
+    , m_limitsTextColour(wxBLACK)
+    , m_valueTextColour(wxRED)
+    , m_tagColour(wxBLACK)
+    , m_faces(std::make_unique<pwx::detail::LinearRegulatorFaces>())
 {
 }
 
@@ -252,9 +252,9 @@ void pwxLinearRegulator::Compose()
     }
     // The colours by value: an owner may change a colour through the pointer it lent.
     const pwx::detail::LinearRegulatorLook look = {
-        client, m_horizontal, m_showLimits, m_valueMin, m_valueMax, *m_barColour,
-        *m_fillColour, *m_borderColour, *m_limitsTextColour, *m_tagColour, m_labelFont,
-        m_tags, m_tagCount};
+        client,       m_horizontal,  m_showLimits,    m_valueMin,          m_valueMax,
+        *m_barColour, *m_fillColour, *m_borderColour, *m_limitsTextColour, *m_tagColour,
+        m_labelFont,  m_tags,        m_tagCount};
     m_faces->Update(look, m_size,
                     {[&](wxDC& dc, const wxRect& under) {
                          DrawTrack(dc, client);

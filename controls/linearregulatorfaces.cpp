@@ -116,4 +116,4 @@ void LinearRegulatorFaces::CopyTo(wxDC& dc, const wxRect& bar)
     dc.DestroyClippingRegion();
 }
 
-} // namespace pwx::detail
+}  // namespace pwx::detail

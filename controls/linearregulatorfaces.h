@@ -69,15 +69,14 @@ public:
     void CopyTo(wxDC& dc, const wxRect& bar);
 
 private:
-    wxBitmap EndsFace(const LinearRegulatorLook& look, const wxSize& size,
-                      const Steps& draw) const;
+    wxBitmap EndsFace(const LinearRegulatorLook& look, const wxSize& size, const Steps& draw) const;
 
     bool m_horizontal = true;
     KeyedPicture<LinearRegulatorLook> m_empty;  // the picture without a bar
-    KeptPicture m_full;  // the picture with the whole track as the bar
-    KeptPicture m_ends;  // the full bar with its far end's shading all along
+    KeptPicture m_full;                         // the picture with the whole track as the bar
+    KeptPicture m_ends;                         // the full bar with its far end's shading all along
 };
 
-} // namespace pwx::detail
+}  // namespace pwx::detail
 
-#endif // PWX_LINEARREGULATORFACES_H
+#endif  // PWX_LINEARREGULATORFACES_H

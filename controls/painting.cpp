@@ -84,4 +84,4 @@ void KeptPicture::CopyTo(wxDC& window, const wxSize& client)
     window.Blit(0, 0, w, h, &DC(), 0, 0, wxCOPY, false);
 }
 
-} // namespace pwx::detail
+}  // namespace pwx::detail

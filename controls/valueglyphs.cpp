@@ -11,7 +11,7 @@ constexpr std::array<char, 11> kGlyphs = {'0', '1', '2', '3', '4', '5', '6', '7'
 // Pixels of transparency around each glyph, for ink past its box.
 constexpr int kGlyphMargin = 3;
 
-} // namespace
+}  // namespace
 
 const ValueGlyphs::Glyph& ValueGlyphs::Of(char c) const
 {
@@ -83,4 +83,4 @@ void ValueGlyphs::LayDown(wxDC& dc, const std::string& number, const wxPoint& or
     }
 }
 
-} // namespace pwx::detail
+}  // namespace pwx::detail

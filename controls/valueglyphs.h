@@ -48,6 +48,6 @@ private:
     KeptPicture m_sprite;
 };
 
-} // namespace pwx::detail
+}  // namespace pwx::detail
 
-#endif // PWX_VALUEGLYPHS_H
+#endif  // PWX_VALUEGLYPHS_H

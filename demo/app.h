@@ -12,4 +12,4 @@ public:
 
 wxDECLARE_APP(OstrelApp);
 
-#endif // OSTREL_APP_H
+#endif  // OSTREL_APP_H

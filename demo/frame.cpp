@@ -19,10 +19,9 @@ wxBEGIN_EVENT_TABLE(OstrelFrame, wxFrame)
     EVT_MENU(Ostrel_About, OstrelFrame::OnAbout)
 wxEND_EVENT_TABLE()
 
-OstrelFrame::OstrelFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
-                         long style)
-    : wxFrame(nullptr, wxID_ANY, title, pos, size, style, "frame"),
-      m_attributes(wxFrame::GetDefaultAttributes())
+OstrelFrame::OstrelFrame(const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+    : wxFrame(nullptr, wxID_ANY, title, pos, size, style, "frame")
+    , m_attributes(wxFrame::GetDefaultAttributes())
 {
     wxIconBundle icons;
     icons.AddIcon(wxIcon(ostrel_icon32_xpm));
@@ -55,8 +54,8 @@ void OstrelFrame::CreateMenus()
 
 void OstrelFrame::CreateAboutToolBar()
 {
-    wxToolBar* toolBar = CreateToolBar(wxNO_BORDER | wxTB_FLAT | wxTB_HORIZONTAL, wxID_ANY,
-                                       "toolbar");
+    wxToolBar* toolBar =
+        CreateToolBar(wxNO_BORDER | wxTB_FLAT | wxTB_HORIZONTAL, wxID_ANY, "toolbar");
     toolBar->AddTool(Ostrel_About, _("About"), wxBitmap(help_xpm), wxNullBitmap, wxITEM_NORMAL,
                      _("About this program"), wxEmptyString, nullptr);
     toolBar->Realize();

@@ -28,4 +28,4 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-#endif // OSTREL_FRAME_H
+#endif  // OSTREL_FRAME_H

@@ -12,4 +12,4 @@ enum
     Ostrel_AngularRegulator = 2050
 };
 
-#endif // OSTREL_IDS_H
+#endif  // OSTREL_IDS_H

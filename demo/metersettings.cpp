@@ -43,4 +43,4 @@ void ConfigureDemoBar(pwxLinearMeter& meter, const wxFont& labelFont, int value)
     meter.AddTag(40);
 }
 
-} // namespace ostrel
+}  // namespace ostrel

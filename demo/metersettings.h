@@ -21,6 +21,6 @@ void ConfigureDemoDial(pwxAngularMeter& meter, const wxFont& labelFont, int valu
 /// toolkit's stock colours, which outlive any meter.
 void ConfigureDemoBar(pwxLinearMeter& meter, const wxFont& labelFont, int value);
 
-} // namespace ostrel
+}  // namespace ostrel
 
-#endif // OSTREL_METERSETTINGS_H
+#endif  // OSTREL_METERSETTINGS_H

@@ -35,7 +35,7 @@ namespace {
 
 const wxString kWebAddress = "www.pellor.example";
 
-} // namespace
+}  // namespace
 
 wxBEGIN_EVENT_TABLE(OstrelPanel, wxPanel)
     EVT_SCROLL(OstrelPanel::OnSliderScroll)
@@ -54,18 +54,18 @@ OstrelPanel::OstrelPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
 
     new wxSlider(this, wxID_ANY, 75, 0, 151, wxPoint(5, 30), wxDefaultSize, wxSL_VERTICAL);
 
-    m_font = std::make_unique<wxFont>(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL,
-                                      wxFONTWEIGHT_NORMAL, false, wxEmptyString,
-                                      wxFONTENCODING_DEFAULT);
+    m_font =
+        std::make_unique<wxFont>(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                                 false, wxEmptyString, wxFONTENCODING_DEFAULT);
 
     AddCaption("AngularMeter", wxPoint(120, 10));
-    m_angularMeter = new pwxAngularMeter(this, wxID_ANY, "Focus me", wxPoint(50, 30),
-                                         wxSize(200, 200), 0);
+    m_angularMeter =
+        new pwxAngularMeter(this, wxID_ANY, "Focus me", wxPoint(50, 30), wxSize(200, 200), 0);
     ostrel::ConfigureDemoDial(*m_angularMeter, *m_font, m_currentValue);
 
     AddCaption("LinearMeter", wxPoint(278, 10));
-    m_linearMeter = new pwxLinearMeter(this, wxID_ANY, "Focus me", wxPoint(280, 30),
-                                       wxSize(50, 200), 0);
+    m_linearMeter =
+        new pwxLinearMeter(this, wxID_ANY, "Focus me", wxPoint(280, 30), wxSize(50, 200), 0);
     ostrel::ConfigureDemoBar(*m_linearMeter, *m_font, m_currentValue);
 
     AddCaption("LCDDisplay", wxPoint(25, 230));
@@ -82,8 +82,8 @@ OstrelPanel::OstrelPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     m_switcherGreen = new wxBitmap(switcher_green_xpm);
     m_switcherBlue = new wxBitmap(switcher_blue_xpm);
     AddCaption("BmpSwitcher", wxPoint(113, 300));
-    m_bmpSwitcher = new pwxBmpSwitcher(this, wxID_ANY, "Focus me", wxPoint(110, 315),
-                                       wxSize(60, 60), 0);
+    m_bmpSwitcher =
+        new pwxBmpSwitcher(this, wxID_ANY, "Focus me", wxPoint(110, 315), wxSize(60, 60), 0);
     m_bmpSwitcher->SetLabel("Test");
     m_bmpSwitcher->SetState(0);
     m_bmpSwitcher->AddBitmap(m_switcherRed);
@@ -131,10 +131,9 @@ OstrelPanel::OstrelPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     m_resetGreen = std::make_unique<wxBitmap>(reset_green_xpm);
     m_resetOrange = std::make_unique<wxBitmap>(reset_orange_xpm);
     AddCaption("BmpCheckBox", wxPoint(510, 220));
-    m_bmpCheckBox = new pwxBmpCheckBox(this, Ostrel_BmpCheckBox, "Focus me", m_submitGreen.get(),
-                                       m_resetGreen.get(), m_submitOrange.get(),
-                                       m_resetOrange.get(), wxPoint(510, 240), wxSize(83, 30),
-                                       wxNO_BORDER);
+    m_bmpCheckBox = new pwxBmpCheckBox(
+        this, Ostrel_BmpCheckBox, "Focus me", m_submitGreen.get(), m_resetGreen.get(),
+        m_submitOrange.get(), m_resetOrange.get(), wxPoint(510, 240), wxSize(83, 30), wxNO_BORDER);
     m_bmpCheckBox->ShowHoverFrame(false);
     m_bmpCheckBox->SetHoverFrameStyle(wxPENSTYLE_DOT);
 
@@ -205,11 +204,11 @@ void OstrelPanel::AddLogoAndAddress()
     new wxStaticBitmap(this, wxID_ANY, wxBitmap(logo_xpm), wxPoint(470, 320), wxSize(200, 150), 0,
                        "message");
 
-    auto* address = new wxStaticText(this, wxID_ANY, kWebAddress, wxPoint(5, 436), wxDefaultSize,
-                                     0, "Label");
+    auto* address =
+        new wxStaticText(this, wxID_ANY, kWebAddress, wxPoint(5, 436), wxDefaultSize, 0, "Label");
     // The label keeps its own copy of the font. GTK applies a new font to a
     // label only once it is shown, so its size is measured in that font here.
-    address->SetFont(wxFont(25, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
-                            false, "Tahoma", wxFONTENCODING_DEFAULT));
+    address->SetFont(wxFont(25, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                            "Tahoma", wxFONTENCODING_DEFAULT));
     address->SetSize(address->GetTextExtent(kWebAddress));
 }

@@ -46,7 +46,7 @@ private:
     pwxAngularMeter* m_angularMeter;
     pwxLinearMeter* m_linearMeter;
     pwxBmpSwitcher* m_bmpSwitcher;
-    pwxLCDDisplay* m_lcdDisplay;     // the slider's six-digit read-out
+    pwxLCDDisplay* m_lcdDisplay;  // the slider's six-digit read-out
     pwxBmpCheckBox* m_bmpCheckBox;
     pwxLCDClock* m_lcdClock;
     pwxLinearRegulator* m_linearRegulator;
@@ -65,9 +65,9 @@ private:
     wxBitmap* m_switcherBlue;
     std::unique_ptr<wxColour> m_regulatorColour1;  // the knob's ring; lent to the knob
     std::unique_ptr<wxColour> m_regulatorColour2;  // the knob itself; lent to the knob
-    int m_currentValue;              // initial value of the meters
+    int m_currentValue;                            // initial value of the meters
 
     wxDECLARE_EVENT_TABLE();
 };
 
-#endif // OSTREL_PANEL_H
+#endif  // OSTREL_PANEL_H

@@ -11,11 +11,13 @@
 class DashboardFrame : public wxFrame
 {
 public:
-    DashboardFrame() : wxFrame(nullptr, wxID_ANY, "Dashboard", wxDefaultPosition, wxSize(720, 330))
+    DashboardFrame()
+        : wxFrame(nullptr, wxID_ANY, "Dashboard", wxDefaultPosition, wxSize(720, 330))
     {
         auto* panel = new wxPanel(this);
         const char* names[] = {"Pressure", "Flow", "Temperature"};
-        for (int i = 0; i < 3; ++i) {
+        for ( int i = 0; i < 3; ++i )
+        {
             new wxStaticText(panel, wxID_ANY, names[i], wxPoint(20 + 230 * i, 5));
 
             // Configure first, set the value last: only SetValue repaints.
@@ -50,8 +52,10 @@ private:
     void OnTick(wxTimerEvent&)
     {
         m_phase += 0.05;
-        for (size_t i = 0; i < m_dials.size(); ++i) {
-            const int value = static_cast<int>(50 + 45 * std::sin(m_phase * (1 + 0.3 * static_cast<double>(i))));
+        for ( size_t i = 0; i < m_dials.size(); ++i )
+        {
+            const int value =
+                static_cast<int>(50 + 45 * std::sin(m_phase * (1 + 0.3 * static_cast<double>(i))));
             m_dials[i]->SetValue(value);
             m_bars[i]->SetValue(100 - value);
         }

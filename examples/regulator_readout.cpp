@@ -25,8 +25,8 @@ public:
         m_knobReadout->SetNumberDigits(3);
         m_knobReadout->SetValue("0");
 
-        m_slide = new pwxLinearRegulator(panel, wxID_ANY, "", wxPoint(180, 20),
-                                         wxSize(40, 170), wxNO_BORDER);
+        m_slide = new pwxLinearRegulator(panel, wxID_ANY, "", wxPoint(180, 20), wxSize(40, 170),
+                                         wxNO_BORDER);
         m_slide->SetHorizontal(false);
         m_slide->SetValueRange(0, 100);
         m_slide->SetValue(0);

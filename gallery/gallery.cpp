@@ -30,7 +30,8 @@ namespace {
 void Pump(int ms)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
+    while ( std::chrono::steady_clock::now() < end )
+    {
         wxTheApp->Yield(true);
         wxMilliSleep(2);
     }
@@ -68,9 +69,9 @@ wxBitmap* Image(const char* const* xpm)
 
 pwxBmpCheckBox* CheckBox(wxWindow* parent, const wxSize& size)
 {
-    return new pwxBmpCheckBox(parent, wxID_ANY, "", Image(submit_green_xpm),
-                              Image(reset_green_xpm), Image(submit_orange_xpm),
-                              Image(reset_orange_xpm), wxPoint(0, 0), size, wxNO_BORDER);
+    return new pwxBmpCheckBox(parent, wxID_ANY, "", Image(submit_green_xpm), Image(reset_green_xpm),
+                              Image(submit_orange_xpm), Image(reset_orange_xpm), wxPoint(0, 0),
+                              size, wxNO_BORDER);
 }
 
 pwxBmpSwitcher* Switcher(wxWindow* parent, const wxSize& size, int steps)
@@ -81,14 +82,15 @@ pwxBmpSwitcher* Switcher(wxWindow* parent, const wxSize& size, int steps)
     switcher->AddBitmap(new wxBitmap(switcher_blue_xpm));
     // The switcher counts its pictures when it paints; step it once it has.
     switcher->CallAfter([switcher, steps] {
-        for (int i = 0; i < steps; ++i)
+        for ( int i = 0; i < steps; ++i )
             switcher->NextState();
     });
     return switcher;
 }
 
 const Shot kShots[] = {
-    {"dial-demo.png", {200, 200},
+    {"dial-demo.png",
+     {200, 200},
      [](wxWindow* p, const wxSize& s) {
          auto* m = new pwxAngularMeter(p, wxID_ANY, "", wxPoint(0, 0), s, 0);
          m->SetSectorCount(3);
@@ -104,7 +106,8 @@ const Shot kShots[] = {
          m->SetValue(75);
          return m;
      }},
-    {"dial-gauge.png", {200, 200},
+    {"dial-gauge.png",
+     {200, 200},
      [](wxWindow* p, const wxSize& s) {
          auto* m = new pwxAngularMeter(p, wxID_ANY, "", wxPoint(0, 0), s, 0);
          m->SetSectorCount(4);
@@ -119,7 +122,8 @@ const Shot kShots[] = {
          m->SetValue(57);
          return m;
      }},
-    {"bar-demo.png", {50, 200},
+    {"bar-demo.png",
+     {50, 200},
      [](wxWindow* p, const wxSize& s) {
          auto* m = new pwxLinearMeter(p, wxID_ANY, "", wxPoint(0, 0), s, 0);
          m->SetValueRange(0, 151);
@@ -135,7 +139,8 @@ const Shot kShots[] = {
          m->AddTag(40);
          return m;
      }},
-    {"bar-horizontal.png", {200, 40},
+    {"bar-horizontal.png",
+     {200, 40},
      [](wxWindow* p, const wxSize& s) {
          auto* m = new pwxLinearMeter(p, wxID_ANY, "", wxPoint(0, 0), s, 0);
          m->SetValueRange(0, 100);
@@ -146,7 +151,8 @@ const Shot kShots[] = {
          m->SetValue(62);
          return m;
      }},
-    {"knob-demo.png", {100, 100},
+    {"knob-demo.png",
+     {100, 100},
      [](wxWindow* p, const wxSize& s) {
          static const wxColour ring(82, 150, 243), knob(181, 209, 246);
          auto* r = new pwxAngularRegulator(p, wxID_ANY, "", wxPoint(0, 0), s, wxNO_BORDER);
@@ -162,7 +168,8 @@ const Shot kShots[] = {
          r->SetValue(100);
          return r;
      }},
-    {"knob-default.png", {100, 100},
+    {"knob-default.png",
+     {100, 100},
      [](wxWindow* p, const wxSize& s) {
          auto* r = new pwxAngularRegulator(p, wxID_ANY, "", wxPoint(0, 0), s, wxNO_BORDER);
          r->AddTag(25);
@@ -171,7 +178,8 @@ const Shot kShots[] = {
          r->SetValue(30);
          return r;
      }},
-    {"slide-demo.png", {50, 200},
+    {"slide-demo.png",
+     {50, 200},
      [](wxWindow* p, const wxSize& s) {
          auto* r = new pwxLinearRegulator(p, wxID_ANY, "", wxPoint(0, 0), s, wxNO_BORDER);
          r->SetLabelFont(PanelFont());
@@ -182,37 +190,43 @@ const Shot kShots[] = {
          r->SetValue(10);
          return r;
      }},
-    {"slide-horizontal.png", {200, 40},
+    {"slide-horizontal.png",
+     {200, 40},
      [](wxWindow* p, const wxSize& s) {
          auto* r = new pwxLinearRegulator(p, wxID_ANY, "", wxPoint(0, 0), s, wxNO_BORDER);
          r->ShowLimits(false);
          r->SetValue(45);
          return r;
      }},
-    {"lcd-demo.png", {150, 40},
+    {"lcd-demo.png",
+     {150, 40},
      [](wxWindow* p, const wxSize& s) {
          auto* d = new pwxLCDDisplay(p, wxPoint(0, 0), s);
          d->SetNumberDigits(6);
          d->SetValue("75");
          return d;
      }},
-    {"lcd-text.png", {150, 40},
+    {"lcd-text.png",
+     {150, 40},
      [](wxWindow* p, const wxSize& s) {
          auto* d = new pwxLCDDisplay(p, wxPoint(0, 0), s);
          d->SetNumberDigits(6);
          d->SetValue("-12.5E");
          return d;
      }},
-    {"clock.png", {140, 40},
+    {"clock.png",
+     {140, 40},
      [](wxWindow* p, const wxSize& s) {
          auto* c = new pwxLCDClock(p, wxPoint(0, 0), s);
          c->SetNumberDigits(8);
          c->ShowTime(wxDateTime(12, 34, 56));
          return c;
      }},
-    {"checkbox-released.png", {83, 30},
+    {"checkbox-released.png",
+     {83, 30},
      [](wxWindow* p, const wxSize& s) { return CheckBox(p, s); }},
-    {"checkbox-pressed-over.png", {83, 30},
+    {"checkbox-pressed-over.png",
+     {83, 30},
      [](wxWindow* p, const wxSize& s) {
          auto* box = CheckBox(p, s);
          Mouse(box, wxEVT_ENTER_WINDOW, false);
@@ -221,7 +235,9 @@ const Shot kShots[] = {
          return box;
      }},
     {"switcher-red.png", {60, 60}, [](wxWindow* p, const wxSize& s) { return Switcher(p, s, 0); }},
-    {"switcher-green.png", {60, 60}, [](wxWindow* p, const wxSize& s) { return Switcher(p, s, 1); }},
+    {"switcher-green.png",
+     {60, 60},
+     [](wxWindow* p, const wxSize& s) { return Switcher(p, s, 1); }},
     {"switcher-blue.png", {60, 60}, [](wxWindow* p, const wxSize& s) { return Switcher(p, s, 2); }},
 };
 
@@ -246,11 +262,12 @@ bool Save(const Shot& shot, const wxString& folder)
     delete frame;
     const wxString path = folder + "/" + shot.file;
     const bool saved = picture.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", static_cast<const char*>(path.utf8_str()));
+    std::printf("%s %s\n", saved ? "wrote" : "could not write",
+                static_cast<const char*>(path.utf8_str()));
     return saved;
 }
 
-} // namespace
+}  // namespace
 
 class GalleryApp : public wxApp
 {
@@ -260,7 +277,7 @@ public:
         wxInitAllImageHandlers();
         const wxString folder = argc > 1 ? argv[1] : wxString(".");
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        for (const Shot& shot : kShots)
+        for ( const Shot& shot : kShots )
             m_ok = Save(shot, folder) && m_ok;
         return true;
     }

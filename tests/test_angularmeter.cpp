@@ -46,7 +46,7 @@ void ConfigureAsDemo(pwxAngularMeter* meter, int value = 75)
     ostrel::ConfigureDemoDial(*meter, LabelFont(), value);
 }
 
-} // namespace
+}  // namespace
 
 // The geometry, without a window.
 
@@ -62,8 +62,7 @@ void PrintTo(const NeedleCase& c, std::ostream* os)
 }
 
 class AngularMeterNeedleOffset : public testing::TestWithParam<NeedleCase>
-{
-};
+{};
 
 TEST_P(AngularMeterNeedleOffset, IsTheTruncatedProductOfTheQuotient)
 {
@@ -164,14 +163,10 @@ TEST(AngularMeterGeometry, DemoTicksAreInteriorEvery22DegreesWithTheirLabels)
         int label;
         wxPoint anchor;
     } const expected[] = {
-        {2, {10, 96}, {0, 96}, 15, {12, 103}},
-        {24, {17, 63}, {8, 59}, 30, {17, 69}},
-        {46, {37, 35}, {30, 28}, 45, {34, 41}},
-        {68, {66, 16}, {62, 7}, 60, {61, 20}},
-        {90, {100, 10}, {100, 0}, 75, {93, 12}},
-        {112, {133, 16}, {137, 7}, 90, {127, 16}},
-        {134, {162, 35}, {169, 28}, 105, {156, 32}},
-        {156, {182, 63}, {191, 59}, 120, {177, 58}},
+        {2, {10, 96}, {0, 96}, 15, {12, 103}},       {24, {17, 63}, {8, 59}, 30, {17, 69}},
+        {46, {37, 35}, {30, 28}, 45, {34, 41}},      {68, {66, 16}, {62, 7}, 60, {61, 20}},
+        {90, {100, 10}, {100, 0}, 75, {93, 12}},     {112, {133, 16}, {137, 7}, 90, {127, 16}},
+        {134, {162, 35}, {169, 28}, 105, {156, 32}}, {156, {182, 63}, {191, 59}, 120, {177, 58}},
         {178, {189, 96}, {199, 96}, 135, {187, 90}},
     };
     const std::vector<am::Tick> ticks = am::Ticks(9, kMin, kMax, kStart, kEnd, kDemoSize);
@@ -310,9 +305,9 @@ TEST_F(AngularMeterDrawing, DrawsTheDemoFaceInItsOrder)
     ConfigureAsDemo(m_meter);
     const std::vector<DrawCall> calls = Draw();
 
-    std::vector<DrawCall::Kind> expected = {DrawCall::Clear, DrawCall::Rectangle,
-                                            DrawCall::EllipticArc, DrawCall::EllipticArc,
-                                            DrawCall::EllipticArc, DrawCall::Line, DrawCall::Line};
+    std::vector<DrawCall::Kind> expected = {
+        DrawCall::Clear,       DrawCall::Rectangle, DrawCall::EllipticArc, DrawCall::EllipticArc,
+        DrawCall::EllipticArc, DrawCall::Line,      DrawCall::Line};
     for ( int i = 0; i < 9; ++i )
     {
         expected.push_back(DrawCall::Line);
@@ -599,15 +594,14 @@ void ExpectDemoDial(const wxImage& image, const wxColour& fill)
     EXPECT_EQ(at(wxPoint(100, 100)), kWhite) << "hub";
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(AngularMeterDrawing, TheDemoFaceReachesAnOffScreenBitmap)
 {
     ConfigureAsDemo(m_meter);
     const wxColour fill = m_meter->GetBackgroundColour();
-    const wxImage image = pwxtest::PaintOffScreen(kDemoSize, *wxBLACK, [&](wxDC& dc) {
-        PaintHooks::Draw(*m_meter, dc, kDemoSize);
-    });
+    const wxImage image = pwxtest::PaintOffScreen(
+        kDemoSize, *wxBLACK, [&](wxDC& dc) { PaintHooks::Draw(*m_meter, dc, kDemoSize); });
     ExpectDemoDial(image, fill);
 }
 

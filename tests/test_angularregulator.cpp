@@ -51,7 +51,7 @@ void ConfigureAsInTheDemo(pwxAngularRegulator* knob)
     knob->SetValue(0);
 }
 
-} // namespace
+}  // namespace
 
 // Geometry.
 
@@ -84,8 +84,7 @@ void PrintTo(const PointerCase& c, std::ostream* os)
 }
 
 class KnobPointer : public testing::TestWithParam<PointerCase>
-{
-};
+{};
 
 TEST_P(KnobPointer, MapsTheDirectionFromTheCentreToAValue)
 {
@@ -103,11 +102,11 @@ TEST_P(KnobPointer, MapsTheDirectionFromTheCentreToAValue)
 
 INSTANTIATE_TEST_SUITE_P(
     DemoDial, KnobPointer,
-    testing::Values(PointerCase{{10, 50}, 0, 26.13, true, 27},      // straight left
-                    PointerCase{{50, 10}, 90, 78.40, true, 79},     // straight up
-                    PointerCase{{90, 50}, 180, 130.67, true, 131},  // straight right
-                    PointerCase{{50, 50}, 180, 130.67, true, 131},  // the centre counts as right
-                    PointerCase{{0, 50}, 0, 26.13, true, 27},       // the distance plays no part
+    testing::Values(PointerCase{{10, 50}, 0, 26.13, true, 27},       // straight left
+                    PointerCase{{50, 10}, 90, 78.40, true, 79},      // straight up
+                    PointerCase{{90, 50}, 180, 130.67, true, 131},   // straight right
+                    PointerCase{{50, 50}, 180, 130.67, true, 131},   // the centre counts as right
+                    PointerCase{{0, 50}, 0, 26.13, true, 27},        // the distance plays no part
                     PointerCase{{50, 90}, 270, 182.94, false, 0}));  // below: past the end
 
 TEST(KnobPointer, CountsTheDirectionsBelowTheStartFromTheStartOfTheArc)
@@ -121,8 +120,7 @@ TEST(KnobPointer, CountsTheDirectionsBelowTheStartFromTheStartOfTheArc)
 
     // Between the end (215) and start + 360 (315) the value lies past the maximum.
     for ( double degrees : {215.5, 250.0, 314.9} )
-        EXPECT_FALSE(ar::IsAccepted(ar::PointerValue(degrees, -45, kDemoK), 0, 151))
-            << degrees;
+        EXPECT_FALSE(ar::IsAccepted(ar::PointerValue(degrees, -45, kDemoK), 0, 151)) << degrees;
 }
 
 TEST(KnobPointer, DoesNotWrapWhenTheStartAngleIsNotNegative)
@@ -162,12 +160,10 @@ TEST(KnobPlacement, PutsTheKnobAtTheStartAndTheEndOfTheDemoArc)
 {
     const double atZero = ar::KnobRadiansFor(0, -45, kDemoK);
     EXPECT_DOUBLE_EQ(atZero, pwx::DegreesToRadians(315));
-    EXPECT_EQ(ar::KnobRect(ar::KnobCentre(kDemoDial, atZero)),
-              wxRect(25, 64, 10, 10));
+    EXPECT_EQ(ar::KnobRect(ar::KnobCentre(kDemoDial, atZero)), wxRect(25, 64, 10, 10));
 
     const double atMax = ar::KnobRadiansFor(151, -45, kDemoK);
-    EXPECT_EQ(ar::KnobRect(ar::KnobCentre(kDemoDial, atMax)),
-              wxRect(67, 61, 10, 10));
+    EXPECT_EQ(ar::KnobRect(ar::KnobCentre(kDemoDial, atMax)), wxRect(67, 61, 10, 10));
 }
 
 TEST(KnobMarks, LimitMarksRunInwardsFromTheEdgeAtBothEndsOfTheArc)
@@ -216,8 +212,7 @@ class KnobControl : public testing::Test
 {
 protected:
     KnobControl()
-        : m_knob(new Knob(m_frame.Parent(), kId, "Focus me", wxPoint(0, 0), kDemoSize,
-                          wxNO_BORDER))
+        : m_knob(new Knob(m_frame.Parent(), kId, "Focus me", wxPoint(0, 0), kDemoSize, wxNO_BORDER))
     {
         ConfigureAsInTheDemo(m_knob);
         m_knob->ClearRefreshes();
@@ -263,8 +258,8 @@ TEST_F(KnobControl, IsADynamicallyCreatableControl)
 TEST_F(KnobControl, TakesTheParentsBackground)
 {
     m_frame.Parent()->SetBackgroundColour(wxColour(10, 20, 30));
-    auto* other = new pwxAngularRegulator(m_frame.Parent(), wxID_ANY, "", wxPoint(0, 0),
-                                          kDemoSize, wxNO_BORDER);
+    auto* other = new pwxAngularRegulator(m_frame.Parent(), wxID_ANY, "", wxPoint(0, 0), kDemoSize,
+                                          wxNO_BORDER);
     EXPECT_EQ(other->GetBackgroundColour(), wxColour(10, 20, 30));
 }
 
@@ -368,8 +363,7 @@ void PrintTo(const StateCase& c, std::ostream* os)
 }
 
 class KnobPointerStates : public KnobControl, public testing::WithParamInterface<StateCase>
-{
-};
+{};
 
 TEST_P(KnobPointerStates, FollowTheDragRules)
 {
@@ -390,52 +384,63 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StateCase{"APressBeforeTheEnterIsIgnored", {{wxEVT_LEFT_DOWN, kLeft, true}}, 0, 0},
         StateCase{"APressInsideSetsTheValue",
-                  {{wxEVT_ENTER_WINDOW, kLeft, false}, {wxEVT_LEFT_DOWN, kLeft, true}}, 27, 1},
+                  {{wxEVT_ENTER_WINDOW, kLeft, false}, {wxEVT_LEFT_DOWN, kLeft, true}},
+                  27,
+                  1},
         StateCase{"AMotionWithTheButtonHeldDrags",
                   {{wxEVT_ENTER_WINDOW, kLeft, false},
                    {wxEVT_LEFT_DOWN, kLeft, true},
                    {wxEVT_MOTION, kUp, true}},
-                  79, 2},
+                  79,
+                  2},
         StateCase{"AMotionWithoutAPressDoesNothing",
-                  {{wxEVT_ENTER_WINDOW, kLeft, false}, {wxEVT_MOTION, kUp, true}}, 0, 0},
+                  {{wxEVT_ENTER_WINDOW, kLeft, false}, {wxEVT_MOTION, kUp, true}},
+                  0,
+                  0},
         StateCase{"ReleasingEndsTheDrag",
                   {{wxEVT_ENTER_WINDOW, kLeft, false},
                    {wxEVT_LEFT_DOWN, kLeft, true},
                    {wxEVT_LEFT_UP, kLeft, false},
                    {wxEVT_MOTION, kUp, true}},
-                  27, 1},
+                  27,
+                  1},
         StateCase{"LeavingEndsTheDragAndComingBackDoesNotResumeIt",
                   {{wxEVT_ENTER_WINDOW, kLeft, false},
                    {wxEVT_LEFT_DOWN, kLeft, true},
                    {wxEVT_LEAVE_WINDOW, kUp, true},
                    {wxEVT_ENTER_WINDOW, kUp, true},
                    {wxEVT_MOTION, kRight, true}},
-                  27, 1},
+                  27,
+                  1},
         StateCase{"ANewPressAfterComingBackDragsAgain",
                   {{wxEVT_ENTER_WINDOW, kLeft, false},
                    {wxEVT_LEFT_DOWN, kLeft, true},
                    {wxEVT_LEAVE_WINDOW, kUp, true},
                    {wxEVT_ENTER_WINDOW, kUp, false},
                    {wxEVT_LEFT_DOWN, kRight, true}},
-                  131, 2},
+                  131,
+                  2},
         StateCase{"OtherButtonsWithTheLeftHeldActAsMotion",
                   {{wxEVT_ENTER_WINDOW, kLeft, false},
                    {wxEVT_LEFT_DOWN, kLeft, true},
                    {wxEVT_RIGHT_DOWN, kUp, true},
                    {wxEVT_MIDDLE_DCLICK, kRight, true},
                    {wxEVT_MOUSEWHEEL, kUp, true}},
-                  79, 4},
+                  79,
+                  4},
         StateCase{"OtherButtonsAloneDoNothing",
                   {{wxEVT_ENTER_WINDOW, kLeft, false},
                    {wxEVT_RIGHT_DOWN, kUp, false},
                    {wxEVT_LEFT_DCLICK, kUp, true},
                    {wxEVT_MOUSEWHEEL, kUp, false}},
-                  0, 0},
+                  0,
+                  0},
         StateCase{"AMotionWithoutTheButtonWhileDraggingDoesNothing",
                   {{wxEVT_ENTER_WINDOW, kLeft, false},
                    {wxEVT_LEFT_DOWN, kLeft, true},
                    {wxEVT_MOTION, kUp, false}},
-                  27, 1}),
+                  27,
+                  1}),
     [](const testing::TestParamInfo<StateCase>& row) { return row.param.name; });
 
 TEST_F(KnobControl, ConsumesEveryKindOfMouseEventInEveryState)
@@ -453,7 +458,10 @@ namespace {
 class TableOwner : public wxPanel
 {
 public:
-    explicit TableOwner(wxWindow* parent) : wxPanel(parent, wxID_ANY) {}
+    explicit TableOwner(wxWindow* parent)
+        : wxPanel(parent, wxID_ANY)
+    {
+    }
 
     pwxAngularRegulator* knob = nullptr;
     int changes = 0;
@@ -477,7 +485,7 @@ wxBEGIN_EVENT_TABLE(TableOwner, wxPanel)
     EVT_ANGULARREG_CHANGE(kId, TableOwner::OnChange)
 wxEND_EVENT_TABLE()
 
-} // namespace
+}  // namespace
 
 TEST(KnobEvents, ReachTheOwnersEventTableWithTheNewValueBeforeTheKnobMoves)
 {
@@ -499,8 +507,8 @@ TEST(KnobEvents, ReachTheOwnersEventTableWithTheNewValueBeforeTheKnobMoves)
 TEST(KnobEvents, CanBeBoundByTheOwner)
 {
     pwxtest::TestFrame frame;
-    auto* knob = new pwxAngularRegulator(frame.Parent(), kId, "", wxPoint(0, 0), kDemoSize,
-                                         wxNO_BORDER);
+    auto* knob =
+        new pwxAngularRegulator(frame.Parent(), kId, "", wxPoint(0, 0), kDemoSize, wxNO_BORDER);
     ConfigureAsInTheDemo(knob);
     int type = 0;
     int id = 0;
@@ -536,10 +544,8 @@ TEST_F(KnobControl, DrawsRingDiscLimitsTagsAndKnobInThatOrder)
     EXPECT_EQ(inner.penColour, kBlack);
     EXPECT_EQ(inner.brushColour, kBlue);
 
-    const std::vector<wxPoint> lines[] = {{{14, 85}, {19, 80}},
-                                          {{90, 78}, {85, 74}},
-                                          {{5, 30}, {11, 33}},
-                                          {{80, 11}, {75, 16}}};
+    const std::vector<wxPoint> lines[] = {
+        {{14, 85}, {19, 80}}, {{90, 78}, {85, 74}}, {{5, 30}, {11, 33}}, {{80, 11}, {75, 16}}};
     for ( int i = 0; i < 4; ++i )
     {
         const DrawCall& line = calls[3 + i];
@@ -668,8 +674,8 @@ TEST(KnobWithoutWindow, AcceptsItsOperationsAndCanBeDestroyed)
 TEST(KnobSize, ADefaultSizeIsTakenAsOneHundredSquare)
 {
     pwxtest::TestFrame frame;
-    auto* knob = new pwxAngularRegulator(frame.Parent(), wxID_ANY, "", wxPoint(0, 0),
-                                         wxDefaultSize, wxNO_BORDER);
+    auto* knob = new pwxAngularRegulator(frame.Parent(), wxID_ANY, "", wxPoint(0, 0), wxDefaultSize,
+                                         wxNO_BORDER);
     EXPECT_EQ(knob->GetSize(), wxSize(100, 100));
     knob->SetValueRange(0, 151);
     knob->SetAngleRange(-45, 215);
@@ -751,18 +757,17 @@ const KnobFaceCase kKnobFaceCases[] = {
     {"WiderThanHigh", wxSize(140, 100), [](pwxAngularRegulator*) {}},
 };
 
-} // namespace
+}  // namespace
 
 class KnobFacePicture : public testing::TestWithParam<KnobFaceCase>
-{
-};
+{};
 
 TEST_P(KnobFacePicture, IsTheStraightforwardDrawingPixelForPixel)
 {
     const KnobFaceCase& c = GetParam();
     pwxtest::TestFrame frame;
-    auto* knob = new pwxAngularRegulator(frame.Parent(), kId, "", wxPoint(0, 0), c.size,
-                                         wxNO_BORDER);
+    auto* knob =
+        new pwxAngularRegulator(frame.Parent(), kId, "", wxPoint(0, 0), c.size, wxNO_BORDER);
     ConfigureAsInTheDemo(knob);
     PaintHooks::Compose(*knob);
     c.change(knob);
@@ -771,14 +776,14 @@ TEST_P(KnobFacePicture, IsTheStraightforwardDrawingPixelForPixel)
     {
         knob->SetValue(value);
         const wxImage composed = PaintHooks::Composed(*knob).ConvertToImage();
-        EXPECT_EQ(FirstDifference(composed, DrawnStraight(knob, c.size)), "")
-            << "value " << value;
+        EXPECT_EQ(FirstDifference(composed, DrawnStraight(knob, c.size)), "") << "value " << value;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, KnobFacePicture, testing::ValuesIn(kKnobFaceCases),
-    [](const testing::TestParamInfo<KnobFaceCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, KnobFacePicture, testing::ValuesIn(kKnobFaceCases),
+                         [](const testing::TestParamInfo<KnobFaceCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(KnobControl, DrawsTheFaceAgainWhenALentColourChangesInPlace)
 {

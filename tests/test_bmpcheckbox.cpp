@@ -55,8 +55,8 @@ TEST(CheckBoxStateTable, MatchesEveryRowAndLeavesEverythingElseAlone)
         EXPECT_EQ(next.action, row.action) << "from " << row.state << " on " << row.type;
     }
 
-    const wxEventType others[] = {wxEVT_MOTION, wxEVT_MOUSEWHEEL, wxEVT_MIDDLE_DOWN,
-                                  wxEVT_MIDDLE_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+    const wxEventType others[] = {wxEVT_MOTION,        wxEVT_MOUSEWHEEL,  wxEVT_MIDDLE_DOWN,
+                                  wxEVT_MIDDLE_UP,     wxEVT_RIGHT_DOWN,  wxEVT_RIGHT_UP,
                                   wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DCLICK};
     for ( MouseState state : {bcb::Away, bcb::Over, bcb::Held} )
     {
@@ -78,10 +78,8 @@ TEST(CheckBoxLook, ChoosesTheBitmapRowByRow)
         Face face;
         bool frame;
     } rows[] = {
-        {bcb::Away, true, Face::Pressed, false},
-        {bcb::Away, false, Face::Released, false},
-        {bcb::Over, true, Face::PressedOver, true},
-        {bcb::Over, false, Face::ReleasedOver, true},
+        {bcb::Away, true, Face::Pressed, false},     {bcb::Away, false, Face::Released, false},
+        {bcb::Over, true, Face::PressedOver, true},  {bcb::Over, false, Face::ReleasedOver, true},
         {bcb::Held, true, Face::ReleasedOver, true},  // the look after the release
         {bcb::Held, false, Face::PressedOver, true},
     };
@@ -95,10 +93,8 @@ TEST(CheckBoxLook, ChoosesTheBitmapRowByRow)
 
 TEST(CheckBoxHoverFrame, RunsAlongTheEdgesOfAn83By30Area)
 {
-    const std::array<bcb::Line, 4> expected = {{{{0, 0}, {0, 29}},
-                                                {{0, 0}, {83, 0}},
-                                                {{0, 29}, {83, 29}},
-                                                {{82, 0}, {82, 29}}}};
+    const std::array<bcb::Line, 4> expected = {
+        {{{0, 0}, {0, 29}}, {{0, 0}, {83, 0}}, {{0, 29}, {83, 29}}, {{82, 0}, {82, 29}}}};
     EXPECT_EQ(bcb::HoverFrameLines(wxSize(83, 30)), expected);
 }
 
@@ -123,16 +119,16 @@ std::unique_ptr<wxBitmap> SolidBitmap(const wxColour& colour)
 
 using Recorder = pwxtest::RefreshRecorder<pwxBmpCheckBox>;
 
-} // namespace
+}  // namespace
 
 class CheckBoxControl : public testing::Test
 {
 protected:
     CheckBoxControl()
-        : m_pressed(SolidBitmap(kPressed)),
-          m_released(SolidBitmap(kReleased)),
-          m_pressedOver(SolidBitmap(kPressedOver)),
-          m_releasedOver(SolidBitmap(kReleasedOver))
+        : m_pressed(SolidBitmap(kPressed))
+        , m_released(SolidBitmap(kReleased))
+        , m_pressedOver(SolidBitmap(kPressedOver))
+        , m_releasedOver(SolidBitmap(kReleasedOver))
     {
         m_frame.Parent()->SetBackgroundColour(kBackground);
         m_box = new Recorder(m_frame, kId, "ignored", m_pressed.get(), m_released.get(),
@@ -141,10 +137,7 @@ protected:
         m_box->ClearRefreshes();
     }
 
-    void Send(wxEventType type, bool leftDown = false)
-    {
-        SendMouse(m_box, type, 20, 10, leftDown);
-    }
+    void Send(wxEventType type, bool leftDown = false) { SendMouse(m_box, type, 20, 10, leftDown); }
 
     // A whole click from outside to outside.
     void Click()
@@ -309,9 +302,9 @@ TEST_F(CheckBoxControl, OtherMouseEventsNeitherChangeTheStateNorRepaint)
     {
         Reach(state, false);
         m_box->ClearRefreshes();
-        for ( wxEventType type : {wxEVT_MOTION, wxEVT_MOUSEWHEEL, wxEVT_MIDDLE_DOWN,
-                                  wxEVT_MIDDLE_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
-                                  wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DCLICK} )
+        for ( wxEventType type :
+              {wxEVT_MOTION, wxEVT_MOUSEWHEEL, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_RIGHT_DOWN,
+               wxEVT_RIGHT_UP, wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DCLICK} )
         {
             Send(type, state == bcb::Held);
             EXPECT_EQ(m_box->GetMouseState(), state) << type;
@@ -386,9 +379,9 @@ TEST_F(CheckBoxControl, ShowsTheBitmapForEachStateAndFlag)
         bool pressed;
         wxColour shown;
     } rows[] = {
-        {bcb::Away, false, kReleased},     {bcb::Over, false, kReleasedOver},
-        {bcb::Held, false, kPressedOver},  {bcb::Away, true, kPressed},
-        {bcb::Over, true, kPressedOver},   {bcb::Held, true, kReleasedOver},
+        {bcb::Away, false, kReleased},    {bcb::Over, false, kReleasedOver},
+        {bcb::Held, false, kPressedOver}, {bcb::Away, true, kPressed},
+        {bcb::Over, true, kPressedOver},  {bcb::Held, true, kReleasedOver},
     };
     for ( const auto& row : rows )
     {

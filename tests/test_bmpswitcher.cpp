@@ -26,8 +26,7 @@ void PrintTo(const ChoiceCase& c, std::ostream* os)
 }
 
 class SwitcherChoice : public testing::TestWithParam<ChoiceCase>
-{
-};
+{};
 
 TEST_P(SwitcherChoice, WrapsToTheFirstBitmapNeverModulo)
 {
@@ -39,17 +38,14 @@ TEST_P(SwitcherChoice, WrapsToTheFirstBitmapNeverModulo)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SwitcherChoice,
-    testing::Values(ChoiceCase{0, 3, {0, 0}},
-                    ChoiceCase{2, 3, {2, 2}},
-                    ChoiceCase{3, 3, {0, 0}},     // one past the last
-                    ChoiceCase{4, 3, {0, 0}},     // two past: 0, not 1
+    testing::Values(ChoiceCase{0, 3, {0, 0}}, ChoiceCase{2, 3, {2, 2}},
+                    ChoiceCase{3, 3, {0, 0}},  // one past the last
+                    ChoiceCase{4, 3, {0, 0}},  // two past: 0, not 1
                     ChoiceCase{100, 3, {0, 0}},
-                    ChoiceCase{-1, 3, {0, 0}},    // a negative state starts again too
-                    ChoiceCase{INT_MIN, 3, {0, 0}},
-                    ChoiceCase{0, 1, {0, 0}},
-                    ChoiceCase{5, 1, {0, 5}},     // one bitmap whatever the state, state kept
-                    ChoiceCase{-4, 1, {0, -4}},
-                    ChoiceCase{0, 0, {-1, 0}},    // nothing to draw
+                    ChoiceCase{-1, 3, {0, 0}},  // a negative state starts again too
+                    ChoiceCase{INT_MIN, 3, {0, 0}}, ChoiceCase{0, 1, {0, 0}},
+                    ChoiceCase{5, 1, {0, 5}},  // one bitmap whatever the state, state kept
+                    ChoiceCase{-4, 1, {0, -4}}, ChoiceCase{0, 0, {-1, 0}},  // nothing to draw
                     ChoiceCase{2, 0, {-1, 2}}));
 
 namespace {
@@ -75,7 +71,11 @@ std::vector<int> g_deleted;
 class TracedBitmap : public wxBitmap
 {
 public:
-    explicit TracedBitmap(int tag) : wxBitmap(4, 4, 24), m_tag(tag) {}
+    explicit TracedBitmap(int tag)
+        : wxBitmap(4, 4, 24)
+        , m_tag(tag)
+    {
+    }
     ~TracedBitmap() override { g_deleted.push_back(m_tag); }
 
 private:
@@ -83,21 +83,21 @@ private:
 };
 
 // The 8 x 8 picture of a plus sign whose corners are transparent.
-const char* const kPlusXpm[] = {
-    "8 8 2 1", "  c None", ". c #FF0000",
-    "  ....  ", "  ....  ", "........", "........",
-    "........", "........", "  ....  ", "  ....  "};
+const char* const kPlusXpm[] = {"8 8 2 1",  "  c None", ". c #FF0000", "  ....  ",
+                                "  ....  ", "........", "........",    "........",
+                                "........", "  ....  ", "  ....  "};
 
-} // namespace
+}  // namespace
 
 class SwitcherControl : public testing::Test
 {
 protected:
-    SwitcherControl() : m_frame(wxSize(200, 200))
+    SwitcherControl()
+        : m_frame(wxSize(200, 200))
     {
         m_frame.Parent()->SetBackgroundColour(kBackground);
-        m_switcher = new pwxtest::RefreshRecorder<pwxBmpSwitcher>(
-            m_frame, wxID_ANY, "ignored", wxPoint(10, 10), kSize, 0);
+        m_switcher = new pwxtest::RefreshRecorder<pwxBmpSwitcher>(m_frame, wxID_ANY, "ignored",
+                                                                  wxPoint(10, 10), kSize, 0);
         // The first paint counts no bitmaps yet.
         EXPECT_TRUE(m_frame.ShowAndWaitForPaint(m_switcher));
         m_switcher->ClearRefreshes();
@@ -158,8 +158,7 @@ void PrintTo(const ScriptCase& c, std::ostream* os)
 }
 
 class SwitcherScript : public SwitcherControl, public testing::WithParamInterface<ScriptCase>
-{
-};
+{};
 
 TEST_P(SwitcherScript, ShowsThePictureTheStateSelects)
 {
@@ -185,19 +184,18 @@ TEST_P(SwitcherScript, ShowsThePictureTheStateSelects)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SwitcherScript,
-    testing::Values(
-        ScriptCase{"FirstPictureAtFirst", 3, "P", 0, 0},
-        ScriptCase{"NextStateSteps", 3, "P N", 1, 1},
-        ScriptCase{"NextStateFromTheLastWrapsToTheFirst", 3, "P S2 P N", 0, 0},
-        ScriptCase{"TwoStepsPastTheLastAlsoEndAtTheFirst", 3, "P S2 P N N", 0, 0},
-        ScriptCase{"ThreeStepsComeRoundAgain", 3, "P N P N P N", 0, 0},
-        ScriptCase{"SetStateBeyondTheCountShowsTheFirst", 3, "P S7", 0, 0},
-        ScriptCase{"ANegativeStateShowsTheFirst", 3, "P S-1", 0, 0},
-        ScriptCase{"SetStateBeforeARepaintCountedTheBitmapsIsIgnored", 3, "S2 N", 0, 0},
-        ScriptCase{"OneBitmapIgnoresSetState", 1, "P S1 N", 0, 0},
-        ScriptCase{"ABitmapAddedAfterARepaintCountsOnlyAfterTheNext", 1, "P A N", 0, 0},
-        ScriptCase{"ABitmapAddedAfterARepaintCountsAfterTheNext", 1, "P A P N", 1, 1},
-        ScriptCase{"NoBitmapsShowTheBackground", 0, "P S1 N", -1, 0}),
+    testing::Values(ScriptCase{"FirstPictureAtFirst", 3, "P", 0, 0},
+                    ScriptCase{"NextStateSteps", 3, "P N", 1, 1},
+                    ScriptCase{"NextStateFromTheLastWrapsToTheFirst", 3, "P S2 P N", 0, 0},
+                    ScriptCase{"TwoStepsPastTheLastAlsoEndAtTheFirst", 3, "P S2 P N N", 0, 0},
+                    ScriptCase{"ThreeStepsComeRoundAgain", 3, "P N P N P N", 0, 0},
+                    ScriptCase{"SetStateBeyondTheCountShowsTheFirst", 3, "P S7", 0, 0},
+                    ScriptCase{"ANegativeStateShowsTheFirst", 3, "P S-1", 0, 0},
+                    ScriptCase{"SetStateBeforeARepaintCountedTheBitmapsIsIgnored", 3, "S2 N", 0, 0},
+                    ScriptCase{"OneBitmapIgnoresSetState", 1, "P S1 N", 0, 0},
+                    ScriptCase{"ABitmapAddedAfterARepaintCountsOnlyAfterTheNext", 1, "P A N", 0, 0},
+                    ScriptCase{"ABitmapAddedAfterARepaintCountsAfterTheNext", 1, "P A P N", 1, 1},
+                    ScriptCase{"NoBitmapsShowTheBackground", 0, "P S1 N", -1, 0}),
     [](const testing::TestParamInfo<ScriptCase>& row) { return row.param.name; });
 
 TEST_F(SwitcherControl, RepaintsWithEraseOnlyWhenTheStateCanChange)

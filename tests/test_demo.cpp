@@ -96,9 +96,7 @@ void Exit(wxWindow* frame)
 
 bool PumpUntilGone(wxWindow* frame)
 {
-    return pwxtest::PumpUntil([frame] {
-        return wxTopLevelWindows.Find(frame) == nullptr;
-    });
+    return pwxtest::PumpUntil([frame] { return wxTopLevelWindows.Find(frame) == nullptr; });
 }
 
 void ShowMainFrame()
@@ -178,7 +176,7 @@ using DemoClock = DemoTest;
 using DemoSwitcher = DemoTest;
 using DemoCheckBox = DemoTest;
 
-} // namespace
+}  // namespace
 
 TEST_F(DemoStartUp, ShowsTheMainFrameAsTheTopWindow)
 {
@@ -248,9 +246,9 @@ TEST_F(DemoMenus, HaveFileExitAndHelpAbout)
         EXPECT_EQ(accel->GetFlags(), expected->GetFlags()) << item.text;
         EXPECT_EQ(accel->GetKeyCode(), expected->GetKeyCode()) << item.text;
     }
-    EXPECT_EQ(std::unique_ptr<wxAcceleratorEntry>(wxAcceleratorEntry::Create("E&xit\tAlt-X"))
-                  ->GetFlags(),
-              wxACCEL_ALT);
+    EXPECT_EQ(
+        std::unique_ptr<wxAcceleratorEntry>(wxAcceleratorEntry::Create("E&xit\tAlt-X"))->GetFlags(),
+        wxACCEL_ALT);
     EXPECT_EQ(std::unique_ptr<wxAcceleratorEntry>(wxAcceleratorEntry::Create("&About...\tCtrl-A"))
                   ->GetFlags(),
               wxACCEL_CTRL);
@@ -324,8 +322,7 @@ void PrintTo(const AboutRoute& route, std::ostream* os)
 }
 
 class DemoAbout : public DemoTest, public testing::WithParamInterface<AboutRoute>
-{
-};
+{};
 
 TEST_P(DemoAbout, ShowsTheInformationBox)
 {
@@ -399,8 +396,8 @@ TEST_F(DemoExit, AFrameBuiltAgainClosesAgain)
     // Construction and destruction must not depend on happening once per process.
     for ( int round = 0; round < 3; ++round )
     {
-        auto* frame = new OstrelFrame("again", wxPoint(0, 0), wxSize(700, 585),
-                                      wxDEFAULT_FRAME_STYLE);
+        auto* frame =
+            new OstrelFrame("again", wxPoint(0, 0), wxSize(700, 585), wxDEFAULT_FRAME_STYLE);
         frame->Show();
         pwxtest::Pump(20);
         Exit(frame);
@@ -436,7 +433,7 @@ TEST_F(DemoPanel, KeepsItsChildrenInPlaceWhenTheFrameIsResized)
 struct ChildRow
 {
     const char* kind;
-    const char* label;           // nullptr: not a labelled window
+    const char* label;  // nullptr: not a labelled window
     wxPoint pos;
     std::optional<wxSize> size;  // nullopt: the toolkit's default size
     int id;                      // wxID_ANY: an identifier assigned by the toolkit
@@ -460,10 +457,18 @@ TEST_F(DemoPanel, CreatesEveryChildInOrderAtItsPlace)
         {"wxButton", "Toggle Bitmap", {20, 330}, std::nullopt, Ostrel_ToggleBitmap, "button"},
         {"wxStaticText", "LinearRegulator", {380, 10}, std::nullopt, wxID_ANY, "Label"},
         {"wxStaticText", "AngularRegulator", {510, 27}, std::nullopt, wxID_ANY, "Label"},
-        {"pwxLinearRegulator", "Test", {390, 30}, wxSize(50, 200), Ostrel_LinearRegulator,
+        {"pwxLinearRegulator",
+         "Test",
+         {390, 30},
+         wxSize(50, 200),
+         Ostrel_LinearRegulator,
          "control"},
         {"pwxLCDDisplay", nullptr, {390, 235}, wxSize(49, 31), wxID_ANY, nullptr},
-        {"pwxAngularRegulator", nullptr, {500, 50}, wxSize(100, 100), Ostrel_AngularRegulator,
+        {"pwxAngularRegulator",
+         nullptr,
+         {500, 50},
+         wxSize(100, 100),
+         Ostrel_AngularRegulator,
          "control"},
         {"pwxLCDDisplay", nullptr, {530, 160}, wxSize(49, 31), wxID_ANY, nullptr},
         {"wxStaticText", "BmpCheckBox", {510, 220}, std::nullopt, wxID_ANY, "Label"},
@@ -615,7 +620,7 @@ void ExpectTargetsAt(int position)
     EXPECT_EQ(MainPanel()->GetCurrentValue(), 75) << "the panel's own value never moves";
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(DemoMeters, TheDialShowsThreeSectorsNineLabelsAndTheNeedleAt89Degrees)
 {
@@ -724,8 +729,7 @@ void PrintTo(const ScrollCase& c, std::ostream* os)
 }
 
 class DemoSlider : public DemoTest, public testing::WithParamInterface<ScrollCase>
-{
-};
+{};
 
 TEST_P(DemoSlider, EveryScrollEventMovesBothMetersAndTheReadOut)
 {
@@ -746,24 +750,25 @@ TEST_P(DemoSlider, EveryScrollEventMovesBothMetersAndTheReadOut)
     EXPECT_EQ(beyondThePanel.GetCount(), 0) << "the scroll event ends at the panel";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NineTypes, DemoSlider,
-    testing::Values(ScrollCase{"Top", wxEVT_SCROLL_TOP, 0},
-                    ScrollCase{"Bottom", wxEVT_SCROLL_BOTTOM, 151},
-                    ScrollCase{"LineUp", wxEVT_SCROLL_LINEUP, 74},
-                    ScrollCase{"LineDown", wxEVT_SCROLL_LINEDOWN, 76},
-                    ScrollCase{"PageUp", wxEVT_SCROLL_PAGEUP, 65},
-                    ScrollCase{"PageDown", wxEVT_SCROLL_PAGEDOWN, 85},
-                    ScrollCase{"ThumbTrack", wxEVT_SCROLL_THUMBTRACK, 120},
-                    ScrollCase{"ThumbRelease", wxEVT_SCROLL_THUMBRELEASE, 121},
-                    ScrollCase{"EndScroll", wxEVT_SCROLL_CHANGED, 3}),
-    [](const testing::TestParamInfo<ScrollCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(NineTypes, DemoSlider,
+                         testing::Values(ScrollCase{"Top", wxEVT_SCROLL_TOP, 0},
+                                         ScrollCase{"Bottom", wxEVT_SCROLL_BOTTOM, 151},
+                                         ScrollCase{"LineUp", wxEVT_SCROLL_LINEUP, 74},
+                                         ScrollCase{"LineDown", wxEVT_SCROLL_LINEDOWN, 76},
+                                         ScrollCase{"PageUp", wxEVT_SCROLL_PAGEUP, 65},
+                                         ScrollCase{"PageDown", wxEVT_SCROLL_PAGEDOWN, 85},
+                                         ScrollCase{"ThumbTrack", wxEVT_SCROLL_THUMBTRACK, 120},
+                                         ScrollCase{"ThumbRelease", wxEVT_SCROLL_THUMBRELEASE, 121},
+                                         ScrollCase{"EndScroll", wxEVT_SCROLL_CHANGED, 3}),
+                         [](const testing::TestParamInfo<ScrollCase>& row) {
+                             return row.param.name;
+                         });
 
 TEST_F(DemoSliderEvents, RepeatedPositionsSetTheSameValuesAgain)
 {
     auto* slider = Child<wxSlider>("wxSlider");
-    for ( wxEventType type : {wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE,
-                              wxEVT_SCROLL_CHANGED} )
+    for ( wxEventType type :
+          {wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED} )
     {
         wxScrollEvent event(type, slider->GetId(), 140, wxVERTICAL);
         event.SetEventObject(slider);
@@ -851,7 +856,7 @@ void MovePointerTo(wxUIActionSimulator& sim, wxWindow* window, const wxPoint& po
     pwxtest::Pump(50);
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(DemoRegulators, StartAtTheValuesTheirReadOutsShow)
 {
@@ -993,7 +998,7 @@ void ClickToggleBitmap()
     button->GetEventHandler()->ProcessEvent(click);
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(DemoSwitcher, TheButtonStepsRedGreenBlueRedGreen)
 {
@@ -1023,8 +1028,8 @@ TEST_F(DemoSwitcher, TheDiscsCornersShowThePanelsBackground)
     const wxColour background = Panel(MainFrame())->GetBackgroundColour();
     EXPECT_EQ(switcher->GetBackgroundColour(), background);
     const wxImage image = pwxtest::CaptureClient(switcher);
-    for ( const wxPoint& corner : {wxPoint(0, 0), wxPoint(59, 0), wxPoint(0, 59),
-                                   wxPoint(59, 59), wxPoint(8, 8)} )
+    for ( const wxPoint& corner :
+          {wxPoint(0, 0), wxPoint(59, 0), wxPoint(0, 59), wxPoint(59, 59), wxPoint(8, 8)} )
         EXPECT_EQ(PixelAt(image, corner.x, corner.y), background) << corner.x << "," << corner.y;
 }
 
@@ -1109,7 +1114,7 @@ void ClickCheckBox(pwxBmpCheckBox* box)
     pwxtest::SendMouse(box, wxEVT_LEAVE_WINDOW, 40, 15, false);
 }
 
-} // namespace
+}  // namespace
 
 TEST(DemoImages, TheCheckBoxImagesAreRampsFromBlackTo83By30)
 {

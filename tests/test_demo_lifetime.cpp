@@ -74,8 +74,8 @@ void Exercise(wxFrame* frame)
     auto* box = FindChild<pwxBmpCheckBox>(panel);
     ASSERT_NE(box, nullptr);
     pwxtest::MessageBoxRecorder recorder;
-    for ( wxEventType type : {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP,
-                              wxEVT_LEAVE_WINDOW} )
+    for ( wxEventType type :
+          {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEAVE_WINDOW} )
     {
         pwxtest::SendMouse(box, type, 40, 15, type == wxEVT_LEFT_DOWN);
         pwxtest::Pump(10);
@@ -94,13 +94,12 @@ void CloseAndWait(wxFrame* frame)
     EXPECT_TRUE(pwxtest::PumpUntil([frame] { return wxTopLevelWindows.Find(frame) == nullptr; }));
 }
 
-} // namespace
+}  // namespace
 
 TEST(DemoLifetime, BuildsUsesAndTearsDownTheDemoWithoutMemoryFaults)
 {
     // A second frame first, closed while the clocks of both run, then the main one.
-    auto* extra = new OstrelFrame("extra", wxPoint(0, 0), wxSize(700, 585),
-                                  wxDEFAULT_FRAME_STYLE);
+    auto* extra = new OstrelFrame("extra", wxPoint(0, 0), wxSize(700, 585), wxDEFAULT_FRAME_STYLE);
     extra->Show();
     pwxtest::Pump(100);
     Exercise(extra);

@@ -23,7 +23,8 @@ const DirectionCase kDirections[] = {
 
 TEST(DialAngle, PointsLeftUpRightDownAsTheAngleGrowsClockwise)
 {
-    for (const auto& c : kDirections) {
+    for ( const auto& c : kDirections )
+    {
         const auto p = pwx::PointOnDial(0, 0, 1, pwx::DegreesToRadians(c.degrees));
         EXPECT_NEAR(p.x, c.x, 1e-12) << c.degrees;
         EXPECT_NEAR(p.y, c.y, 1e-12) << c.degrees;
@@ -37,4 +38,4 @@ TEST(DialAngle, PointsAreOffsetFromTheCentreByTheRadius)
     EXPECT_NEAR(p.y, 20, 1e-12);
 }
 
-} // namespace
+}  // namespace

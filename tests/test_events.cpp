@@ -36,7 +36,7 @@ void Send(wxEvtHandler& owner, wxEventType type, int id)
     owner.ProcessEvent(event);
 }
 
-} // namespace
+}  // namespace
 
 TEST(EventTypes, KeepTheirFixedValues)
 {
@@ -62,7 +62,8 @@ TEST(EventTypes, CanBeBoundAtRunTime)
 {
     wxEvtHandler owner;
     int changes = 0;
-    owner.Bind(pwxEVT_ANGULARREG_CHANGE, [&changes](wxCommandEvent&) { ++changes; }, kSenderId);
+    owner.Bind(
+        pwxEVT_ANGULARREG_CHANGE, [&changes](wxCommandEvent&) { ++changes; }, kSenderId);
 
     Send(owner, pwxEVT_ANGULARREG_CHANGE, kSenderId);
     Send(owner, pwxEVT_LINEARREG_CHANGE, kSenderId);

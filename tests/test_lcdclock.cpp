@@ -34,12 +34,15 @@ bool LooksLikeATimeOfDay(const wxString& text)
     return text.Left(2) < "24" && text.Mid(3, 2) < "60" && text.Mid(6, 2) < "61";
 }
 
-} // namespace
+}  // namespace
 
 class LcdClock : public testing::Test
 {
 protected:
-    LcdClock() : m_clock(new Clock(m_frame, wxPoint(0, 0), wxSize(140, 40))) {}
+    LcdClock()
+        : m_clock(new Clock(m_frame, wxPoint(0, 0), wxSize(140, 40)))
+    {
+    }
 
     pwxtest::TestFrame m_frame;
     Clock* m_clock;
@@ -81,11 +84,10 @@ TEST_F(LcdClock, ShowsEveryChangeOfTime)
         wxDateTime time;
         const char* shown;
     } ticks[] = {
-        {LocalTime(23, 59, 58), "23:59:58"},
-        {LocalTime(23, 59, 59), "23:59:59"},
-        {LocalTime(0, 0, 0, 23), "00:00:00"},  // midnight
-        {LocalTime(0, 0, 0, 24), "00:00:00"},  // same time of day, another day
-        {LocalTime(22, 0, 0, 23), "22:00:00"}, // the system clock set back
+        {LocalTime(23, 59, 58), "23:59:58"},   {LocalTime(23, 59, 59), "23:59:59"},
+        {LocalTime(0, 0, 0, 23), "00:00:00"},   // midnight
+        {LocalTime(0, 0, 0, 24), "00:00:00"},   // same time of day, another day
+        {LocalTime(22, 0, 0, 23), "22:00:00"},  // the system clock set back
     };
     for ( const auto& tick : ticks )
     {

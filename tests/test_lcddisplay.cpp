@@ -55,7 +55,7 @@ std::vector<Cell> ReferenceLayout(wxString text, int digits)
     return cells;
 }
 
-} // namespace
+}  // namespace
 
 struct LayoutCase
 {
@@ -70,29 +70,29 @@ void PrintTo(const LayoutCase& c, std::ostream* os)
 }
 
 class LcdLayout : public testing::TestWithParam<LayoutCase>
-{
-};
+{};
 
 TEST_P(LcdLayout, PlacesCharactersAndPointsIntoCells)
 {
     const LayoutCase& c = GetParam();
-    EXPECT_EQ(Shown(pwx::lcddisplay::LayoutCells(c.text, c.digits)), c.shown) << '"' << c.text << '"';
+    EXPECT_EQ(Shown(pwx::lcddisplay::LayoutCells(c.text, c.digits)), c.shown)
+        << '"' << c.text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LcdLayout,
-    testing::Values(LayoutCase{"75", 6, "    75"},                 // right-aligned
-                    LayoutCase{"123", 2, "23"},                    // only the rightmost fit
-                    LayoutCase{"-12.5", 6, "  -12.5"},             // point lights the 2
-                    LayoutCase{"1..5", 6, "   1. .5"},             // a blank cell with a point
-                    LayoutCase{"...", 6, "     . ."},               // the leading stop is lost
-                    LayoutCase{".5", 6, "     5"},                 // nothing in front of it
-                    LayoutCase{"5.", 3, "  5."},                   // a trailing stop
-                    LayoutCase{"12:34", 5, "12:34"},               // the colon takes a cell
-                    LayoutCase{"1:.2", 4, " 1:.2"},                // colon flagged, see drawing
-                    LayoutCase{"", 3, "   "},                      // all blank
-                    LayoutCase{"12345678", 0, ""},                 // no cells
-                    LayoutCase{"12345678", -5, ""},                // no cells
+    testing::Values(LayoutCase{"75", 6, "    75"},      // right-aligned
+                    LayoutCase{"123", 2, "23"},         // only the rightmost fit
+                    LayoutCase{"-12.5", 6, "  -12.5"},  // point lights the 2
+                    LayoutCase{"1..5", 6, "   1. .5"},  // a blank cell with a point
+                    LayoutCase{"...", 6, "     . ."},   // the leading stop is lost
+                    LayoutCase{".5", 6, "     5"},      // nothing in front of it
+                    LayoutCase{"5.", 3, "  5."},        // a trailing stop
+                    LayoutCase{"12:34", 5, "12:34"},    // the colon takes a cell
+                    LayoutCase{"1:.2", 4, " 1:.2"},     // colon flagged, see drawing
+                    LayoutCase{"", 3, "   "},           // all blank
+                    LayoutCase{"12345678", 0, ""},      // no cells
+                    LayoutCase{"12345678", -5, ""},     // no cells
                     LayoutCase{"23:59:59", 8, "23:59:59"}));
 
 TEST(LcdLayoutLimits, AHugeDigitCountIsLaidOutAsTheMaximumPaintedCount)
@@ -163,8 +163,8 @@ TEST(LcdGeometry, SizesFollowFromTheSegmentDimensions)
     EXPECT_EQ(g.Width(6), 335);
     EXPECT_EQ(g.Width(8), 445);
     EXPECT_EQ(g.Height(), 90);
-    EXPECT_EQ(g.CellOrigin(5, 6), wxPoint(5, 5));     // leftmost
-    EXPECT_EQ(g.CellOrigin(0, 6), wxPoint(280, 5));   // rightmost
+    EXPECT_EQ(g.CellOrigin(5, 6), wxPoint(5, 5));    // leftmost
+    EXPECT_EQ(g.CellOrigin(0, 6), wxPoint(280, 5));  // rightmost
     EXPECT_EQ(g.DecimalPoint(), wxRect(41, 70, 10, 10));
     EXPECT_EQ(g.ColonDot(false), wxRect(10, 10, 20, 20));
     EXPECT_EQ(g.ColonDot(true), wxRect(10, 50, 20, 20));
@@ -207,8 +207,7 @@ void PrintTo(const FitCase& c, std::ostream* os)
 }
 
 class LcdFit : public testing::TestWithParam<FitCase>
-{
-};
+{};
 
 TEST_P(LcdFit, ScalesUniformlyAndCentres)
 {
@@ -229,7 +228,10 @@ INSTANTIATE_TEST_SUITE_P(SixCells, LcdFit,
 class LcdDrawing : public testing::Test
 {
 protected:
-    LcdDrawing() : m_lcd(new pwxLCDDisplay(m_frame, wxPoint(0, 0), wxSize(150, 40))) {}
+    LcdDrawing()
+        : m_lcd(new pwxLCDDisplay(m_frame, wxPoint(0, 0), wxSize(150, 40)))
+    {
+    }
 
     std::vector<DrawCall> Draw(const wxSize& client = wxSize(335, 90))
     {
@@ -271,7 +273,8 @@ TEST_F(LcdDrawing, DrawsEverySegmentOfACellWithTheOutlineInTheBackgroundColour)
         {
             const DrawCall& segment = calls[cell * 8 + k];
             ASSERT_EQ(segment.kind, DrawCall::Polygon);
-            std::vector<wxPoint> corners = g.SegmentCorners(static_cast<pwx::lcddisplay::Segment>(k));
+            std::vector<wxPoint> corners =
+                g.SegmentCorners(static_cast<pwx::lcddisplay::Segment>(k));
             for ( wxPoint& corner : corners )
                 corner += origin;
             EXPECT_EQ(segment.points, corners) << "cell " << cell << " segment " << k;
@@ -405,16 +408,16 @@ void ExpectSeventyFive(const wxImage& image, const wxPoint& offset)
     EXPECT_EQ(pixel(At(1, wxPoint(50, 20))), kBlack) << "gap between cells";
 }
 
-} // namespace
+}  // namespace
 
 TEST(LcdPixels, LitAndUnlitSegmentsReachAnOffScreenBitmap)
 {
     pwxtest::TestFrame frame;
     auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
     lcd->SetValue("75");
-    const wxImage image = pwxtest::PaintOffScreen(
-        wxSize(335, 90), kBlack,
-        [lcd](wxDC& dc) { pwx::detail::PaintHooks::Draw(*lcd, dc, wxSize(335, 90)); });
+    const wxImage image = pwxtest::PaintOffScreen(wxSize(335, 90), kBlack, [lcd](wxDC& dc) {
+        pwx::detail::PaintHooks::Draw(*lcd, dc, wxSize(335, 90));
+    });
     ExpectSeventyFive(image, wxPoint(0, 0));
 }
 
@@ -521,7 +524,7 @@ wxImage FreshlyDrawn(pwxLCDDisplay* lcd, wxWindow* parent, const wxSize& client)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 class LcdPictures : public testing::TestWithParam<PaintCase>
 {
@@ -545,26 +548,19 @@ TEST_P(LcdPictures, PaintGivesThePixelsOfTheVectorDrawing)
 
 INSTANTIATE_TEST_SUITE_P(
     DemoAndOtherSettings, LcdPictures,
-    testing::Values(PaintCase{{150, 40}, 6, "75", kBlack},
-                    PaintCase{{150, 40}, 6, "-12.5", kBlack},
-                    PaintCase{{150, 40}, 6, "8.8.8.8.8.8.", kBlack},
-                    PaintCase{{150, 40}, 6, "1234567890", kBlack},
-                    PaintCase{{150, 40}, 6, "1..5 aAbB", kBlack},
-                    PaintCase{{140, 40}, 8, "12:34:56", kBlack},
-                    PaintCase{{140, 40}, 8, "23:59:59", kBlack},
-                    PaintCase{{140, 40}, 6, "00:00:00", kBlack},
-                    PaintCase{{49, 31}, 3, "151", kBlack},
-                    PaintCase{{49, 31}, 3, "0", kBlack},
-                    PaintCase{{150, 40}, 6, "75", wxColour(255, 0, 0)},
-                    PaintCase{{150, 40}, 6, "8.8:8", wxColour(0, 255, 0)},
-                    PaintCase{{335, 90}, 6, "HE-rro", kBlack},
-                    PaintCase{{670, 90}, 6, "^C.D.F", kBlack},
-                    PaintCase{{151, 41}, 6, "88.8:8", kBlack},
-                    PaintCase{{97, 23}, 5, "12.3.4", wxColour(40, 40, 200)},
-                    PaintCase{{24, 9}, 6, "888888", kBlack},
-                    PaintCase{{600, 20}, 100, "8.8.8.8.", kBlack},
-                    PaintCase{{150, 40}, 0, "75", kBlack},
-                    PaintCase{{2, 40}, 6, "75", kBlack}));
+    testing::Values(
+        PaintCase{{150, 40}, 6, "75", kBlack}, PaintCase{{150, 40}, 6, "-12.5", kBlack},
+        PaintCase{{150, 40}, 6, "8.8.8.8.8.8.", kBlack},
+        PaintCase{{150, 40}, 6, "1234567890", kBlack}, PaintCase{{150, 40}, 6, "1..5 aAbB", kBlack},
+        PaintCase{{140, 40}, 8, "12:34:56", kBlack}, PaintCase{{140, 40}, 8, "23:59:59", kBlack},
+        PaintCase{{140, 40}, 6, "00:00:00", kBlack}, PaintCase{{49, 31}, 3, "151", kBlack},
+        PaintCase{{49, 31}, 3, "0", kBlack}, PaintCase{{150, 40}, 6, "75", wxColour(255, 0, 0)},
+        PaintCase{{150, 40}, 6, "8.8:8", wxColour(0, 255, 0)},
+        PaintCase{{335, 90}, 6, "HE-rro", kBlack}, PaintCase{{670, 90}, 6, "^C.D.F", kBlack},
+        PaintCase{{151, 41}, 6, "88.8:8", kBlack},
+        PaintCase{{97, 23}, 5, "12.3.4", wxColour(40, 40, 200)},
+        PaintCase{{24, 9}, 6, "888888", kBlack}, PaintCase{{600, 20}, 100, "8.8.8.8.", kBlack},
+        PaintCase{{150, 40}, 0, "75", kBlack}, PaintCase{{2, 40}, 6, "75", kBlack}));
 
 // Across these widths the cells come closer than a pixel apart, so somewhere pictures would
 // meet and the cells there are drawn over their neighbours.
@@ -627,8 +623,9 @@ TEST(LcdPicturesBeyondTheirBound, StillGiveThePixelsOfTheVectorDrawing)
     pwxtest::TestFrame frame;
     auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
     const wxSize large(1340, 360);
-    for ( const char* text : {"012345", "6789AB", "CDEF-H", "r o^.8", "1.2.3.4.5.6.", "7.8.9.0.A.B.",
-                              "C.D.E.F.-.H.", "543210", "BA9876", "H-FEDC", "8.^o r", "000000"} )
+    for ( const char* text :
+          {"012345", "6789AB", "CDEF-H", "r o^.8", "1.2.3.4.5.6.", "7.8.9.0.A.B.", "C.D.E.F.-.H.",
+           "543210", "BA9876", "H-FEDC", "8.^o r", "000000"} )
     {
         lcd->SetValue(text);
         EXPECT_EQ(Difference(PaintedBy(lcd, large, true), PaintedBy(lcd, large, false)), "")

@@ -46,7 +46,7 @@ wxSize TextOf(int characters)
     return wxSize(RecordingDC::kCharWidth * characters, RecordingDC::kCharHeight);
 }
 
-} // namespace
+}  // namespace
 
 // The geometry, without a window.
 
@@ -63,13 +63,12 @@ struct BarCase
 
 void PrintTo(const BarCase& c, std::ostream* os)
 {
-    *os << (c.horizontal ? "horizontal " : "vertical ") << c.client.x << "x" << c.client.y
-        << ", " << c.min << ".." << c.max << ", value " << c.value;
+    *os << (c.horizontal ? "horizontal " : "vertical ") << c.client.x << "x" << c.client.y << ", "
+        << c.min << ".." << c.max << ", value " << c.value;
 }
 
 class LinearMeterBar : public testing::TestWithParam<BarCase>
-{
-};
+{};
 
 TEST_P(LinearMeterBar, LengthAndRectangleFollowTheCeilingRule)
 {
@@ -85,12 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The demo meter, vertical 50 x 200 over 0..151: one pixel short of the bottom border
         // below the maximum, the whole inside at the maximum.
-        BarCase{false, kDemoSize, 0, 151, 75, 99, {1, 101, 48, 98}},    // ceil(98.34)
+        BarCase{false, kDemoSize, 0, 151, 75, 99, {1, 101, 48, 98}},  // ceil(98.34)
         BarCase{false, kDemoSize, 0, 151, 151, 198, {1, 1, 48, 198}},
         BarCase{false, kDemoSize, 0, 151, 0, 0, {1, 200, 48, 0}},
-        BarCase{false, kDemoSize, 0, 151, 1, 2, {1, 198, 48, 1}},       // ceil(1.31)
-        BarCase{false, kDemoSize, 0, 151, 160, 210, {1, -10, 48, 209}}, // over the top border
-        BarCase{false, kDemoSize, 0, 151, -5, -6, {1, 206, 48, -7}},    // ceil(-6.56)
+        BarCase{false, kDemoSize, 0, 151, 1, 2, {1, 198, 48, 1}},        // ceil(1.31)
+        BarCase{false, kDemoSize, 0, 151, 160, 210, {1, -10, 48, 209}},  // over the top border
+        BarCase{false, kDemoSize, 0, 151, -5, -6, {1, 206, 48, -7}},     // ceil(-6.56)
         // Horizontal, 102 wide over the default 0..100.
         BarCase{true, kWideSize, 0, 100, 50, 50, {1, 1, 50, 38}},
         BarCase{true, kWideSize, 0, 100, 100, 100, {1, 1, 100, 38}},
@@ -246,9 +245,9 @@ TEST_F(LinearMeterDrawing, DrawsTheDemoFaceInItsOrder)
     const std::vector<DrawCall::Kind> expected = {
         DrawCall::Clear, DrawCall::Rectangle, DrawCall::Rectangle,  // frame, bar
         DrawCall::Text,                                             // value
-        DrawCall::Text, DrawCall::Text,                             // limits
-        DrawCall::Line, DrawCall::Text, DrawCall::Line, DrawCall::Text,
-        DrawCall::Line, DrawCall::Text};                            // tags
+        DrawCall::Text,  DrawCall::Text,                            // limits
+        DrawCall::Line,  DrawCall::Text,      DrawCall::Line,
+        DrawCall::Text,  DrawCall::Line,      DrawCall::Text};  // tags
     EXPECT_EQ(kinds, expected);
     EXPECT_EQ(texts, (std::vector<wxString>{"75", "0", "151", "90", "20", "40"}));
 }
@@ -490,14 +489,13 @@ void ExpectDemoBar(const wxImage& image, int barTop)
     EXPECT_NE(PixelAt(image, 44, 82), kGreen) << "a tag is one pixel thick";
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(LinearMeterDrawing, TheDemoFaceReachesAnOffScreenBitmap)
 {
     ConfigureAsDemo(m_meter);
-    const wxImage image = pwxtest::PaintOffScreen(kDemoSize, *wxBLACK, [&](wxDC& dc) {
-        PaintHooks::Draw(*m_meter, dc, kDemoSize);
-    });
+    const wxImage image = pwxtest::PaintOffScreen(
+        kDemoSize, *wxBLACK, [&](wxDC& dc) { PaintHooks::Draw(*m_meter, dc, kDemoSize); });
     ExpectDemoBar(image, 101);
 }
 

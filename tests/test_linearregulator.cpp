@@ -56,7 +56,7 @@ wxSize Extent(const wxString& text)
                   RecordingDC::kCharHeight);
 }
 
-} // namespace
+}  // namespace
 
 // Geometry.
 
@@ -81,8 +81,7 @@ void PrintTo(const BarCase& c, std::ostream* os)
 }
 
 class SlideBar : public testing::TestWithParam<BarCase>
-{
-};
+{};
 
 TEST_P(SlideBar, IsTheValueTimesTheScaleRoundedUp)
 {
@@ -94,8 +93,8 @@ TEST_P(SlideBar, IsTheValueTimesTheScaleRoundedUp)
 
 INSTANTIATE_TEST_SUITE_P(
     DemoSlide, SlideBar,
-    testing::Values(BarCase{10, 20, {1, 180, 48, 19}},  // rows 180 .. 198
-                    BarCase{30, 60, {1, 140, 48, 59}},  // a pixel past the tag at 59
+    testing::Values(BarCase{10, 20, {1, 180, 48, 19}},   // rows 180 .. 198
+                    BarCase{30, 60, {1, 140, 48, 59}},   // a pixel past the tag at 59
                     BarCase{100, 198, {1, 1, 48, 198}},  // the full track, rows 1 .. 198
                     BarCase{0, 0, {}},                   // no bar
                     BarCase{150, 198, {1, 2, 48, 197}},  // above the maximum: the track, less a row
@@ -131,8 +130,7 @@ void PrintTo(const PointerCase& c, std::ostream* os)
 }
 
 class SlidePointer : public testing::TestWithParam<PointerCase>
-{
-};
+{};
 
 TEST_P(SlidePointer, MapsTheDistanceFromTheBottomToAStep)
 {
@@ -223,8 +221,7 @@ TEST(SlideMarks, LimitLabelsSitAtTheEndsCentredAcrossTheTrack)
     EXPECT_EQ(pwx::linearmeter::MaximumLabelOrigin(true, wxSize(18, 11), wxSize(200, 30)),
               wxPoint(177, 10));
 
-    EXPECT_EQ(pwx::linearmeter::ValueTextOrigin(wxSize(12, 11), wxSize(200, 30)),
-              wxPoint(94, 10));
+    EXPECT_EQ(pwx::linearmeter::ValueTextOrigin(wxSize(12, 11), wxSize(200, 30)), wxPoint(94, 10));
 }
 
 // The control.
@@ -233,8 +230,8 @@ class SlideControl : public testing::Test
 {
 protected:
     SlideControl()
-        : m_slide(new Slide(m_frame.Parent(), kId, "Focus me", wxPoint(0, 0), kDemoSize,
-                            wxNO_BORDER))
+        : m_slide(
+              new Slide(m_frame.Parent(), kId, "Focus me", wxPoint(0, 0), kDemoSize, wxNO_BORDER))
     {
         ConfigureAsInTheDemo(m_slide);
         m_slide->ClearRefreshes();
@@ -377,8 +374,7 @@ void PrintTo(const StateCase& c, std::ostream* os)
 }
 
 class SlidePointerStates : public SlideControl, public testing::WithParamInterface<StateCase>
-{
-};
+{};
 
 TEST_P(SlidePointerStates, FollowTheDragRules)
 {
@@ -394,52 +390,63 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StateCase{"APressBeforeTheEnterIsIgnored", {{wxEVT_LEFT_DOWN, 100, true}}, 10, 0},
         StateCase{"APressInsideSetsTheValue",
-                  {{wxEVT_ENTER_WINDOW, 100, false}, {wxEVT_LEFT_DOWN, 100, true}}, 50, 1},
+                  {{wxEVT_ENTER_WINDOW, 100, false}, {wxEVT_LEFT_DOWN, 100, true}},
+                  50,
+                  1},
         StateCase{"AMotionWithTheButtonHeldDrags",
                   {{wxEVT_ENTER_WINDOW, 100, false},
                    {wxEVT_LEFT_DOWN, 100, true},
                    {wxEVT_MOTION, 2, true}},
-                  100, 2},
+                  100,
+                  2},
         StateCase{"AMotionWithoutAPressDoesNothing",
-                  {{wxEVT_ENTER_WINDOW, 100, false}, {wxEVT_MOTION, 2, true}}, 10, 0},
+                  {{wxEVT_ENTER_WINDOW, 100, false}, {wxEVT_MOTION, 2, true}},
+                  10,
+                  0},
         StateCase{"ReleasingEndsTheDrag",
                   {{wxEVT_ENTER_WINDOW, 100, false},
                    {wxEVT_LEFT_DOWN, 100, true},
                    {wxEVT_LEFT_UP, 100, false},
                    {wxEVT_MOTION, 2, true}},
-                  50, 1},
+                  50,
+                  1},
         StateCase{"LeavingEndsTheDragAndComingBackDoesNotResumeIt",
                   {{wxEVT_ENTER_WINDOW, 100, false},
                    {wxEVT_LEFT_DOWN, 100, true},
                    {wxEVT_LEAVE_WINDOW, 100, true},
                    {wxEVT_ENTER_WINDOW, 150, true},
                    {wxEVT_MOTION, 2, true}},
-                  50, 1},
+                  50,
+                  1},
         StateCase{"ANewPressAfterComingBackDragsAgain",
                   {{wxEVT_ENTER_WINDOW, 100, false},
                    {wxEVT_LEFT_DOWN, 100, true},
                    {wxEVT_LEAVE_WINDOW, 100, true},
                    {wxEVT_ENTER_WINDOW, 150, false},
                    {wxEVT_LEFT_DOWN, 2, true}},
-                  100, 2},
+                  100,
+                  2},
         StateCase{"OtherButtonsWithTheLeftHeldActAsMotion",
                   {{wxEVT_ENTER_WINDOW, 100, false},
                    {wxEVT_LEFT_DOWN, 100, true},
                    {wxEVT_RIGHT_DOWN, 199, true},
                    {wxEVT_MIDDLE_DCLICK, 150, true},
                    {wxEVT_MOUSEWHEEL, 2, true}},
-                  100, 4},
+                  100,
+                  4},
         StateCase{"OtherButtonsAloneDoNothing",
                   {{wxEVT_ENTER_WINDOW, 100, false},
                    {wxEVT_RIGHT_DOWN, 2, false},
                    {wxEVT_LEFT_DCLICK, 2, true},
                    {wxEVT_MOUSEWHEEL, 2, false}},
-                  10, 0},
+                  10,
+                  0},
         StateCase{"AMotionWithoutTheButtonWhileDraggingDoesNothing",
                   {{wxEVT_ENTER_WINDOW, 100, false},
                    {wxEVT_LEFT_DOWN, 100, true},
                    {wxEVT_MOTION, 2, false}},
-                  50, 1}),
+                  50,
+                  1}),
     [](const testing::TestParamInfo<StateCase>& row) { return row.param.name; });
 
 TEST_F(SlideControl, ConsumesEveryKindOfMouseEventInEveryState)
@@ -457,7 +464,10 @@ namespace {
 class TableOwner : public wxPanel
 {
 public:
-    explicit TableOwner(wxWindow* parent) : wxPanel(parent, wxID_ANY) {}
+    explicit TableOwner(wxWindow* parent)
+        : wxPanel(parent, wxID_ANY)
+    {
+    }
 
     Slide* slide = nullptr;
     int changes = 0;
@@ -483,7 +493,7 @@ wxBEGIN_EVENT_TABLE(TableOwner, wxPanel)
     EVT_LINEARREG_CHANGE(kId, TableOwner::OnChange)
 wxEND_EVENT_TABLE()
 
-} // namespace
+}  // namespace
 
 TEST(SlideEvents, ReachTheOwnersEventTableAfterValueBarAndRepaintRequest)
 {
@@ -506,8 +516,8 @@ TEST(SlideEvents, ReachTheOwnersEventTableAfterValueBarAndRepaintRequest)
 TEST(SlideEvents, CanBeBoundByTheOwner)
 {
     pwxtest::TestFrame frame;
-    auto* slide = new pwxLinearRegulator(frame.Parent(), kId, "", wxPoint(0, 0), kDemoSize,
-                                         wxNO_BORDER);
+    auto* slide =
+        new pwxLinearRegulator(frame.Parent(), kId, "", wxPoint(0, 0), kDemoSize, wxNO_BORDER);
     ConfigureAsInTheDemo(slide);
     int type = 0;
     int id = 0;
@@ -691,8 +701,8 @@ TEST(SlideWithoutWindow, AcceptsItsOperationsAndCanBeDestroyed)
 TEST(SlideSize, ADefaultSizeIsTakenAsTheDefaultSlideSize)
 {
     pwxtest::TestFrame frame;
-    auto* slide = new pwxLinearRegulator(frame.Parent(), wxID_ANY, "", wxPoint(0, 0),
-                                         wxDefaultSize, wxNO_BORDER);
+    auto* slide = new pwxLinearRegulator(frame.Parent(), wxID_ANY, "", wxPoint(0, 0), wxDefaultSize,
+                                         wxNO_BORDER);
     EXPECT_EQ(slide->GetSize(), pwxLinearRegulator::kDefaultSize);
     slide->SetValue(100);
     EXPECT_EQ(slide->GetBarLength(), pwxLinearRegulator::kDefaultSize.x - 2);
@@ -789,8 +799,7 @@ const SlideFaceCase kSlideFaceCases[] = {
          s->AddTag(100);
      }},
     {"Horizontal", kDemoSize, [](pwxLinearRegulator* s) { s->SetHorizontal(true); }},
-    {"HorizontalWide", wxSize(200, 30),
-     [](pwxLinearRegulator* s) { s->SetHorizontal(true); }},
+    {"HorizontalWide", wxSize(200, 30), [](pwxLinearRegulator* s) { s->SetHorizontal(true); }},
     {"ValueText", kDemoSize,
      [](pwxLinearRegulator* s) {
          s->ShowValueText(true);
@@ -800,18 +809,17 @@ const SlideFaceCase kSlideFaceCases[] = {
     {"Grown", kDemoSize, [](pwxLinearRegulator* s) { s->SetSize(60, 260); }},
 };
 
-} // namespace
+}  // namespace
 
 class SlideFacePicture : public testing::TestWithParam<SlideFaceCase>
-{
-};
+{};
 
 TEST_P(SlideFacePicture, IsTheStraightforwardDrawingPixelForPixel)
 {
     const SlideFaceCase& c = GetParam();
     pwxtest::TestFrame frame;
-    auto* slide = new pwxLinearRegulator(frame.Parent(), kId, "", wxPoint(0, 0), c.size,
-                                         wxNO_BORDER);
+    auto* slide =
+        new pwxLinearRegulator(frame.Parent(), kId, "", wxPoint(0, 0), c.size, wxNO_BORDER);
     ConfigureAsInTheDemo(slide);
     PaintHooks::Compose(*slide);
     c.change(slide);
@@ -823,9 +831,10 @@ TEST_P(SlideFacePicture, IsTheStraightforwardDrawingPixelForPixel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, SlideFacePicture, testing::ValuesIn(kSlideFaceCases),
-    [](const testing::TestParamInfo<SlideFaceCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, SlideFacePicture, testing::ValuesIn(kSlideFaceCases),
+                         [](const testing::TestParamInfo<SlideFaceCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(SlideControl, ComposesEveryBarThePointerCanSetAsTheStraightforwardDrawing)
 {

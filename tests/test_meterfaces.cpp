@@ -84,8 +84,8 @@ std::string Difference(const wxImage& painted, const wxImage& drawn,
                 continue;
             if ( count++ == 0 )
             {
-                first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
-                        a.GetAsString(wxC2S_CSS_SYNTAX).ToStdString() + " painted, " +
+                first = "first at (" + std::to_string(x) + ", " + std::to_string(y) +
+                        "): " + a.GetAsString(wxC2S_CSS_SYNTAX).ToStdString() + " painted, " +
                         b.GetAsString(wxC2S_CSS_SYNTAX).ToStdString() + " drawn";
             }
         }
@@ -126,8 +126,7 @@ void PaintUnseen(Meter& meter, int value, const wxSize& client)
 }
 
 // Values inside, at and beyond the ends of the demo's range 0..151.
-const std::vector<int> kValues = {0, 1, 2, 37, 75, 76, 99, 150, 151, 152, 160, 200, -1, -40,
-                                  75, 0};
+const std::vector<int> kValues = {0, 1, 2, 37, 75, 76, 99, 150, 151, 152, 160, 200, -1, -40, 75, 0};
 
 // The dial.
 
@@ -218,8 +217,7 @@ const std::vector<DialSetting>& DialSettings()
 }
 
 class DialFaces : public testing::TestWithParam<DialSetting>
-{
-};
+{};
 
 TEST_P(DialFaces, EveryPaintGivesTheStraightforwardPicture)
 {
@@ -316,13 +314,11 @@ const std::vector<BarSetting>& BarSettings()
 }
 
 class BarFaces : public testing::TestWithParam<BarSetting>
-{
-};
+{};
 
 TEST_P(BarFaces, EveryPaintGivesTheStraightforwardPicture)
 {
-    ExpectEveryPaintGivesTheStraightforwardPicture(GetParam(), &ConfigureDemoBar,
-                                                   wxSize(320, 320));
+    ExpectEveryPaintGivesTheStraightforwardPicture(GetParam(), &ConfigureDemoBar, wxSize(320, 320));
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, BarFaces, testing::ValuesIn(BarSettings()),
@@ -398,4 +394,4 @@ TEST(BarFaceRebuild, TurningTheBarShowsAtTheNextPaint)
     ExpectPaintMatchesDraw(*meter, client, "vertical again");
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,7 @@ void PrintTo(PointerState state, std::ostream* os)
     *os << "PointerState(" << static_cast<int>(state) << ")";
 }
 
-} // namespace pwx
+}  // namespace pwx
 
 namespace {
 
@@ -149,7 +149,7 @@ const StepRow kRows[] = {
     {kDragging, wxEVT_MAGNIFY, kStillDragging, kDrag},
 };
 
-} // namespace
+}  // namespace
 
 TEST(PointerDragRules, TheTableHasOneRowForEveryStateAndMouseEvent)
 {
@@ -177,9 +177,9 @@ TEST(PointerDragRules, EveryStateAndMouseEventStepsAsTheTableSays)
         {
             const PointerStep expected = leftIsDown ? row.held : row.released;
             const PointerStep step = NextPointerStep(row.state, row.type, leftIsDown);
-            SCOPED_TRACE(testing::Message() << testing::PrintToString(row.state) << ", "
-                                            << NameOf(row.type) << ", left "
-                                            << (leftIsDown ? "held" : "released"));
+            SCOPED_TRACE(testing::Message()
+                         << testing::PrintToString(row.state) << ", " << NameOf(row.type)
+                         << ", left " << (leftIsDown ? "held" : "released"));
             EXPECT_EQ(step.next, expected.next);
             EXPECT_EQ(step.update, expected.update);
         }
@@ -201,7 +201,7 @@ struct TrackedStep
 {
     wxEventType type;
     bool leftIsDown;
-    bool update;        // what Follow returns
+    bool update;  // what Follow returns
     PointerState after;
 };
 
@@ -219,7 +219,7 @@ void ExpectFollows(const std::vector<TrackedStep>& steps)
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(PointerTracker, FollowsADragFromThePressToTheRelease)
 {
@@ -229,7 +229,7 @@ TEST(PointerTracker, FollowsADragFromThePressToTheRelease)
         {wxEVT_LEFT_DOWN, true, true, kDragging},
         {wxEVT_MOTION, true, true, kDragging},
         {wxEVT_MOUSEWHEEL, true, true, kDragging},  // held: as a motion
-        {wxEVT_MOTION, false, false, kDragging},     // the release not seen yet
+        {wxEVT_MOTION, false, false, kDragging},    // the release not seen yet
         {wxEVT_LEFT_UP, false, false, kInside},
         {wxEVT_MOTION, true, false, kInside},
         {wxEVT_LEAVE_WINDOW, false, false, kOutside},

@@ -57,8 +57,8 @@ int StepsFromEnvironment()
 // Colours and bitmaps lent to the controls: they outlive every subject.
 const wxColour* LentColour(Dice& dice)
 {
-    static const wxColour colours[] = {*wxRED, *wxGREEN, *wxBLUE, *wxWHITE, *wxBLACK,
-                                       wxColour(82, 150, 243), wxColour(1, 2, 3)};
+    static const wxColour colours[] = {
+        *wxRED, *wxGREEN, *wxBLUE, *wxWHITE, *wxBLACK, wxColour(82, 150, 243), wxColour(1, 2, 3)};
     if ( dice.Between(0, 7) == 0 )
         return nullptr;
     return &colours[dice.Between(0, std::size(colours) - 1)];
@@ -66,13 +66,14 @@ const wxColour* LentColour(Dice& dice)
 
 wxFont AnyFont(Dice& dice)
 {
-    const wxFontFamily families[] = {wxFONTFAMILY_MODERN, wxFONTFAMILY_SWISS,
-                                     wxFONTFAMILY_ROMAN, wxFONTFAMILY_DEFAULT};
+    const wxFontFamily families[] = {wxFONTFAMILY_MODERN, wxFONTFAMILY_SWISS, wxFONTFAMILY_ROMAN,
+                                     wxFONTFAMILY_DEFAULT};
     switch ( dice.Between(0, 3) )
     {
         case 0: return wxNullFont;
-        case 1: return wxFont(dice.Between(1, 72), families[dice.Between(0, 3)],
-                              wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD);
+        case 1:
+            return wxFont(dice.Between(1, 72), families[dice.Between(0, 3)], wxFONTSTYLE_ITALIC,
+                          wxFONTWEIGHT_BOLD);
         default: return wxFont(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
     }
 }
@@ -315,9 +316,15 @@ public:
 
     void Step(Dice& dice) override
     {
-        static const int kPenStyles[] = {wxPENSTYLE_SOLID, wxPENSTYLE_DOT, wxPENSTYLE_LONG_DASH,
-                                         wxPENSTYLE_TRANSPARENT, wxPENSTYLE_INVALID, -1, 0,
-                                         INT_MAX, 9999};
+        static const int kPenStyles[] = {wxPENSTYLE_SOLID,
+                                         wxPENSTYLE_DOT,
+                                         wxPENSTYLE_LONG_DASH,
+                                         wxPENSTYLE_TRANSPARENT,
+                                         wxPENSTYLE_INVALID,
+                                         -1,
+                                         0,
+                                         INT_MAX,
+                                         9999};
         switch ( dice.Between(0, 2) )
         {
             case 0: m_box->ShowHoverFrame(dice.Coin()); break;
@@ -362,8 +369,7 @@ const SubjectKind kSubjects[] = {
 };
 
 class Randomized : public testing::TestWithParam<SubjectKind>
-{
-};
+{};
 
 TEST_P(Randomized, SurvivesAnySequenceOfCallsSizesAndMouseEvents)
 {
@@ -397,4 +403,4 @@ INSTANTIATE_TEST_SUITE_P(EveryControl, Randomized, testing::ValuesIn(kSubjects),
                              return std::string(row.param.name);
                          });
 
-} // namespace
+}  // namespace

@@ -40,8 +40,8 @@ struct CallColours
 
 void PrintTo(const CallColours& c, std::ostream* os)
 {
-    *os << pwxtest::KindName(c.kind) << " pen " << c.pen.GetAsString(wxC2S_HTML_SYNTAX)
-        << " brush " << c.brush.GetAsString(wxC2S_HTML_SYNTAX) << " text "
+    *os << pwxtest::KindName(c.kind) << " pen " << c.pen.GetAsString(wxC2S_HTML_SYNTAX) << " brush "
+        << c.brush.GetAsString(wxC2S_HTML_SYNTAX) << " text "
         << c.text.GetAsString(wxC2S_HTML_SYNTAX);
 }
 
@@ -122,8 +122,7 @@ const NullColourCase kNullColourCases[] = {
 };
 
 class NullColour : public testing::TestWithParam<NullColourCase>
-{
-};
+{};
 
 TEST_P(NullColour, GivesEveryRoleItsDefaultColourBack)
 {
@@ -182,10 +181,14 @@ void PrintTo(const DefaultSizeCase& c, std::ostream* os)
 
 const DefaultSizeCase kDefaultSizeCases[] = {
     {"AngularMeter",
-     [](wxWindow* p) { return new pwxAngularMeter(p, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0); },
+     [](wxWindow* p) {
+         return new pwxAngularMeter(p, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0);
+     },
      [] { return pwxAngularMeter::kDefaultSize; }},
     {"LinearMeter",
-     [](wxWindow* p) { return new pwxLinearMeter(p, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0); },
+     [](wxWindow* p) {
+         return new pwxLinearMeter(p, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0);
+     },
      [] { return pwxLinearMeter::kDefaultSize; }},
     {"AngularRegulator",
      [](wxWindow* p) {
@@ -197,12 +200,15 @@ const DefaultSizeCase kDefaultSizeCases[] = {
          return new pwxLinearRegulator(p, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0);
      },
      [] { return pwxLinearRegulator::kDefaultSize; }},
-    {"LCDDisplay", [](wxWindow* p) { return new pwxLCDDisplay(p, wxDefaultPosition, wxDefaultSize); },
+    {"LCDDisplay",
+     [](wxWindow* p) { return new pwxLCDDisplay(p, wxDefaultPosition, wxDefaultSize); },
      [] { return wxDefaultSize; }},
     {"LCDClock", [](wxWindow* p) { return new pwxLCDClock(p, wxDefaultPosition, wxDefaultSize); },
      [] { return wxDefaultSize; }},
     {"BmpSwitcher",
-     [](wxWindow* p) { return new pwxBmpSwitcher(p, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0); },
+     [](wxWindow* p) {
+         return new pwxBmpSwitcher(p, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0);
+     },
      [] { return wxDefaultSize; }},
     {"BmpCheckBox",
      [](wxWindow* p) {
@@ -213,8 +219,7 @@ const DefaultSizeCase kDefaultSizeCases[] = {
 };
 
 class DefaultSize : public testing::TestWithParam<DefaultSizeCase>
-{
-};
+{};
 
 TEST_P(DefaultSize, GivesTheControlASizeAndPaintsWithoutFault)
 {
@@ -289,7 +294,7 @@ TEST(DialExtremes, PaintsTheWidestAnglesAndMostTicksPromptly)
     ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -308,7 +313,8 @@ TEST(PointerFarOutside, MapsWithoutOverflowAndChangesNothingOnTheSlide)
     slide->SetValue(40);
     pwxtest::SendMouse(slide, wxEVT_ENTER_WINDOW, 25, 100, false);
     pwxtest::SendMouse(slide, wxEVT_LEFT_DOWN, 25, 100, true);
-    for ( const wxPoint& far : {wxPoint(INT_MIN, INT_MIN), wxPoint(25, INT_MAX), wxPoint(25, INT_MIN)} )
+    for ( const wxPoint& far :
+          {wxPoint(INT_MIN, INT_MIN), wxPoint(25, INT_MAX), wxPoint(25, INT_MIN)} )
         pwxtest::SendMouse(slide, wxEVT_MOTION, far.x, far.y, true);
     EXPECT_EQ(slide->GetValue(), 50) << "the press at p = 100, nothing since";
 }
@@ -316,8 +322,8 @@ TEST(PointerFarOutside, MapsWithoutOverflowAndChangesNothingOnTheSlide)
 TEST(PointerFarOutside, StillHasADirectionOnTheKnob)
 {
     pwxtest::TestFrame frame;
-    auto* knob = new pwxAngularRegulator(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(100, 100),
-                                         wxNO_BORDER);
+    auto* knob =
+        new pwxAngularRegulator(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(100, 100), wxNO_BORDER);
     knob->SetValueRange(0, 151);
     knob->SetAngleRange(-45, 215);
     pwxtest::SendMouse(knob, wxEVT_ENTER_WINDOW, 50, 50, false);
@@ -341,4 +347,4 @@ TEST(SwitcherExtremes, StepsFromTheLastIntToTheFirstPicture)
     EXPECT_EQ(switcher->GetState(), 0);
 }
 
-} // namespace
+}  // namespace

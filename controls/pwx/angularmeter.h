@@ -17,7 +17,7 @@ class wxDC;
 namespace pwx::detail {
 class AngularMeterFace;
 struct AngularMeterFaceKey;
-} // namespace pwx::detail
+}  // namespace pwx::detail
 
 /// The dial's arithmetic, apart from any window or DC, so that what is painted can be checked
 /// number by number. Angles are dial angles in degrees (see pwx/dialangle.h); w and h are the
@@ -74,12 +74,12 @@ wxPoint BoundaryEnd(double angle, const wxSize& client);
 /// One tick mark and its label.
 struct Tick
 {
-    double angle;    ///< dial angle of the tick
-    wxPoint inner;   ///< inner end of the stroke, kTickLength inside the outer end
-    wxPoint outer;   ///< outer end of the stroke, on the radius h / 2
-    int label;       ///< the value the tick marks
-    wxPoint anchor;  ///< where the label's text starts
-    double rotation; ///< rotation of the label, degrees counter-clockwise: 90 - angle
+    double angle;     ///< dial angle of the tick
+    wxPoint inner;    ///< inner end of the stroke, kTickLength inside the outer end
+    wxPoint outer;    ///< outer end of the stroke, on the radius h / 2
+    int label;        ///< the value the tick marks
+    wxPoint anchor;   ///< where the label's text starts
+    double rotation;  ///< rotation of the label, degrees counter-clockwise: 90 - angle
 };
 
 /// At most this many ticks are laid out: one a degree over a whole turn, far more than any dial
@@ -105,7 +105,7 @@ wxRect Hub(const wxSize& client);
 /// Where the value text starts: 10 pixels left of and below the centre.
 wxPoint ValueTextOrigin(const wxSize& client);
 
-} // namespace pwx::angularmeter
+}  // namespace pwx::angularmeter
 
 /// A read-only dial gauge: coloured sectors over an arc, optional ticks with labels turned
 /// along the dial, a needle pointing at the current value, a hub and an optional number.
@@ -192,7 +192,6 @@ public:
 private:
     friend struct pwx::detail::PaintHooks;
 
-
     // The steps of a paint (see pwx::detail::PaintHooks), each for a client area of
     // @a clientSize. Draw() draws the whole face straightforwardly, as a paint would without
     // any of the kept pictures; @a dc should be fresh, the labels take its default text colour.
@@ -216,12 +215,12 @@ private:
 
     int m_valueMin;
     int m_valueMax;
-    int m_startAngle;         // degrees, dial angle of the value minimum
-    int m_endAngle;           // degrees, dial angle of the value maximum
-    double m_needleOffset;    // degrees from the start angle; always whole
+    int m_startAngle;       // degrees, dial angle of the value minimum
+    int m_endAngle;         // degrees, dial angle of the value maximum
+    double m_needleOffset;  // degrees from the start angle; always whole
     int m_tickCount;
     int m_sectorCount;
-    int m_value;              // as last passed to SetValue
+    int m_value;  // as last passed to SetValue
     bool m_showValueText;
     std::array<wxColour, pwx::angularmeter::kSectorSlots> m_sectorColours;  // unset: not drawn
     // The off-screen picture, construction size. Its context is kept from a paint on, until
@@ -237,4 +236,4 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-#endif // PWX_ANGULARMETER_H
+#endif  // PWX_ANGULARMETER_H

@@ -93,7 +93,7 @@ int StartLimitDegrees(int startAngle);
 /// taken from the centre, so a tag mark can lie one pixel off a limit mark at the same angle.
 Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 
-} // namespace pwx::angularregulator
+}  // namespace pwx::angularregulator
 
 /// A rotary knob: a ring around a disc, two limit marks at the ends of the usable arc, optional
 /// tag marks, and a small round knob that the user turns with the left mouse button.
@@ -143,8 +143,8 @@ public:
     pwxAngularRegulator();
     /// Creates the control as a child of @a parent; @a label is not used. The background
     /// takes the parent's colour, so the corners outside the dial blend with it.
-    pwxAngularRegulator(wxWindow* parent, wxWindowID id, const wxString& label,
-                        const wxPoint& pos, const wxSize& size, long style);
+    pwxAngularRegulator(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                        const wxSize& size, long style);
     ~pwxAngularRegulator() override;
 
     /// Places the knob at the value's dial angle and requests a repaint; GetValue does not
@@ -231,27 +231,27 @@ private:
     pwx::PointerTracker m_pointerState;  // outside, inside or dragging
     int m_valueMin = 0;
     int m_valueMax = 100;
-    int m_startAngle = -45;           // degrees; the value 0 lies here
-    int m_endAngle = 225;             // degrees
-    double m_pointerValue = 0.0;      // unrounded value of the last pointer position
-    double m_knobAngle = 0.0;         // radians
+    int m_startAngle = -45;       // degrees; the value 0 lies here
+    int m_endAngle = 225;         // degrees
+    double m_pointerValue = 0.0;  // unrounded value of the last pointer position
+    double m_knobAngle = 0.0;     // radians
     int m_currentValue = 0;
-    wxPoint m_lastPointer;            // client coordinates of the last pointer event used
+    wxPoint m_lastPointer;  // client coordinates of the last pointer event used
     const wxColour* m_externalCircleColour;
     const wxColour* m_internalCircleColour;
     const wxColour* m_knobBorderColour;
     const wxColour* m_knobColour;
     const wxColour* m_tagColour;
     const wxColour* m_limitsColour;
-    wxSize m_size;                    // construction size: all geometry uses it
+    wxSize m_size;  // construction size: all geometry uses it
     std::array<int, kMaxTags> m_tags{};
     int m_tagCount = 0;
-    pwx::DialPoint m_knobCentre{0.0, 0.0};  // centre minus R (cos, sin) of the knob angle
-    pwx::detail::KeptPicture m_buffer;      // the picture is composed here, then copied
+    pwx::DialPoint m_knobCentre{0.0, 0.0};      // centre minus R (cos, sin) of the knob angle
+    pwx::detail::KeptPicture m_buffer;          // the picture is composed here, then copied
     pwx::detail::KeyedPicture<FaceKey> m_face;  // the picture without the knob
 
     wxDECLARE_DYNAMIC_CLASS(pwxAngularRegulator);
     wxDECLARE_EVENT_TABLE();
 };
 
-#endif // PWX_ANGULARREGULATOR_H
+#endif  // PWX_ANGULARREGULATOR_H

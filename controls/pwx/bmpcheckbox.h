@@ -72,7 +72,7 @@ struct Line
 /// right. The top and bottom lines end at x = width; a line's last point is not drawn.
 std::array<Line, 4> HoverFrameLines(const wxSize& client);
 
-} // namespace pwx::bmpcheckbox
+}  // namespace pwx::bmpcheckbox
 
 /// A two-state push button drawn entirely from four bitmaps.
 ///
@@ -150,17 +150,17 @@ private:
     bool m_pressed = false;
     pwx::bmpcheckbox::MouseState m_mouseState = pwx::bmpcheckbox::Away;
     pwx::bmpcheckbox::MouseState m_lastRefreshed = pwx::bmpcheckbox::Away;  // at the last
-                                                                           // repaint decision
+                                                                            // repaint decision
     bool m_hoverFrame = true;
     int m_hoverFrameStyle = wxPENSTYLE_DOT;
     wxBitmap* m_pressedBitmap = nullptr;       // lent
     wxBitmap* m_releasedBitmap = nullptr;      // lent
     wxBitmap* m_pressedOverBitmap = nullptr;   // lent
     wxBitmap* m_releasedOverBitmap = nullptr;  // lent
-    pwx::detail::KeptPicture m_buffer;  // the face, of the client size
+    pwx::detail::KeptPicture m_buffer;         // the face, of the client size
 
     wxDECLARE_DYNAMIC_CLASS(pwxBmpCheckBox);
     wxDECLARE_EVENT_TABLE();
 };
 
-#endif // PWX_BMPCHECKBOX_H
+#endif  // PWX_BMPCHECKBOX_H

@@ -33,7 +33,7 @@ struct Choice
 /// drawn and the state is kept.
 Choice ChooseBitmap(int state, int count);
 
-} // namespace pwx::bmpswitcher
+}  // namespace pwx::bmpswitcher
 
 /// A passive multi-state picture: shows one of an ordered list of bitmaps, selected by its
 /// state index, and wraps back to the first bitmap when the state runs past the last.
@@ -87,7 +87,6 @@ public:
 private:
     friend struct pwx::detail::PaintHooks;
 
-
     // Counts the bitmaps, composes the chosen one in the kept picture and copies that to
     // @a window.
     void PaintTo(wxDC& window, const wxSize& client) override;
@@ -102,4 +101,4 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-#endif // PWX_BMPSWITCHER_H
+#endif  // PWX_BMPSWITCHER_H

@@ -38,6 +38,6 @@ inline DialPoint PointOnDial(double cx, double cy, double radius, double radians
     return {cx - radius * std::cos(radians), cy - radius * std::sin(radians)};
 }
 
-} // namespace pwx
+}  // namespace pwx
 
-#endif // PWX_DIALANGLE_H
+#endif  // PWX_DIALANGLE_H

@@ -38,4 +38,4 @@ inline const wxEventTypeTag<wxCommandEvent> pwxEVT_ANGULARREG_CHANGE(15403);
 #define EVT_ANGULARREG_CHANGE(id, fn) \
     wx__DECLARE_EVT1(pwxEVT_ANGULARREG_CHANGE, id, wxCommandEventHandler(fn))
 
-#endif // PWX_EVENTS_H
+#endif  // PWX_EVENTS_H

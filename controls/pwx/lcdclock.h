@@ -16,7 +16,7 @@ constexpr int kTimerPeriodMs = 500;
 /// The local time of day now, to the second, from the system clock.
 wxDateTime CurrentLocalTime();
 
-} // namespace pwx::lcdclock
+}  // namespace pwx::lcdclock
 
 /// An LCD read-out that shows the local time as HH:MM:SS and keeps it current by itself once
 /// started.
@@ -60,4 +60,4 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-#endif // PWX_LCDCLOCK_H
+#endif  // PWX_LCDCLOCK_H

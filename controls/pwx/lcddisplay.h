@@ -102,7 +102,7 @@ std::vector<Cell> LayoutCells(const wxString& text, int digits);
 struct Colours;
 class CellPictures;
 
-} // namespace pwx::lcddisplay
+}  // namespace pwx::lcddisplay
 
 /// A row of seven-segment digit cells, in the manner of a green LCD read-out.
 ///
@@ -166,8 +166,7 @@ private:
     pwx::lcddisplay::Colours CurrentColours() const;
     void DrawCell(wxDC& dc, const wxPoint& origin, const pwx::lcddisplay::Cell& cell,
                   const pwx::lcddisplay::Colours& colours) const;
-    void DrawColon(wxDC& dc, const wxPoint& origin,
-                   const pwx::lcddisplay::Colours& colours) const;
+    void DrawColon(wxDC& dc, const wxPoint& origin, const pwx::lcddisplay::Colours& colours) const;
 
     pwx::lcddisplay::Geometry m_geometry;  // segment length, thickness and spacing; fixed
     int m_digits;
@@ -180,4 +179,4 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-#endif // PWX_LCDDISPLAY_H
+#endif  // PWX_LCDDISPLAY_H

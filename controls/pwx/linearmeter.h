@@ -16,7 +16,7 @@ class wxDC;
 namespace pwx::detail {
 class LinearMeterFaces;
 class ValueGlyphs;
-} // namespace pwx::detail
+}  // namespace pwx::detail
 
 /// The bar meter's arithmetic, apart from any window or DC. w and h are the client width and
 /// height; the inside of the one-pixel border is w - 2 by h - 2. The bar grows from the left
@@ -73,7 +73,7 @@ TagStroke TagStrokeAt(bool horizontal, int position, const wxSize& client);
 /// left of it when vertical, centred on it.
 wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const wxSize& client);
 
-} // namespace pwx::linearmeter
+}  // namespace pwx::linearmeter
 
 /// A read-only bar gauge: a bar in a one-pixel frame that grows with the value, from the left
 /// or from the bottom, with optional labels for the range limits, an optional centred value
@@ -163,7 +163,6 @@ public:
 private:
     friend struct pwx::detail::PaintHooks;
 
-
     // The whole face for a client area of @a client, drawn straightforwardly into @a dc, as a
     // paint would without any of the kept pictures. @a dc should be fresh: the value text
     // takes its default font.
@@ -188,12 +187,12 @@ private:
     // The limits and the tags, as shown.
     void DrawMarks(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks = nullptr) const;
 
-    int m_barLength;    // pixels, as computed by SetValue
-    int m_value;        // as last passed to SetValue
+    int m_barLength;  // pixels, as computed by SetValue
+    int m_value;      // as last passed to SetValue
     bool m_horizontal;
     int m_valueMax;
     int m_valueMin;
-    pwx::detail::KeptPicture m_buffer;  // off-screen picture, construction size
+    pwx::detail::KeptPicture m_buffer;                   // off-screen picture, construction size
     std::array<int, pwx::linearmeter::kMaxTags> m_tags;  // the first m_tagCount are in use
     int m_tagCount;
     bool m_showValueText;
@@ -205,7 +204,7 @@ private:
     const wxColour* m_valueTextColour;
     const wxColour* m_borderColour;
     const wxColour* m_tagColour;
-    wxFont m_font;      // unset until SetLabelFont
+    wxFont m_font;  // unset until SetLabelFont
 
     // What no value changes, drawn once for the settings it shows, and the value text's
     // glyphs: a paint copies them together where it can.
@@ -215,4 +214,4 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-#endif // PWX_LINEARMETER_H
+#endif  // PWX_LINEARMETER_H

@@ -18,7 +18,7 @@ class wxDC;
 
 namespace pwx::detail {
 class LinearRegulatorFaces;
-} // namespace pwx::detail
+}  // namespace pwx::detail
 
 /// Geometry of the slide regulator: the scale, the bar, the pointer mapping and the tags'
 /// positions, as plain arithmetic on sizes and numbers. Paint and the mouse handler use these
@@ -69,7 +69,7 @@ wxRect BarRect(bool horizontal, int barLength, bool atMaximum, const wxSize& cli
 /// Where the tag @a tag lies along the track: (tag - min) s rounded down.
 int TagPosition(int tag, int min, double s);
 
-} // namespace pwx::linearregulator
+}  // namespace pwx::linearregulator
 
 /// A slide regulator: a track with a bar whose length shows the value, set by dragging with the
 /// left mouse button. The track runs left to right or bottom to top, with the minimum at the
@@ -124,8 +124,8 @@ public:
     /// The window's background colour (never seen: the picture covers the window) is fixed
     /// at the theme's colour of the moment, which spares every paint a look-up in the theme
     /// and a paint of the parent under the control.
-    pwxLinearRegulator(wxWindow* parent, wxWindowID id, const wxString& label,
-                       const wxPoint& pos, const wxSize& size, long style);
+    pwxLinearRegulator(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                       const wxSize& size, long style);
     ~pwxLinearRegulator() override;
 
     /// Sets the value and the bar from it, for the client size and direction of the moment,
@@ -201,18 +201,18 @@ private:
     void DrawLimits(wxDC& dc, const wxSize& client) const;
     void DrawTags(wxDC& dc, const wxSize& client) const;
 
-    pwx::PointerTracker m_pointer;     // outside, inside or dragging
+    pwx::PointerTracker m_pointer;  // outside, inside or dragging
     int m_valueMax = 100;
     int m_valueMin = 0;
-    int m_barLength = 0;               // pixels along the track
+    int m_barLength = 0;  // pixels along the track
     int m_currentValue = 0;
     int m_tagCount = 0;
     std::array<int, kMaxTags> m_tags{};
     bool m_horizontal = true;
     bool m_showValueText = true;
     bool m_showLimits = true;
-    wxPoint m_lastPointer;             // client coordinates of the last pointer event used
-    wxSize m_size;                     // construction size: the pointer mapping uses it
+    wxPoint m_lastPointer;              // client coordinates of the last pointer event used
+    wxSize m_size;                      // construction size: the pointer mapping uses it
     pwx::detail::KeptPicture m_buffer;  // the picture is composed here, then copied
     const wxColour* m_barColour;
     const wxColour* m_fillColour;
@@ -220,7 +220,7 @@ private:
     const wxColour* m_limitsTextColour;
     const wxColour* m_valueTextColour;
     const wxColour* m_tagColour;
-    wxFont m_labelFont;                // not set: the DC's own font is used
+    wxFont m_labelFont;  // not set: the DC's own font is used
     // The picture without the bar and with the whole track as the bar, kept between paints.
     std::unique_ptr<pwx::detail::LinearRegulatorFaces> m_faces;
 
@@ -228,4 +228,4 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-#endif // PWX_LINEARREGULATOR_H
+#endif  // PWX_LINEARREGULATOR_H

@@ -65,6 +65,6 @@ private:
     PointerState m_state = PointerState::Outside;
 };
 
-} // namespace pwx
+}  // namespace pwx
 
-#endif // PWX_POINTERDRAG_H
+#endif  // PWX_POINTERDRAG_H

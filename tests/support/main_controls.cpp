@@ -13,7 +13,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(ControlTestApp);
 

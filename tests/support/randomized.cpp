@@ -11,10 +11,10 @@ namespace pwxtest {
 namespace {
 
 const int kExtremeInts[] = {
-    INT_MIN, INT_MIN + 1, -1000000000, -65536, -1000, -152, -151, -101, -100, -21, -20, -2, -1,
-    0,       1,           2,           9,      10,    11,   20,   21,   74,   75,   76,  99,
-    100,     101,         150,         151,    152,   199,  200,  201,  360,  1000, 65536,
-    1000000000, INT_MAX - 1, INT_MAX};
+    INT_MIN, INT_MIN + 1, -1000000000, -65536, -1000, -152,  -151,       -101,        -100,   -21,
+    -20,     -2,          -1,          0,      1,     2,     9,          10,          11,     20,
+    21,      74,          75,          76,     99,    100,   101,        150,         151,    152,
+    199,     200,         201,         360,    1000,  65536, 1000000000, INT_MAX - 1, INT_MAX};
 
 // One mouse event of a random type at a random place. A press, a drag or a release is the
 // most common, so that sequences reach every state a control has.
@@ -45,7 +45,7 @@ void RandomMouseEvent(Dice& dice, wxWindow* window)
     window->GetEventHandler()->ProcessEvent(event);
 }
 
-} // namespace
+}  // namespace
 
 int Dice::Between(int lo, int hi)
 {
@@ -124,8 +124,9 @@ wxPoint Dice::Point(const wxSize& client)
     switch ( Between(0, 5) )
     {
         case 0: return wxPoint(Between(-100000, 100000), Between(-100000, 100000));
-        case 1: return wxPoint(Between(-1, 1) + (Coin() ? 0 : client.x),
-                               Between(-1, 1) + (Coin() ? 0 : client.y));
+        case 1:
+            return wxPoint(Between(-1, 1) + (Coin() ? 0 : client.x),
+                           Between(-1, 1) + (Coin() ? 0 : client.y));
         case 2: return wxPoint(Int(), Int());
         default: return wxPoint(Between(-5, client.x + 5), Between(-5, client.y + 5));
     }
@@ -136,9 +137,7 @@ void RandomStep(Dice& dice, Subject& subject)
     wxWindow* window = subject.Window();
     switch ( dice.Between(0, 9) )
     {
-        case 0:
-            window->SetSize(dice.Size());
-            break;
+        case 0: window->SetSize(dice.Size()); break;
         case 1:
         case 2:
         case 3:
@@ -148,10 +147,8 @@ void RandomStep(Dice& dice, Subject& subject)
                 RandomMouseEvent(dice, window);
             break;
         }
-        default:
-            subject.Step(dice);
-            break;
+        default: subject.Step(dice); break;
     }
 }
 
-} // namespace pwxtest
+}  // namespace pwxtest

@@ -18,7 +18,10 @@ namespace pwxtest {
 class Dice
 {
 public:
-    explicit Dice(unsigned seed) : m_engine(seed) {}
+    explicit Dice(unsigned seed)
+        : m_engine(seed)
+    {
+    }
 
     /// A uniform integer in [lo, hi].
     int Between(int lo, int hi);
@@ -53,6 +56,6 @@ public:
 /// delivered to it as the toolkit would.
 void RandomStep(Dice& dice, Subject& subject);
 
-} // namespace pwxtest
+}  // namespace pwxtest
 
-#endif // PWXTEST_RANDOMIZED_H
+#endif  // PWXTEST_RANDOMIZED_H

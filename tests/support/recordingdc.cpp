@@ -10,7 +10,9 @@ namespace {
 class RecordingDCImpl : public wxDCImpl
 {
 public:
-    RecordingDCImpl(wxDC* owner, const wxSize& size) : wxDCImpl(owner), m_size(size)
+    RecordingDCImpl(wxDC* owner, const wxSize& size)
+        : wxDCImpl(owner)
+        , m_size(size)
     {
         m_ok = true;
         m_font = *wxNORMAL_FONT;
@@ -38,15 +40,23 @@ public:
     void SetBackground(const wxBrush& brush) override { m_backgroundBrush = brush; }
     void SetBackgroundMode(int mode) override { m_backgroundMode = mode; }
 #if wxUSE_PALETTE
-    void SetPalette(const wxPalette&) override {}
+    void SetPalette(const wxPalette&) override
+    {
+    }
 #endif
     void SetLogicalFunction(wxRasterOperationMode function) override
     {
         m_logicalFunction = function;
     }
 
-    wxCoord GetCharHeight() const override { return RecordingDC::kCharHeight; }
-    wxCoord GetCharWidth() const override { return RecordingDC::kCharWidth; }
+    wxCoord GetCharHeight() const override
+    {
+        return RecordingDC::kCharHeight;
+    }
+    wxCoord GetCharWidth() const override
+    {
+        return RecordingDC::kCharWidth;
+    }
     void DoGetTextExtent(const wxString& string, wxCoord* x, wxCoord* y, wxCoord* descent,
                          wxCoord* externalLeading, const wxFont*) const override
     {
@@ -60,12 +70,17 @@ public:
             *externalLeading = 0;
     }
 
-    void Clear() override { calls.push_back(Make(DrawCall::Clear)); }
+    void Clear() override
+    {
+        calls.push_back(Make(DrawCall::Clear));
+    }
     void DoSetClippingRegion(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override
     {
         wxDCImpl::DoSetClippingRegion(x, y, w, h);
     }
-    void DoSetDeviceClippingRegion(const wxRegion&) override {}
+    void DoSetDeviceClippingRegion(const wxRegion&) override
+    {
+    }
 
     bool DoFloodFill(wxCoord x, wxCoord y, const wxColour&, wxFloodFillStyle) override
     {
@@ -74,7 +89,10 @@ public:
         calls.push_back(call);
         return true;
     }
-    bool DoGetPixel(wxCoord, wxCoord, wxColour*) const override { return false; }
+    bool DoGetPixel(wxCoord, wxCoord, wxColour*) const override
+    {
+        return false;
+    }
 
     void DoDrawPoint(wxCoord x, wxCoord y) override
     {
@@ -88,8 +106,7 @@ public:
         call.points = {{x1, y1}, {x2, y2}};
         calls.push_back(call);
     }
-    void DoDrawArc(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxCoord xc,
-                   wxCoord yc) override
+    void DoDrawArc(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxCoord xc, wxCoord yc) override
     {
         DrawCall call = Make(DrawCall::Arc);
         call.points = {{x1, y1}, {x2, y2}, {xc, yc}};
@@ -110,8 +127,7 @@ public:
         call.rect = wxRect(x, y, w, h);
         calls.push_back(call);
     }
-    void DoDrawRoundedRectangle(wxCoord x, wxCoord y, wxCoord w, wxCoord h,
-                                double radius) override
+    void DoDrawRoundedRectangle(wxCoord x, wxCoord y, wxCoord w, wxCoord h, double radius) override
     {
         DrawCall call = Make(DrawCall::RoundedRectangle);
         call.rect = wxRect(x, y, w, h);
@@ -124,7 +140,9 @@ public:
         call.rect = wxRect(x, y, w, h);
         calls.push_back(call);
     }
-    void DoCrossHair(wxCoord, wxCoord) override {}
+    void DoCrossHair(wxCoord, wxCoord) override
+    {
+    }
     void DoDrawIcon(const wxIcon& icon, wxCoord x, wxCoord y) override
     {
         DrawCall call = Make(DrawCall::Bitmap);
@@ -154,9 +172,8 @@ public:
         call.angle1 = angle;
         calls.push_back(call);
     }
-    bool DoBlit(wxCoord xdest, wxCoord ydest, wxCoord width, wxCoord height, wxDC*,
-                wxCoord xsrc, wxCoord ysrc, wxRasterOperationMode rop, bool useMask, wxCoord,
-                wxCoord) override
+    bool DoBlit(wxCoord xdest, wxCoord ydest, wxCoord width, wxCoord height, wxDC*, wxCoord xsrc,
+                wxCoord ysrc, wxRasterOperationMode rop, bool useMask, wxCoord, wxCoord) override
     {
         DrawCall call = Make(DrawCall::Blit);
         call.rect = wxRect(xdest, ydest, width, height);
@@ -211,9 +228,10 @@ private:
     wxSize m_size;
 };
 
-} // namespace
+}  // namespace
 
-RecordingDC::RecordingDC(const wxSize& size) : wxDC(new RecordingDCImpl(this, size))
+RecordingDC::RecordingDC(const wxSize& size)
+    : wxDC(new RecordingDCImpl(this, size))
 {
 }
 
@@ -240,11 +258,11 @@ void RecordingDC::ClearCalls()
 
 std::string KindName(DrawCall::Kind kind)
 {
-    static const char* const names[] = {"Point", "Line", "Lines", "Polygon", "Rectangle",
-                                        "RoundedRectangle", "Ellipse", "EllipticArc", "Arc",
-                                        "Text", "RotatedText", "Bitmap", "Blit", "Clear",
-                                        "FloodFill"};
+    static const char* const names[] = {
+        "Point",   "Line",        "Lines",    "Polygon", "Rectangle",   "RoundedRectangle",
+        "Ellipse", "EllipticArc", "Arc",      "Text",    "RotatedText", "Bitmap",
+        "Blit",    "Clear",       "FloodFill"};
     return names[kind];
 }
 
-} // namespace pwxtest
+}  // namespace pwxtest

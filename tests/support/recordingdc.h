@@ -16,8 +16,21 @@ struct DrawCall
 {
     enum Kind
     {
-        Point, Line, Lines, Polygon, Rectangle, RoundedRectangle, Ellipse, EllipticArc, Arc,
-        Text, RotatedText, Bitmap, Blit, Clear, FloodFill
+        Point,
+        Line,
+        Lines,
+        Polygon,
+        Rectangle,
+        RoundedRectangle,
+        Ellipse,
+        EllipticArc,
+        Arc,
+        Text,
+        RotatedText,
+        Bitmap,
+        Blit,
+        Clear,
+        FloodFill
     };
 
     Kind kind;
@@ -61,6 +74,6 @@ public:
 /// Readable form of a kind, for failure messages.
 std::string KindName(DrawCall::Kind kind);
 
-} // namespace pwxtest
+}  // namespace pwxtest
 
-#endif // PWXTEST_RECORDINGDC_H
+#endif  // PWXTEST_RECORDINGDC_H

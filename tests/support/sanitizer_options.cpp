@@ -27,4 +27,4 @@ const char* __lsan_default_suppressions()
         "leak:libfontconfig.so\n";
 }
 
-} // extern "C"
+}  // extern "C"

@@ -23,8 +23,8 @@ namespace {
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                   const wxString& msg)
 {
-    ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion in " << func << ": " << cond << " "
-                                          << msg;
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "wx assertion in " << func << ": " << cond << " " << msg;
 }
 
 // The safety net under every test: a modal dialog that no test expected fails the test and
@@ -43,7 +43,7 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
-} // namespace
+}  // namespace
 
 int RunWxTests(int argc, char** argv)
 {
@@ -106,8 +106,8 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
 }
 
 TestFrame::TestFrame(const wxSize& clientSize, bool show)
-    : m_frame(new wxFrame(nullptr, wxID_ANY, "test", wxPoint(0, 0), wxDefaultSize)),
-      m_panel(new wxPanel(m_frame, wxID_ANY))
+    : m_frame(new wxFrame(nullptr, wxID_ANY, "test", wxPoint(0, 0), wxDefaultSize))
+    , m_panel(new wxPanel(m_frame, wxID_ANY))
 {
     m_frame->SetClientSize(clientSize);
     if ( show )
@@ -173,7 +173,9 @@ wxColour PixelAt(const wxImage& image, int x, int y)
 }
 
 EventCounter::EventCounter(wxEvtHandler* handler, wxEventType type, int id)
-    : m_handler(handler), m_type(type), m_id(id)
+    : m_handler(handler)
+    , m_type(type)
+    , m_id(id)
 {
     m_handler->Bind(wxEventTypeTag<wxEvent>(m_type), &EventCounter::OnEvent, this, m_id);
 }
@@ -193,7 +195,8 @@ void EventCounter::OnEvent(wxEvent& event)
     event.Skip();
 }
 
-MessageBoxRecorder::MessageBoxRecorder(int answer) : m_answer(answer)
+MessageBoxRecorder::MessageBoxRecorder(int answer)
+    : m_answer(answer)
 {
     Register();
 }
@@ -244,7 +247,7 @@ struct GdiListAccess : wxGDIObjListBase
     }
 };
 
-} // namespace
+}  // namespace
 
 const std::vector<wxEventType>& EveryMouseEventType()
 {
@@ -266,7 +269,7 @@ size_t CachedBrushCount()
     return GdiListAccess::Count(*wxTheBrushList);
 }
 
-} // namespace pwxtest
+}  // namespace pwxtest
 
 void PrintTo(const wxColour& colour, std::ostream* os)
 {

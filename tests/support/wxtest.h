@@ -175,9 +175,9 @@ size_t CachedPenCount();
 /// Number of brushes in the toolkit's shared brush cache (wxTheBrushList).
 size_t CachedBrushCount();
 
-} // namespace pwxtest
+}  // namespace pwxtest
 
 /// Colours in test failure messages as (r, g, b) rather than as bytes.
 void PrintTo(const wxColour& colour, std::ostream* os);
 
-#endif // PWXTEST_WXTEST_H
+#endif  // PWXTEST_WXTEST_H

@@ -176,6 +176,6 @@ struct PaintHooks
     }
 };
 
-} // namespace pwx::detail
+}  // namespace pwx::detail
 
-#endif // PWX_DETAIL_PAINTING_H
+#endif  // PWX_DETAIL_PAINTING_H

@@ -24,8 +24,8 @@ public:
         }
         const wxImage image = bitmap.ConvertToImage();
         int lit = 0;
-        for (int y = 0; y < image.GetHeight(); ++y)
-            for (int x = 0; x < image.GetWidth(); ++x)
+        for ( int y = 0; y < image.GetHeight(); ++y )
+            for ( int x = 0; x < image.GetWidth(); ++x )
                 lit += image.GetGreen(x, y) == 255 && image.GetRed(x, y) == 0;
 
         m_ok = lit > 0 && pwxEVT_LINEARREG_CHANGE == 15402;
