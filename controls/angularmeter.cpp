@@ -279,6 +279,9 @@ pwx::detail::AngularMeterFaceKey pwxAngularMeter::CurrentFaceKey(const wxSize& c
 
 void pwxAngularMeter::Compose(const wxSize& clientSize)
 {
+    // Without a buffer (a construction size past what a picture can hold) nothing is shown.
+    if ( !m_buffer.IsOk() )
+        return;
     // The needle, the hub and the value text are drawn over the face as Draw() draws them.
     // The buffer's context is kept from paint to paint; a paint sets every pen and brush it
     // draws with, so what the last one left selected does not matter.

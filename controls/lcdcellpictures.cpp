@@ -122,7 +122,7 @@ void CellPictures::Renew(const wxSize& client, int digits, const Colours& colour
     m_colours = colours;
 }
 
-void CellPictures::DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const wxPoint& origin,
+bool CellPictures::DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const wxPoint& origin,
                              const Cell& cell, const wxColour& ground, const Colours& colours) const
 {
     // A bitmap of the client's size under the read-out's own transformation: a cell drawn on a
@@ -130,12 +130,16 @@ void CellPictures::DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const
     // the device offset takes part in the rounding.
     if ( !scratch.IsOk() )
         scratch.Make(m_client, 24);
+    // A client area past what a picture can hold has none: its cells are drawn every time.
+    if ( !scratch.IsOk() )
+        return false;
     wxMemoryDC& dc = scratch.FreshDC();
     dc.SetBackground(detail::SolidBrush(ground));
     dc.Clear();
     dc.SetUserScale(fit.scale, fit.scale);
     dc.SetDeviceOrigin(fit.origin.x, fit.origin.y);
     m_drawCell(dc, origin, cell, colours);
+    return true;
 }
 
 CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, const Fit& fit,
@@ -163,11 +167,20 @@ CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, co
     if ( area.IsEmpty() )
         return box;
 
-    // Every part white on black: any pixel the cell touches at all comes out non-black.
+    // Every part white on black: any pixel the cell touches at all comes out non-black. A cell
+    // whose pixels cannot be read back is unbounded, and so always drawn.
     const Colours white = {*wxWHITE, *wxWHITE, *wxWHITE};
-    DrawAlone(scratch, fit, origin, Cell{colon ? ':' : '8', !colon}, *wxBLACK, white);
-
+    if ( !DrawAlone(scratch, fit, origin, Cell{colon ? ':' : '8', !colon}, *wxBLACK, white) )
+    {
+        box.bounded = false;
+        return box;
+    }
     const wxImage image = scratch.Bitmap().ConvertToImage();
+    if ( !image.IsOk() )
+    {
+        box.bounded = false;
+        return box;
+    }
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     for ( int y = area.GetTop(); y <= area.GetBottom(); ++y )
     {
@@ -221,7 +234,8 @@ const wxBitmap* CellPictures::PictureOf(Place& place, detail::KeptPicture& scrat
         place.pictures.resize(kContentCount);
     }
 
-    DrawAlone(scratch, fit, origin, cell, m_colours.outline, m_colours);
+    if ( !DrawAlone(scratch, fit, origin, cell, m_colours.outline, m_colours) )
+        return nullptr;
     place.pictures[content] = scratch.Bitmap().GetSubBitmap(box);
     m_area += area;
     return &place.pictures[content];

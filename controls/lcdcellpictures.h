@@ -78,7 +78,8 @@ private:
     };
 
     void Renew(const wxSize& client, int digits, const Colours& colours);
-    void DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const wxPoint& origin,
+    // False, and nothing drawn, where no picture of the client's size can be made.
+    bool DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const wxPoint& origin,
                    const Cell& cell, const wxColour& ground, const Colours& colours) const;
     CellBox FindCellBox(detail::KeptPicture& scratch, const Fit& fit, const wxPoint& origin,
                         bool colon) const;

@@ -83,8 +83,9 @@ wxRect Geometry::ColonDot(bool lower) const
     return wxRect(L / 2 - T, L / 2 - T + (lower ? L : 0), 2 * T, 2 * T);
 }
 
-Fit FitToClient(const Geometry& geometry, int digits, const wxSize& client)
+Fit FitToClient(const Geometry& geometry, int digits, const wxSize& size)
 {
+    const wxSize client(std::clamp(size.x, 0, kMaxClientSide), std::clamp(size.y, 0, kMaxClientSide));
     const double width = geometry.Width(digits);
     const double height = geometry.Height();
     const double sx = client.x / width;

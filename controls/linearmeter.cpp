@@ -20,10 +20,23 @@ double Span(int from, int to)
     return static_cast<double>(to) - static_cast<double>(from);
 }
 
+// Sizes held to what a window can have, and positions to what a bar can have, so that the sums
+// below stay within int whatever a caller passes.
+wxSize Held(const wxSize& size)
+{
+    return wxSize(std::clamp(size.x, 0, kMaxClientSide), std::clamp(size.y, 0, kMaxClientSide));
+}
+
+int Held(int position)
+{
+    return std::clamp(position, -kMaxLength, kMaxLength);
+}
+
 }  // namespace
 
-int InnerLength(bool horizontal, const wxSize& client)
+int InnerLength(bool horizontal, const wxSize& size)
 {
+    const wxSize client = Held(size);
     return (horizontal ? client.x : client.y) - 2;
 }
 
@@ -41,8 +54,10 @@ wxRect BarRect(bool horizontal, int length, int value, int valueMax, const wxSiz
     return BarRect(horizontal, length, value == valueMax, client);
 }
 
-wxRect BarRect(bool horizontal, int length, bool atMaximum, const wxSize& client)
+wxRect BarRect(bool horizontal, int barLength, bool atMaximum, const wxSize& size)
 {
+    const wxSize client = Held(size);
+    const int length = Held(barLength);
     if ( horizontal )
         return wxRect(1, 1, length, client.y - 2);
 
@@ -59,27 +74,35 @@ wxRect BarRect(bool horizontal, int length, bool atMaximum, const wxSize& client
     return bar;
 }
 
-wxPoint ValueTextOrigin(const wxSize& text, const wxSize& client)
+wxPoint ValueTextOrigin(const wxSize& textSize, const wxSize& size)
 {
+    const wxSize text = Held(textSize);
+    const wxSize client = Held(size);
     return wxPoint(client.x / 2 - text.x / 2, client.y / 2 - text.y / 2);
 }
 
-wxPoint MinimumLabelOrigin(bool horizontal, const wxSize& text, const wxSize& client)
+wxPoint MinimumLabelOrigin(bool horizontal, const wxSize& textSize, const wxSize& size)
 {
+    const wxSize text = Held(textSize);
+    const wxSize client = Held(size);
     if ( horizontal )
         return wxPoint(kLimitMargin, client.y / 2 - text.y / 2);
     return wxPoint(client.x / 2 - text.x / 2, client.y - text.y - kLimitMargin);
 }
 
-wxPoint MaximumLabelOrigin(bool horizontal, const wxSize& text, const wxSize& client)
+wxPoint MaximumLabelOrigin(bool horizontal, const wxSize& textSize, const wxSize& size)
 {
+    const wxSize text = Held(textSize);
+    const wxSize client = Held(size);
     if ( horizontal )
         return wxPoint(client.x - text.x - kLimitMargin, client.y / 2 - text.y / 2);
     return wxPoint(client.x / 2 - text.x / 2, kLimitMargin);
 }
 
-TagStroke TagStrokeAt(bool horizontal, int position, const wxSize& client)
+TagStroke TagStrokeAt(bool horizontal, int tagPosition, const wxSize& size)
 {
+    const wxSize client = Held(size);
+    const int position = Held(tagPosition);
     if ( horizontal )
     {
         const int x = position + 1;
@@ -89,8 +112,12 @@ TagStroke TagStrokeAt(bool horizontal, int position, const wxSize& client)
     return {wxPoint(client.x - 2, y), wxPoint(client.x - 2 - kTagLength, y)};
 }
 
-wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const wxSize& client)
+wxPoint TagLabelOrigin(bool horizontal, int tagPosition, const wxSize& textSize,
+                       const wxSize& size)
 {
+    const wxSize text = Held(textSize);
+    const wxSize client = Held(size);
+    const int position = Held(tagPosition);
     // The label's edge meets the stroke's inner end, 2 + kTagLength from the meter's edge.
     if ( horizontal )
         return wxPoint(position + 1 - text.x / 2, client.y - text.y - 2 - kTagLength);
@@ -236,6 +263,9 @@ void pwxLinearMeter::DrawMarks(wxDC& dc, const wxSize& client, std::vector<wxRec
 
 void pwxLinearMeter::Compose(const wxSize& client)
 {
+    // Without a buffer (a construction size past what a picture can hold) nothing is shown.
+    if ( !m_buffer.IsOk() )
+        return;
     // The labels and tags cost most of a straightforward paint, text layout above all, and
     // change only with the settings; they are drawn once into the faces and copied.
     const pwx::detail::LinearMeterLook look = {

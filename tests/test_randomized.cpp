@@ -18,6 +18,7 @@
 #include <pwx/linearregulator.h>
 
 #include <wx/bitmap.h>
+#include <wx/button.h>
 #include <wx/font.h>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,17 @@ int StepsFromEnvironment()
     if ( const char* steps = std::getenv("PWX_RANDOM_STEPS") )
         return std::atoi(steps);
     return kDefaultSteps;
+}
+
+// The sizes a sizer or a splitter can leave a control at, and sizes past what the toolkit can
+// keep a picture of; the whole window is repainted after, siblings and all.
+void ExtremeSizeStep(Dice& dice, wxWindow* window)
+{
+    static const wxSize kSizes[] = {wxSize(0, 60),         wxSize(60, 0),         wxSize(0, 0),
+                                    wxSize(30000, 30000), wxSize(40000, 40000), wxSize(70000, 100)};
+    window->SetSize(kSizes[dice.Between(0, std::size(kSizes) - 1)]);
+    window->GetParent()->Refresh();
+    window->GetParent()->Update();
 }
 
 // Colours and bitmaps lent to the controls: they outlive every subject.
@@ -381,12 +393,15 @@ TEST_P(Randomized, SurvivesAnySequenceOfCallsSizesAndMouseEvents)
 
     Dice dice(seed);
     pwxtest::TestFrame frame(wxSize(400, 300));
+    new wxButton(frame.Parent(), wxID_ANY, "Sibling", wxPoint(300, 260));
     std::unique_ptr<Subject> subject = GetParam().create(dice, frame.Parent());
     ASSERT_TRUE(frame.ShowAndWaitForPaint(subject->Window()));
 
     for ( int step = 0; step < steps; ++step )
     {
         pwxtest::RandomStep(dice, *subject);
+        if ( dice.Between(0, 19) == 0 )
+            ExtremeSizeStep(dice, subject->Window());
 
         const auto start = std::chrono::steady_clock::now();
         subject->Window()->Refresh();

@@ -131,6 +131,10 @@ wxPoint ValueTextOrigin(const wxSize& client);
 /// The bitmap keeps the construction size; a meter made larger later paints only that much.
 /// A construction size whose width or height is not positive (wxDefaultSize, for instance) is
 /// taken as kDefaultSize in that direction.
+/// A client area without width or height (as a sizer or a splitter may leave it) paints
+/// nothing. A construction size past what a picture can hold (pwx::detail::CanHoldPicture: a
+/// side over 32767 pixels, or an area over half a billion) leaves the meter without its bitmap: it
+/// then paints nothing, and the rest of the window is drawn as ever.
 class pwxAngularMeter : public pwx::detail::SelfPainted<wxWindow>
 {
 public:

@@ -128,6 +128,10 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 /// - The tag table holds kMaxTags tags; AddTag ignores any tag beyond that.
 /// - A size whose width or height is not positive (wxDefaultSize, for instance) is taken as
 ///   kDefaultSize in that direction.
+/// - A client area without width or height (as a sizer or a splitter may leave it) paints
+///   nothing. A construction size past what a picture can hold (pwx::detail::CanHoldPicture:
+///   a side over 32767 pixels, or an area over half a billion) leaves the control without its
+///   picture: it paints nothing, and the rest of the window is drawn as ever.
 /// - The default constructor makes a control without a window: it keeps the defaults above,
 ///   accepts the setters, SetValue and mouse events (as on a 0 x 0 dial, whose centre counts as
 ///   pointing right) and may be destroyed; it never paints.

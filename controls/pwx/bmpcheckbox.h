@@ -103,7 +103,9 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// the size given there and made again when a repaint finds the client area of another size, so
 /// a resized control shows its whole face. A size given without area (wxDefaultSize, which
 /// leaves the size to the toolkit) waits for the first paint to make it, and a client area
-/// without area paints nothing.
+/// without area paints nothing. Nor does a client area past what a picture can hold
+/// (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over half a billion):
+/// the rest of the window is drawn as ever, and a return to a smaller size paints again.
 class pwxBmpCheckBox : public pwx::detail::SelfPainted<wxControl>
 {
 public:

@@ -54,7 +54,9 @@ Choice ChooseBitmap(int state, int count);
 /// size given there and made again when a repaint finds the client area of another size.
 /// A size given without area (wxDefaultSize, which leaves the size to the toolkit) waits for the
 /// first paint to make the buffer, and a client area without area paints nothing (and brings no
-/// state back into the list). Without bitmaps, or for a state whose bitmap is null or not
+/// state back into the list); so does one past what a picture can hold
+/// (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over half a billion),
+/// and the rest of the window is drawn as ever. Without bitmaps, or for a state whose bitmap is null or not
 /// IsOk(), the switcher shows its background.
 class pwxBmpSwitcher : public pwx::detail::SelfPainted<wxWindow>
 {

@@ -71,8 +71,13 @@ struct Fit
     wxPoint origin;
 };
 
+/// Each side of a client area is held within [0, kMaxClientSide] before it is fitted: 16
+/// million pixels lie far past any window, and the origin of any size then fits an int.
+constexpr int kMaxClientSide = 1 << 24;
+
 /// The scale is the smaller of the two axis ratios; the origin centres the scaled read-out,
-/// each coordinate truncated toward zero.
+/// each coordinate truncated toward zero. A client area without width or height (or with a
+/// negative one) gives a scale of 0: nothing to draw.
 Fit FitToClient(const Geometry& geometry, int digits, const wxSize& client);
 
 /// The segment pattern of @a ch; characters the read-out cannot show give 0 (all unlit).
@@ -122,7 +127,10 @@ class CellPictures;
 /// segments again; the pixels are those the segments give. Where the pixels of neighbouring
 /// cells would meet (a read-out a few pixels wide), the later cell is drawn as vectors over the
 /// earlier one, as without the pictures. The pictures are made again when the size, the number
-/// of cells or a colour has changed, and their number and total area are bounded.
+/// of cells or a colour has changed, and their number and total area are bounded. A client
+/// area without width or height paints nothing; one past what a picture can hold
+/// (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over half a billion)
+/// keeps no pictures and draws every cell as vectors, so it still shows the whole read-out.
 ///
 /// The colours are the control's own, kept by value: lit segments (0, 255, 0) and unlit ones
 /// (0, 64, 0) are fixed, and the background, black from construction, is the window's background

@@ -36,6 +36,12 @@ constexpr int kLimitMargin = 5;
 /// still gives a rectangle whose coordinates fit an int (about 16 million: far past any screen).
 constexpr int kMaxLength = 1 << 24;
 
+/// Client sizes, text sizes and positions along the bar are held within [0, kMaxClientSide]
+/// (positions within kMaxLength either way) before any arithmetic, so that no size an owner or
+/// the toolkit passes can overflow an int: at 16 million pixels it lies far past any window,
+/// and what is drawn for a real window is unchanged.
+constexpr int kMaxClientSide = 1 << 24;
+
 /// Pixels along the bar's axis inside the border: w - 2 when horizontal, h - 2 when vertical.
 int InnerLength(bool horizontal, const wxSize& client);
 
@@ -96,6 +102,10 @@ wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const 
 /// - lengths are held within pwx::linearmeter::kMaxLength pixels.
 ///
 /// The bitmap keeps the construction size; a meter made larger later paints only that much.
+/// A client area without width or height (as a sizer or a splitter may leave it) paints
+/// nothing. A construction size past what a picture can hold (pwx::detail::CanHoldPicture: a
+/// side over 32767 pixels, or an area over half a billion) leaves the meter without its bitmap: it
+/// then paints nothing, and the rest of the window is drawn as ever.
 class pwxLinearMeter : public pwx::detail::SelfPainted<wxWindow>
 {
 public:

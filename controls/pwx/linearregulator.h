@@ -106,6 +106,10 @@ int TagPosition(int tag, int min, double s);
 ///   construction size shows the picture in its top-left part only.
 /// - A size whose width or height is not positive (wxDefaultSize, for instance) is taken as
 ///   kDefaultSize in that direction.
+/// - A client area without width or height (as a sizer or a splitter may leave it) paints
+///   nothing. A construction size past what a picture can hold (pwx::detail::CanHoldPicture:
+///   a side over 32767 pixels, or an area over half a billion) leaves the control without its
+///   picture: it paints nothing, and the rest of the window is drawn as ever.
 /// - The default constructor makes a control without a window: it keeps the defaults, accepts
 ///   the setters and SetValue (which then uses no client size: the bar stays 0), and may be
 ///   destroyed; it never paints.

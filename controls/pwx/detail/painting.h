@@ -31,9 +31,28 @@ const wxBrush& SolidBrush(const wxColour& colour);
 /// taken from @a fallback.
 wxSize UsableSize(const wxSize& requested, const wxSize& fallback);
 
+/// The longest side a picture can have: the toolkit draws into pictures through cairo, whose
+/// image surfaces end there; a context opened on a longer one fails and the toolkit asserts.
+constexpr int kMaxPictureSide = 32767;
+/// The most pixels a picture can have: the toolkit's images (a picture read back, or one made
+/// from pixels) count their bytes in an int, four to a pixel at most.
+constexpr long kMaxPictureArea = 0x7FFFFFFFL / 4;
+
+/// Whether a picture of @a size can be made: it has area, and neither a side nor the area
+/// passes the limits above. A control larger than that keeps no picture of that size.
+bool CanHoldPicture(const wxSize& size);
+
 /// A picture of @a size that is transparent everywhere, to draw a sprite into: laid over a
-/// face, a sprite blends where it is copied as its drawing would have blended there.
+/// face, a sprite blends where it is copied as its drawing would have blended there. Not
+/// IsOk() for a size that CanHoldPicture() refuses.
 std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size);
+
+/// Whether a client area of @a client has anything to paint: a width and a height. A paint of
+/// a client area without them opens no picture and touches no context.
+inline bool HasArea(const wxSize& client)
+{
+    return client.x > 0 && client.y > 0;
+}
 
 /// A picture a control keeps from paint to paint, with a memory context kept selected into it:
 /// making a context costs about as much as copying the whole picture. While the context is
@@ -42,10 +61,11 @@ class KeptPicture
 {
 public:
     /// Makes the picture anew at @a size (of @a depth bits, -1 for the screen's), dropping any
-    /// earlier one and its context.
+    /// earlier one and its context. For a size that CanHoldPicture() refuses there is no
+    /// picture afterwards (IsOk() is false), rather than one the toolkit cannot draw into.
     void Make(const wxSize& size, int depth = -1);
     /// Makes the picture at @a size unless it has that size already; false, and nothing made,
-    /// for a size without area, where there is nothing to show.
+    /// for a size without area, where there is nothing to show, or one past the limits.
     bool Fit(const wxSize& size, int depth = -1);
     /// Takes @a bitmap as the picture, dropping any earlier one and its context.
     void Adopt(std::unique_ptr<wxBitmap> bitmap);
@@ -62,11 +82,13 @@ public:
     wxMemoryDC& FreshDC();
     /// Releases the kept context, so that the picture's own pixels are all there is.
     void Release() { m_dc.reset(); }
-    /// The picture, its context released. Needs a picture.
+    /// The picture, its context released; wxNullBitmap when there is none.
     const wxBitmap& Bitmap();
 
     /// Copies the picture to @a window at its origin in one wxCOPY blit, at most @a client in
-    /// size: a picture smaller than the window leaves the rest of it as it was.
+    /// size: a picture smaller than the window leaves the rest of it as it was. Without a
+    /// picture, or for a copy without area, touches nothing: a blit of no area leaves a cairo
+    /// context unusable, and with it the rest of the top-level window's repaint.
     void CopyTo(wxDC& window, const wxSize& client);
 
 private:
@@ -99,7 +121,8 @@ private:
 /// The window side of a control that paints its whole face itself: a paint opens the window's
 /// context and hands it to the control's PaintTo(), its erase is a no-op (the paint covers every
 /// pixel, an erase first would only flicker), and the theme's attributes are asked once, when
-/// the control is made. A control of the toolkit asks the theme again each time a paint opens
+/// the control is made. A client area without width or height (a sizer or a splitter may
+/// leave a control so) paints nothing and PaintTo() is not called. A control of the toolkit asks the theme again each time a paint opens
 /// its context, at a cost comparable to composing the whole face.
 template <class Window>
 class SelfPainted : public Window
@@ -131,8 +154,14 @@ protected:
 private:
     void OnPaint(wxPaintEvent&)
     {
+        // The context is opened all the same, as some ports want of every paint handler;
+        // opened and left unused it draws nothing. Drawn into, even by a blit of no area, it
+        // would fail, and the window's drawing up to the frame with it.
         wxPaintDC dc(this);
-        PaintTo(dc, this->GetClientSize());
+        const wxSize client = this->GetClientSize();
+        if ( !HasArea(client) )
+            return;
+        PaintTo(dc, client);
     }
 
     wxVisualAttributes m_themeAttributes;
@@ -143,7 +172,8 @@ private:
 /// - Draw(dc, ...): the whole face drawn straightforwardly, none of the kept pictures used;
 /// - Compose(...): the face composed in the control's kept picture, its context kept;
 /// - Picture(): that picture, its context released, as the last Compose() or paint left it;
-/// - PaintTo(window, ...): what a paint does, the copy to the window included.
+/// - PaintTo(window, client): what a paint does, the copy to the window included; for a
+///   client area without area, nothing, as a paint does nothing then.
 /// The arguments are the control's own (most take the client size). Not a stable API.
 struct PaintHooks
 {
@@ -169,10 +199,11 @@ struct PaintHooks
         control.Compose(std::forward<Args>(args)...);
         return control.Picture();
     }
-    template <class Control, class... Args>
-    static void PaintTo(Control& control, wxDC& window, Args&&... args)
+    template <class Control>
+    static void PaintTo(Control& control, wxDC& window, const wxSize& client)
     {
-        control.PaintTo(window, std::forward<Args>(args)...);
+        if ( HasArea(client) )
+            control.PaintTo(window, client);
     }
 };
 
