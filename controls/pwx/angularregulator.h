@@ -110,7 +110,7 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 /// mouse events change nothing; the pointer is not captured (see pwx/pointerdrag.h). SetValue
 /// only moves the knob: GetValue reports the value the pointer last set (0 before that), and
 /// SetValue sends no event. The owner may delete the control, or Destroy() it, in a handler of
-/// the change: the control then stops where it is, and the knob is not moved.
+/// the change: the control touches nothing of itself once the event returns.
 ///
 /// Angles are dial angles in degrees (pwx/dialangle.h: 0 left, 90 up, growing clockwise); values,
 /// ranges and tags are in value units; sizes and rectangles in pixels of the client area.
