@@ -1,5 +1,7 @@
 #include "pwx/angularregulator.h"
 
+#include "pwx/detail/sending.h"
+
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
@@ -247,7 +249,8 @@ void pwxAngularRegulator::UpdateFromPointer()
             // The owner reads the new value while the knob still stands where it was.
             wxCommandEvent change(pwxEVT_ANGULARREG_CHANGE, GetId());
             change.SetEventObject(this);
-            GetEventHandler()->ProcessEvent(change);
+            if ( !pwx::detail::SendAlive(*this, change) )
+                return;  // deleted by its owner
             m_knobAngle = theta;
         }
     }

@@ -1,5 +1,6 @@
 #include "pwx/bmpcheckbox.h"
 
+#include "pwx/detail/sending.h"
 #include "pwx/events.h"
 
 #include <wx/bitmap.h>
@@ -148,12 +149,14 @@ void pwxBmpCheckBox::OnMouse(wxEvent& event)
             // The state changes first, so that this handler, which sees the forwarded event
             // before the parent does, makes no transition for it.
             m_mouseState = next.state;
-            Forward(event.GetEventType());
+            if ( !Forward(event.GetEventType()) )
+                return;  // deleted by its owner: not even skipped (see SendAlive)
             break;
         case Action::Click:
             // The receiver reads the new flag while the button still counts as held.
             m_pressed = !m_pressed;
-            SendClick();
+            if ( !SendClick() )
+                return;
             m_mouseState = next.state;
             break;
     }
@@ -164,18 +167,18 @@ void pwxBmpCheckBox::OnMouse(wxEvent& event)
     event.Skip();
 }
 
-void pwxBmpCheckBox::Forward(wxEventType type)
+bool pwxBmpCheckBox::Forward(wxEventType type)
 {
     wxCommandEvent notification(type, GetId());
     notification.SetEventObject(this);
-    GetEventHandler()->ProcessEvent(notification);
+    return pwx::detail::SendAlive(*this, notification);
 }
 
-void pwxBmpCheckBox::SendClick()
+bool pwxBmpCheckBox::SendClick()
 {
     wxCommandEvent click(pwxEVT_BMPCHECKBOX_CLICK, GetId());
     click.SetEventObject(this);
-    GetEventHandler()->ProcessEvent(click);
+    return pwx::detail::SendAlive(*this, click);
 }
 
 const wxBitmap* pwxBmpCheckBox::BitmapFor(Face face) const

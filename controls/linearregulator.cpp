@@ -210,6 +210,8 @@ void pwxLinearRegulator::UpdateFromPointer()
     m_barLength = p;
     Refresh();
 
+    // Sent last: the owner may delete the control in its handler, and nothing of it is
+    // touched after the event returns.
     wxCommandEvent change(pwxEVT_LINEARREG_CHANGE, GetId());
     change.SetEventObject(this);
     GetEventHandler()->ProcessEvent(change);

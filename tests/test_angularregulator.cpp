@@ -5,6 +5,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/panel.h>
+#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
@@ -521,6 +522,41 @@ TEST(KnobEvents, CanBeBoundByTheOwner)
     pwxtest::SendMouse(knob, wxEVT_LEFT_DOWN, 50, 10, true);
     EXPECT_EQ(type, 15403);
     EXPECT_EQ(id, kId);
+}
+
+// An owner may delete the knob, or Destroy() it, from its handler of the change: the knob
+// touches nothing of itself afterwards (the sanitizer build reports it if it does). An owner
+// that keeps it sees the knob move as usual.
+TEST(KnobRemovedByItsOwner, IsLeftAloneAfterTheChange)
+{
+    using pwxtest::Removal;
+    for ( Removal removal : {Removal::Keep, Removal::Delete, Removal::Destroy} )
+    {
+        SCOPED_TRACE(testing::PrintToString(removal));
+        pwxtest::TestFrame frame;
+        auto* knob =
+            new pwxAngularRegulator(frame.Parent(), kId, "", wxPoint(0, 0), kDemoSize, wxNO_BORDER);
+        ConfigureAsInTheDemo(knob);
+        const wxWeakRef<pwxAngularRegulator> alive(knob);
+        pwxtest::RemovingOwner owner(frame.Parent(), pwxEVT_ANGULARREG_CHANGE, removal);
+
+        EXPECT_TRUE(pwxtest::SendMouse(knob, wxEVT_ENTER_WINDOW, 0, 0, false));
+        EXPECT_TRUE(pwxtest::SendMouse(knob, wxEVT_LEFT_DOWN, 90, 50, true));
+        EXPECT_EQ(owner.GetCount(), 1);
+        EXPECT_EQ(owner.GetLastId(), kId);
+        EXPECT_EQ(owner.GetLastObject(), static_cast<wxObject*>(knob));
+        if ( removal != Removal::Keep )
+        {
+            EXPECT_EQ(alive.get(), nullptr) << "gone at once, Destroy() too";
+            continue;
+        }
+        ASSERT_NE(alive.get(), nullptr);
+        EXPECT_EQ(knob->GetValue(), 131);
+        EXPECT_EQ(knob->GetKnobRect(), wxRect(73, 45, 10, 10));
+        EXPECT_TRUE(pwxtest::SendMouse(knob, wxEVT_MOTION, 10, 50, true));
+        EXPECT_EQ(owner.GetCount(), 2);
+        EXPECT_EQ(knob->GetValue(), 27);
+    }
 }
 
 // Drawing.

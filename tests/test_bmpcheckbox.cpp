@@ -6,6 +6,7 @@
 #include "wxtest.h"
 
 #include <wx/dcmemory.h>
+#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,72 @@ TEST_F(CheckBoxControl, ForwardsEnterAndLeaveAsCommandEventsThatReachTheParent)
     Send(wxEVT_LEAVE_WINDOW);
     EXPECT_EQ(states, (std::vector<MouseState>{bcb::Over, bcb::Away}))
         << "the state changes before the notification leaves";
+}
+
+// An owner may delete the control, or Destroy() it, from its handler of any event the control
+// sends. The control touches nothing of itself afterwards (the sanitizer build reports it if it
+// does), and the mouse event that led there counts as handled: the toolkit goes on dispatching
+// a skipped event to the window's further handlers, and would reach into the deleted window.
+TEST(CheckBoxRemovedByItsOwner, IsLeftAloneAfterTheClickOrTheForwardedEnterOrLeave)
+{
+    using pwxtest::Removal;
+    const struct
+    {
+        wxEventType sent;
+        Removal removal;
+    } rows[] = {
+        {pwxEVT_BMPCHECKBOX_CLICK, Removal::Keep},  {pwxEVT_BMPCHECKBOX_CLICK, Removal::Delete},
+        {pwxEVT_BMPCHECKBOX_CLICK, Removal::Destroy}, {wxEVT_ENTER_WINDOW, Removal::Keep},
+        {wxEVT_ENTER_WINDOW, Removal::Delete},      {wxEVT_ENTER_WINDOW, Removal::Destroy},
+        {wxEVT_LEAVE_WINDOW, Removal::Keep},        {wxEVT_LEAVE_WINDOW, Removal::Delete},
+        {wxEVT_LEAVE_WINDOW, Removal::Destroy},
+    };
+    // A whole click from outside to outside, and what each step sends.
+    const struct
+    {
+        wxEventType type;
+        bool leftDown;
+        wxEventType sends;
+    } steps[] = {{wxEVT_ENTER_WINDOW, false, wxEVT_ENTER_WINDOW},
+                 {wxEVT_LEFT_DOWN, true, wxEVT_NULL},
+                 {wxEVT_LEFT_UP, false, pwxEVT_BMPCHECKBOX_CLICK},
+                 {wxEVT_LEAVE_WINDOW, false, wxEVT_LEAVE_WINDOW}};
+    const std::unique_ptr<wxBitmap> bitmap = SolidBitmap(kReleased);
+
+    for ( const auto& row : rows )
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "sent " << row.sent << ", " << testing::PrintToString(row.removal));
+        pwxtest::TestFrame frame;
+        auto* box = new pwxBmpCheckBox(frame, kId, "", bitmap.get(), bitmap.get(), bitmap.get(),
+                                       bitmap.get(), wxPoint(10, 10), kSize, wxNO_BORDER);
+        const wxWeakRef<pwxBmpCheckBox> alive(box);
+        pwxtest::RemovingOwner owner(frame.Parent(), row.sent, row.removal);
+
+        for ( const auto& step : steps )
+        {
+            const bool removedHere = step.sends == row.sent && row.removal != Removal::Keep;
+            EXPECT_EQ(SendMouse(box, step.type, 20, 10, step.leftDown), removedHere)
+                << "skipped unless the control is gone, on " << step.type;
+            if ( removedHere )
+                break;
+            ASSERT_NE(alive.get(), nullptr) << "on " << step.type;
+        }
+
+        EXPECT_EQ(owner.GetCount(), 1);
+        EXPECT_EQ(owner.GetLastId(), kId);
+        EXPECT_EQ(owner.GetLastObject(), static_cast<wxObject*>(box));
+        if ( row.removal == Removal::Keep )
+        {
+            ASSERT_NE(alive.get(), nullptr);
+            EXPECT_TRUE(box->IsPressed());
+            EXPECT_EQ(box->GetMouseState(), bcb::Away);
+        }
+        else
+        {
+            EXPECT_EQ(alive.get(), nullptr) << "gone at once, Destroy() too";
+        }
+    }
 }
 
 TEST_F(CheckBoxControl, APressDraggedOutAndReleasedOutsideDoesNothing)

@@ -5,6 +5,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/panel.h>
+#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
@@ -530,6 +531,41 @@ TEST(SlideEvents, CanBeBoundByTheOwner)
     pwxtest::SendMouse(slide, wxEVT_LEFT_DOWN, 25, 2, true);
     EXPECT_EQ(type, 15402);
     EXPECT_EQ(id, kId);
+}
+
+// An owner may delete the slide, or Destroy() it, from its handler of the change: the slide
+// touches nothing of itself afterwards (the sanitizer build reports it if it does). An owner
+// that keeps it sees the bar follow as usual.
+TEST(SlideRemovedByItsOwner, IsLeftAloneAfterTheChange)
+{
+    using pwxtest::Removal;
+    for ( Removal removal : {Removal::Keep, Removal::Delete, Removal::Destroy} )
+    {
+        SCOPED_TRACE(testing::PrintToString(removal));
+        pwxtest::TestFrame frame;
+        auto* slide =
+            new pwxLinearRegulator(frame.Parent(), kId, "", wxPoint(0, 0), kDemoSize, wxNO_BORDER);
+        ConfigureAsInTheDemo(slide);
+        const wxWeakRef<pwxLinearRegulator> alive(slide);
+        pwxtest::RemovingOwner owner(frame.Parent(), pwxEVT_LINEARREG_CHANGE, removal);
+
+        EXPECT_TRUE(pwxtest::SendMouse(slide, wxEVT_ENTER_WINDOW, 0, 0, false));
+        EXPECT_TRUE(pwxtest::SendMouse(slide, wxEVT_LEFT_DOWN, 25, 100, true));
+        EXPECT_EQ(owner.GetCount(), 1);
+        EXPECT_EQ(owner.GetLastId(), kId);
+        EXPECT_EQ(owner.GetLastObject(), static_cast<wxObject*>(slide));
+        if ( removal != Removal::Keep )
+        {
+            EXPECT_EQ(alive.get(), nullptr) << "gone at once, Destroy() too";
+            continue;
+        }
+        ASSERT_NE(alive.get(), nullptr);
+        EXPECT_EQ(slide->GetValue(), 50);
+        EXPECT_EQ(slide->GetBarLength(), 100);
+        EXPECT_TRUE(pwxtest::SendMouse(slide, wxEVT_MOTION, 25, 2, true));
+        EXPECT_EQ(owner.GetCount(), 2);
+        EXPECT_EQ(slide->GetValue(), 100);
+    }
 }
 
 // Drawing.

@@ -12,6 +12,7 @@
 #include <pwx/angularregulator.h>
 #include <pwx/bmpcheckbox.h>
 #include <pwx/bmpswitcher.h>
+#include <pwx/events.h>
 #include <pwx/lcdclock.h>
 #include <pwx/lcddisplay.h>
 #include <pwx/linearmeter.h>
@@ -20,6 +21,7 @@
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/font.h>
+#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -323,7 +326,8 @@ public:
                                    m_bitmaps[2].get(), m_bitmaps[3].get(), wxPoint(10, 10),
                                    wxSize(83, 30), wxNO_BORDER);
     }
-    ~CheckBoxSubject() override { delete m_box; }
+    // The box goes first, as its bitmaps must outlive it; unless an owner has deleted it.
+    ~CheckBoxSubject() override { delete m_box.get(); }
     wxWindow* Window() const override { return m_box; }
 
     void Step(Dice& dice) override
@@ -349,7 +353,7 @@ public:
 
 private:
     std::unique_ptr<wxBitmap> m_bitmaps[4];
-    pwxBmpCheckBox* m_box;
+    wxWeakRef<pwxBmpCheckBox> m_box;
 };
 
 struct SubjectKind
@@ -383,6 +387,23 @@ const SubjectKind kSubjects[] = {
 class Randomized : public testing::TestWithParam<SubjectKind>
 {};
 
+// Now and then the owner deletes the control, or destroys it, from its handler of whatever the
+// control sends during the next step.
+std::vector<std::unique_ptr<pwxtest::RemovingOwner>> MaybeRemovingOwners(Dice& dice,
+                                                                         wxWindow* owner)
+{
+    std::vector<std::unique_ptr<pwxtest::RemovingOwner>> owners;
+    if ( dice.Between(0, 19) != 0 )
+        return owners;
+    const pwxtest::Removal removal =
+        dice.Coin() ? pwxtest::Removal::Delete : pwxtest::Removal::Destroy;
+    const wxEventType sent[] = {pwxEVT_BMPCHECKBOX_CLICK, wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW,
+                                pwxEVT_LINEARREG_CHANGE, pwxEVT_ANGULARREG_CHANGE};
+    for ( wxEventType type : sent )
+        owners.push_back(std::make_unique<pwxtest::RemovingOwner>(owner, type, removal));
+    return owners;
+}
+
 TEST_P(Randomized, SurvivesAnySequenceOfCallsSizesAndMouseEvents)
 {
     const unsigned seed = SeedFromEnvironment();
@@ -397,9 +418,20 @@ TEST_P(Randomized, SurvivesAnySequenceOfCallsSizesAndMouseEvents)
     std::unique_ptr<Subject> subject = GetParam().create(dice, frame.Parent());
     ASSERT_TRUE(frame.ShowAndWaitForPaint(subject->Window()));
 
+    int removals = 0;
     for ( int step = 0; step < steps; ++step )
     {
-        pwxtest::RandomStep(dice, *subject);
+        {
+            const auto owners = MaybeRemovingOwners(dice, frame.Parent());
+            const wxWeakRef<wxWindow> alive(subject->Window());
+            pwxtest::RandomStep(dice, *subject);
+            if ( !alive.get() )
+            {
+                ++removals;
+                subject = GetParam().create(dice, frame.Parent());
+                pwxtest::Pump();
+            }
+        }
         if ( dice.Between(0, 19) == 0 )
             ExtremeSizeStep(dice, subject->Window());
 
@@ -411,6 +443,7 @@ TEST_P(Randomized, SurvivesAnySequenceOfCallsSizesAndMouseEvents)
         if ( HasFatalFailure() || HasNonfatalFailure() )
             FAIL() << "after step " << step << ", seed " << seed;
     }
+    RecordProperty("removals", removals);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, Randomized, testing::ValuesIn(kSubjects),

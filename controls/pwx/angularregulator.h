@@ -109,7 +109,8 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 /// value did not change. Other directions leave value and knob alone and send nothing. Other
 /// mouse events change nothing; the pointer is not captured (see pwx/pointerdrag.h). SetValue
 /// only moves the knob: GetValue reports the value the pointer last set (0 before that), and
-/// SetValue sends no event.
+/// SetValue sends no event. The owner may delete the control, or Destroy() it, in a handler of
+/// the change: the control touches nothing of itself once the event returns.
 ///
 /// Angles are dial angles in degrees (pwx/dialangle.h: 0 left, 90 up, growing clockwise); values,
 /// ranges and tags are in value units; sizes and rectangles in pixels of the client area.
@@ -202,6 +203,7 @@ private:
     const wxBitmap& Picture();
     void PaintTo(wxDC& window, const wxSize& client) override;
 
+    // Returns at once when the owner deleted the control in its handler of the change.
     void UpdateFromPointer();
     void PlaceKnob(double radians);
     double DegreesPerUnit() const;

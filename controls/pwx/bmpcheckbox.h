@@ -85,6 +85,10 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// entering and leaving the control is passed on to the parent as wxCommandEvent objects of the
 /// types wxEVT_ENTER_WINDOW and wxEVT_LEAVE_WINDOW, with the same identifier and event object.
 /// Every change of the mouse state requests a repaint; other mouse events change nothing.
+/// The mouse events go on (skipped) to the toolkit's default processing, except one whose
+/// click, enter or leave notification made the owner delete the control, or Destroy() it:
+/// that one counts as handled, since the toolkit's processing of a skipped event would reach
+/// into the deleted window, and the control touches nothing of itself after the notification.
 ///
 /// The pictures depend on the pressed flag and on the mouse: pressed and released bitmaps while
 /// the mouse is away, their "over" variants while it is over the control, and while the button
@@ -139,8 +143,9 @@ private:
     // command events of the mouse event types, and this handler sees them first.
     void OnMouse(wxEvent& event);
 
-    void Forward(wxEventType type);
-    void SendClick();
+    // Each returns false when the owner deleted the control in its handler.
+    bool Forward(wxEventType type);
+    bool SendClick();
 
     // Composes the face for a client area of @a client, in pixels, into @a dc: the background,
     // the chosen bitmap, the hover frame.

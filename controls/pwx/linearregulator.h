@@ -85,7 +85,9 @@ int TagPosition(int tag, int min, double s);
 /// Positions beyond the track's ends change nothing, and nor does any position while the value
 /// lies above the maximum; other mouse events change nothing either, and the pointer is not
 /// captured (see pwx/pointerdrag.h).
-/// SetValue sets the value and the bar without sending an event.
+/// SetValue sets the value and the bar without sending an event. The owner may delete the
+/// control, or Destroy() it, in a handler of the change: the event is the last thing the control
+/// does with a pointer position.
 ///
 /// Values, ranges and tags are in value units; lengths, positions and sizes in pixels. Only
 /// SetValue and the pointer request a repaint; every other setter is seen at the next paint.

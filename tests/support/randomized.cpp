@@ -1,6 +1,7 @@
 #include "randomized.h"
 #include "wxtest.h"
 
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <climits>
@@ -143,7 +144,9 @@ void RandomStep(Dice& dice, Subject& subject)
         case 3:
         {
             const int events = dice.Between(1, 8);
-            for ( int i = 0; i < events; ++i )
+            // The owner may delete the control in a handler of what one of them sends.
+            const wxWeakRef<wxWindow> alive(window);
+            for ( int i = 0; i < events && alive.get(); ++i )
                 RandomMouseEvent(dice, window);
             break;
         }

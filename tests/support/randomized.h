@@ -53,7 +53,7 @@ public:
 };
 
 /// One random step on @a subject: its own operation, a resize, or a short mouse sequence
-/// delivered to it as the toolkit would.
+/// delivered to it as the toolkit would. A sequence ends early once the control is gone.
 void RandomStep(Dice& dice, Subject& subject);
 
 }  // namespace pwxtest

@@ -195,6 +195,51 @@ void EventCounter::OnEvent(wxEvent& event)
     event.Skip();
 }
 
+RemovingOwner::RemovingOwner(wxEvtHandler* owner, wxEventType type, Removal removal)
+    : m_owner(owner)
+    , m_type(type)
+    , m_removal(removal)
+{
+    m_owner->Bind(wxEventTypeTag<wxEvent>(m_type), &RemovingOwner::OnEvent, this);
+}
+
+RemovingOwner::~RemovingOwner()
+{
+    m_owner->Unbind(wxEventTypeTag<wxEvent>(m_type), &RemovingOwner::OnEvent, this);
+}
+
+void RemovingOwner::OnEvent(wxEvent& event)
+{
+    // The owner's own mouse events are not notifications.
+    if ( event.GetEventObject() == m_owner )
+    {
+        event.Skip();
+        return;
+    }
+    ++m_count;
+    m_lastId = event.GetId();
+    m_lastObject = event.GetEventObject();
+    wxWindow* sender = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if ( !sender )
+        return;
+    switch ( m_removal )
+    {
+        case Removal::Keep: break;
+        case Removal::Delete: delete sender; break;
+        case Removal::Destroy: sender->Destroy(); break;
+    }
+}
+
+void PrintTo(Removal removal, std::ostream* os)
+{
+    switch ( removal )
+    {
+        case Removal::Keep: *os << "Keep"; break;
+        case Removal::Delete: *os << "Delete"; break;
+        case Removal::Destroy: *os << "Destroy"; break;
+    }
+}
+
 MessageBoxRecorder::MessageBoxRecorder(int answer)
     : m_answer(answer)
 {

@@ -100,6 +100,44 @@ private:
     std::function<void(wxEvent&)> m_callback;
 };
 
+/// What an owner does with the control that sent it an event, from inside its handler.
+enum class Removal
+{
+    Keep,    ///< nothing: the control goes on as usual
+    Delete,  ///< deletes it
+    Destroy  ///< calls its Destroy(), which deletes a child window at once
+};
+
+/// An owner's handler for the events of one type that reach @a owner: for each one sent by
+/// another window (the event object), it records the event and then does @a removal to that
+/// window, as a host that rebuilds its controls on a notification does. The event is not
+/// skipped. Binds in the constructor and unbinds in the destructor.
+class RemovingOwner
+{
+public:
+    RemovingOwner(wxEvtHandler* owner, wxEventType type, Removal removal);
+    ~RemovingOwner();
+    RemovingOwner(const RemovingOwner&) = delete;
+    RemovingOwner& operator=(const RemovingOwner&) = delete;
+
+    int GetCount() const { return m_count; }
+    /// Identifier and event object of the most recent event (wxID_NONE / null before any).
+    int GetLastId() const { return m_lastId; }
+    wxObject* GetLastObject() const { return m_lastObject; }
+
+private:
+    void OnEvent(wxEvent& event);
+
+    wxEvtHandler* m_owner;
+    wxEventType m_type;
+    Removal m_removal;
+    int m_count = 0;
+    int m_lastId = wxID_NONE;
+    wxObject* m_lastObject = nullptr;
+};
+
+void PrintTo(Removal removal, std::ostream* os);
+
 /// Answers every modal dialog shown while it exists with @a answer and records the message
 /// boxes among them, so a test can check what the user would have been told without blocking.
 class MessageBoxRecorder : public wxModalDialogHook
