@@ -81,8 +81,12 @@ pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& 
                                wxBitmap* releasedOver, const wxPoint& pos, const wxSize& size,
                                long style)
 {
+    // The toolkit makes no child without a parent: the box stays as the default constructor
+    // leaves it, without a window and without bitmaps.
+    if ( !parent )
+        return;
     wxControl::Create(parent, id, pos, size, style, wxDefaultValidator);
-    TakeParentLook(parent);
+    TakeParentLook(*parent);
     m_pressedBitmap = pressed;
     m_releasedBitmap = released;
     m_pressedOverBitmap = pressedOver;
