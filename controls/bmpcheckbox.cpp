@@ -51,6 +51,19 @@ namespace {
 
 const wxColour kHoverFrameColour(255, 0, 0);
 
+// The stipple styles draw with the pen's stipple bitmap, and the frame's pen has none: the
+// toolkit would assert at the paint.
+wxPenStyle HoverFramePenStyle(int penStyle)
+{
+    switch ( penStyle )
+    {
+        case wxPENSTYLE_STIPPLE:
+        case wxPENSTYLE_STIPPLE_MASK:
+        case wxPENSTYLE_STIPPLE_MASK_OPAQUE: return wxPENSTYLE_SOLID;
+        default: return static_cast<wxPenStyle>(penStyle);
+    }
+}
+
 }  // namespace
 
 // Every mouse event goes to the one handler, whatever the identifier.
@@ -134,7 +147,7 @@ void pwxBmpCheckBox::Draw(wxDC& dc, const wxSize& client) const
     if ( m_hoverFrame && look.frameAllowed )
     {
         dc.SetPen(*wxThePenList->FindOrCreatePen(kHoverFrameColour, 1,
-                                                 static_cast<wxPenStyle>(m_hoverFrameStyle)));
+                                                 HoverFramePenStyle(m_hoverFrameStyle)));
         for ( const pwx::bmpcheckbox::Line& line : pwx::bmpcheckbox::HoverFrameLines(client) )
             dc.DrawLine(line.from, line.to);
     }

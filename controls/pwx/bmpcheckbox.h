@@ -130,7 +130,9 @@ public:
     /// the next paint.
     void ShowHoverFrame(bool show);
     /// The hover frame's pen style, a wxPenStyle value (wxPENSTYLE_DOT by default), handed to
-    /// the toolkit unchecked; stored without a repaint, seen at the next paint.
+    /// the toolkit unchecked; stored without a repaint, seen at the next paint. The frame's
+    /// pen has no stipple bitmap, so a style that draws with one (wxPENSTYLE_STIPPLE,
+    /// wxPENSTYLE_STIPPLE_MASK, wxPENSTYLE_STIPPLE_MASK_OPAQUE) draws a solid frame.
     void SetHoverFrameStyle(int penStyle);
 
 private:
