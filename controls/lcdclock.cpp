@@ -9,7 +9,7 @@ namespace {
 
 constexpr long long kMillisecondsPerDay = 86400000;
 // The epoch's midnight lies this many days after the midnight that begins the day of Julian
-// day number 0 (24 November 4713 BC in the proleptic Gregorian calendar, year -4713).
+// day number 0 (24 November 4714 BC in the proleptic Gregorian calendar, the year -4713).
 constexpr long long kDaysFromJulianDayZero = 2440588;
 
 // Whether the toolkit can write @a time as a local time of day. Beyond the C library's range

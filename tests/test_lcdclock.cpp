@@ -119,7 +119,8 @@ wxDateTime FromMilliseconds(long long milliseconds)
     return wxDateTime(wxLongLong(milliseconds));
 }
 
-// Midnight, local time, that begins 24 November 4713 BC (proleptic Gregorian), Julian day 0.
+// Midnight, local time, that begins 24 November 4714 BC (the proleptic Gregorian year -4713),
+// the day of Julian day 0.
 wxDateTime FirstMomentOfJulianDayZero()
 {
     return wxDateTime(24, wxDateTime::Nov, -4713, 0, 0, 0);

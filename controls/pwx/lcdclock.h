@@ -50,7 +50,7 @@ public:
     /// invalid time is ignored, and so is the epoch itself while no other time has been shown,
     /// since it is what the clock starts by remembering. So is a valid time that the toolkit
     /// cannot write as a local time of day: one whose local day begins before 24 November
-    /// 4713 BC (proleptic Gregorian year -4713, the day of Julian day number 0), or, east of
+    /// 4714 BC (the proleptic Gregorian year -4713, the day of Julian day number 0), or, east of
     /// UTC, one so late that the local time passes the end of wxDateTime's 64-bit count of
     /// milliseconds. The text and the time last shown then stay as they were.
     void ShowTime(const wxDateTime& now);
