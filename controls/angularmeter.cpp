@@ -181,12 +181,6 @@ pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString
                                  const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
     : m_face(std::make_unique<pwx::detail::AngularMeterFace>())
 {
-    const wxSize usable = pwx::detail::UsableSize(size, kDefaultSize);
-    Create(parent, id, pos, usable, 0, wxPanelNameStr);
-    TakeParentLook(parent);
-    SetAutoLayout(true);
-    Refresh();
-
     m_valueMin = 0;
     m_valueMax = 220;
     m_startAngle = -20;
@@ -199,6 +193,15 @@ pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString
     m_sectorColours[0] = wxColour(255, 255, 255);
     m_font = *wxSWISS_FONT;
     m_needleColour = wxColour(255, 0, 0);
+    // The toolkit makes no child without a parent: the meter stays without a window.
+    if ( !parent )
+        return;
+
+    const wxSize usable = pwx::detail::UsableSize(size, kDefaultSize);
+    Create(parent, id, pos, usable, 0, wxPanelNameStr);
+    TakeParentLook(*parent);
+    SetAutoLayout(true);
+    Refresh();
     m_fillColour = GetBackgroundColour();
     m_borderColour = GetBackgroundColour();
     m_buffer.Make(usable);

@@ -139,9 +139,13 @@ pwxAngularRegulator::pwxAngularRegulator(wxWindow* parent, wxWindowID id,
                                          const wxSize& size, long style)
     : pwxAngularRegulator()
 {
+    // The toolkit makes no child without a parent: the knob stays as the default constructor
+    // leaves it.
+    if ( !parent )
+        return;
     m_size = pwx::detail::UsableSize(size, kDefaultSize);
     Create(parent, id, pos, m_size, style, wxDefaultValidator, wxControlNameStr);
-    TakeParentLook(parent);
+    TakeParentLook(*parent);
     SetAutoLayout(true);
     Refresh();
     PlaceKnob(pwx::angularregulator::KnobRadiansFor(0, m_startAngle, DegreesPerUnit()));

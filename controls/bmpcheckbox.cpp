@@ -52,6 +52,19 @@ namespace {
 
 const wxColour kHoverFrameColour(255, 0, 0);
 
+// The stipple styles draw with the pen's stipple bitmap, and the frame's pen has none: the
+// toolkit would assert at the paint.
+wxPenStyle HoverFramePenStyle(int penStyle)
+{
+    switch ( penStyle )
+    {
+        case wxPENSTYLE_STIPPLE:
+        case wxPENSTYLE_STIPPLE_MASK:
+        case wxPENSTYLE_STIPPLE_MASK_OPAQUE: return wxPENSTYLE_SOLID;
+        default: return static_cast<wxPenStyle>(penStyle);
+    }
+}
+
 }  // namespace
 
 // Every mouse event goes to the one handler, whatever the identifier.
@@ -82,8 +95,12 @@ pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& 
                                wxBitmap* releasedOver, const wxPoint& pos, const wxSize& size,
                                long style)
 {
+    // The toolkit makes no child without a parent: the box stays as the default constructor
+    // leaves it, without a window and without bitmaps.
+    if ( !parent )
+        return;
     wxControl::Create(parent, id, pos, size, style, wxDefaultValidator);
-    TakeParentLook(parent);
+    TakeParentLook(*parent);
     m_pressedBitmap = pressed;
     m_releasedBitmap = released;
     m_pressedOverBitmap = pressedOver;
@@ -131,7 +148,7 @@ void pwxBmpCheckBox::Draw(wxDC& dc, const wxSize& client) const
     if ( m_hoverFrame && look.frameAllowed )
     {
         dc.SetPen(*wxThePenList->FindOrCreatePen(kHoverFrameColour, 1,
-                                                 static_cast<wxPenStyle>(m_hoverFrameStyle)));
+                                                 HoverFramePenStyle(m_hoverFrameStyle)));
         for ( const pwx::bmpcheckbox::Line& line : pwx::bmpcheckbox::HoverFrameLines(client) )
             dc.DrawLine(line.from, line.to);
     }

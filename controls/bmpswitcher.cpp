@@ -25,8 +25,11 @@ wxEND_EVENT_TABLE()
 pwxBmpSwitcher::pwxBmpSwitcher(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
                                const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
 {
+    // The toolkit makes no child without a parent: the switcher stays without a window.
+    if ( !parent )
+        return;
     Create(parent, id, pos, size, 0, wxPanelNameStr);
-    TakeParentLook(parent);
+    TakeParentLook(*parent);
     SetSize(size);
     SetAutoLayout(true);
     Refresh();

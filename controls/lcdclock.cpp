@@ -2,7 +2,34 @@
 
 #include <wx/time.h>
 
+#include <climits>
 #include <ctime>
+
+namespace {
+
+constexpr long long kMillisecondsPerDay = 86400000;
+// The epoch's midnight lies this many days after the midnight that begins the day of Julian
+// day number 0 (24 November 4714 BC in the proleptic Gregorian calendar, the year -4713).
+constexpr long long kDaysFromJulianDayZero = 2440588;
+
+// Whether the toolkit can write @a time as a local time of day. Beyond the C library's range
+// it takes the local time as the time plus the zone's standard offset, in its 64-bit count of
+// milliseconds, and derives the date from the Julian day number of the local midnight: it
+// asserts for a day before that of Julian day 0, and a sum past the end of the count wraps
+// round to a time of day that is not the one given (or to an assertion).
+bool CanWrite(const wxDateTime& time)
+{
+    if ( !time.IsValid() )
+        return false;
+    const long long value = time.GetValue().GetValue();
+    const long long offset =
+        static_cast<long long>(wxDateTime::TimeZone(wxDateTime::Local).GetOffset()) * 1000;
+    if ( (offset > 0 && value > LLONG_MAX - offset) || (offset < 0 && value < LLONG_MIN - offset) )
+        return false;
+    return value + offset >= -kDaysFromJulianDayZero * kMillisecondsPerDay;
+}
+
+}  // namespace
 
 namespace pwx::lcdclock {
 
@@ -41,7 +68,7 @@ void pwxLCDClock::Start()
 
 void pwxLCDClock::ShowTime(const wxDateTime& now)
 {
-    if ( !now.IsValid() || now == m_lastShown )
+    if ( !CanWrite(now) || now == m_lastShown )
         return;
     SetValue(now.FormatISOTime());
     m_lastShown = now;

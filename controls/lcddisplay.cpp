@@ -157,11 +157,13 @@ wxBEGIN_EVENT_TABLE(pwxLCDDisplay, wxWindow)
 wxEND_EVENT_TABLE()
 
 pwxLCDDisplay::pwxLCDDisplay(wxWindow* parent, const wxPoint& pos, const wxSize& size)
-    : wxWindow(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER)
-    , m_digits(6)
+    : m_digits(6)
     , m_litColour(0, 255, 0)
     , m_unlitColour(0, 64, 0)
 {
+    // The toolkit makes no child without a parent: the read-out stays without a window.
+    if ( parent )
+        Create(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER);
     SetBackgroundColour(wxColour(0, 0, 0));
 }
 

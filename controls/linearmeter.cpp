@@ -143,13 +143,6 @@ pwxLinearMeter::pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& 
     : m_faces(std::make_unique<pwx::detail::LinearMeterFaces>())
     , m_glyphs(std::make_unique<pwx::detail::ValueGlyphs>())
 {
-    const wxSize usable = pwx::detail::UsableSize(size, kDefaultSize);
-    Create(parent, id, pos, usable, 0, wxPanelNameStr);
-    TakeParentLook(parent);
-    SetAutoLayout(true);
-    Refresh();
-    m_buffer.Make(usable);
-
     m_barColour = wxGREEN;
     m_fillColour = wxWHITE;
     m_limitsTextColour = wxBLACK;
@@ -166,15 +159,29 @@ pwxLinearMeter::pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& 
     m_tagCount = 0;
     m_showValueText = true;
     m_showLimits = true;
+    // The toolkit makes no child without a parent: the meter stays without a window.
+    if ( !parent )
+        return;
+
+    const wxSize usable = pwx::detail::UsableSize(size, kDefaultSize);
+    Create(parent, id, pos, usable, 0, wxPanelNameStr);
+    TakeParentLook(*parent);
+    SetAutoLayout(true);
+    Refresh();
+    m_buffer.Make(usable);
 }
 
 pwxLinearMeter::~pwxLinearMeter() = default;
 
 void pwxLinearMeter::SetValue(int value)
 {
+    m_value = value;
+    // A meter without a window has no client area to measure the bar in, and nothing to
+    // repaint.
+    if ( !GetHandle() )
+        return;
     const int inner = pwx::linearmeter::InnerLength(m_horizontal, GetClientSize());
     m_barLength = pwx::linearmeter::Length(value, m_valueMin, m_valueMax, inner);
-    m_value = value;
     Refresh();
 }
 

@@ -112,6 +112,10 @@ pwxLinearRegulator::pwxLinearRegulator(wxWindow* parent, wxWindowID id,
                                        const wxSize& size, long style)
     : pwxLinearRegulator()
 {
+    // The toolkit makes no child without a parent: the slide stays as the default constructor
+    // leaves it.
+    if ( !parent )
+        return;
     m_size = pwx::detail::UsableSize(size, kDefaultSize);
     Create(parent, id, pos, m_size, style, wxDefaultValidator, wxControlNameStr);
     KeepThemeAttributes();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using pwx::bmpcheckbox::Action;
 using pwx::bmpcheckbox::Face;
@@ -434,6 +435,78 @@ TEST_F(CheckBoxControl, TheHoverFrameFollowsItsSwitchAndStyle)
     EXPECT_EQ(calls.size(), 2u) << "no frame";
     EXPECT_TRUE(m_box->GetRefreshes().empty()) << "neither setter repaints";
 }
+
+namespace {
+
+struct FrameStyleCase
+{
+    const char* name;
+    int style;
+    wxPenStyle drawn;
+};
+
+void PrintTo(const FrameStyleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The stipple styles need a stipple bitmap, which the frame has none of.
+const FrameStyleCase kFrameStyles[] = {
+    {"Stipple", wxPENSTYLE_STIPPLE, wxPENSTYLE_SOLID},
+    {"StippleMask", wxPENSTYLE_STIPPLE_MASK, wxPENSTYLE_SOLID},
+    {"StippleMaskOpaque", wxPENSTYLE_STIPPLE_MASK_OPAQUE, wxPENSTYLE_SOLID},
+    {"Solid", wxPENSTYLE_SOLID, wxPENSTYLE_SOLID},
+    {"Dot", wxPENSTYLE_DOT, wxPENSTYLE_DOT},
+    {"LongDash", wxPENSTYLE_LONG_DASH, wxPENSTYLE_LONG_DASH},
+};
+
+}  // namespace
+
+class CheckBoxFrameStyle : public CheckBoxControl,
+                           public testing::WithParamInterface<FrameStyleCase>
+{};
+
+TEST_P(CheckBoxFrameStyle, PaintsEveryStyleAndAStippleOneAsASolidFrame)
+{
+    m_box->SetHoverFrameStyle(GetParam().style);
+    Reach(bcb::Over, false);
+    for ( const DrawCall& call : Draw() )
+    {
+        if ( call.kind == DrawCall::Line )
+        {
+            EXPECT_EQ(call.penStyle, GetParam().drawn);
+        }
+    }
+
+    // A real paint of the face; a wx assertion fails the test.
+    const wxImage image = pwxtest::PaintOffScreen(kSize, *wxBLACK, [this](wxDC& dc) {
+        pwx::detail::PaintHooks::PaintTo(*m_box, dc, kSize);
+    });
+    // Red, give or take the blending where two edges' ends overlap in a corner.
+    auto gap = [&image](int x, int y) {
+        const wxColour c = PixelAt(image, x, y);
+        return c.Red() < 240 || c.Green() > 16 || c.Blue() > 16 ? 1 : 0;
+    };
+    int gaps = 0;
+    for ( int x = 0; x < kSize.x; ++x )
+        gaps += gap(x, 0) + gap(x, kSize.y - 1);
+    for ( int y = 0; y < kSize.y; ++y )
+        gaps += gap(0, y) + gap(kSize.x - 1, y);
+    if ( GetParam().drawn == wxPENSTYLE_SOLID )
+    {
+        EXPECT_EQ(gaps, 0) << "a solid frame";
+    }
+    else
+    {
+        EXPECT_GT(gaps, 0) << "a broken frame";
+    }
+    EXPECT_EQ(PixelAt(image, 41, 15), kReleasedOver) << "inside";
+}
+
+INSTANTIATE_TEST_SUITE_P(HoverFrame, CheckBoxFrameStyle, testing::ValuesIn(kFrameStyles),
+                         [](const testing::TestParamInfo<FrameStyleCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 // The face, on the screen.
 TEST_F(CheckBoxControl, ShowsTheBitmapForEachStateAndFlag)

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 using pwxtest::DrawCall;
 
@@ -103,6 +107,114 @@ TEST_F(LcdClock, IgnoresAnInvalidTime)
     m_clock->ShowTime(wxInvalidDateTime);
     EXPECT_EQ(m_clock->GetValue(), "");
     EXPECT_TRUE(m_clock->GetRefreshes().empty());
+}
+
+// Valid times far from now. The toolkit writes a time of day from the first local day of
+// Julian day number 0 on, and only while the local time fits its 64-bit count of milliseconds;
+// a wx assertion fails the test.
+namespace {
+
+wxDateTime FromMilliseconds(long long milliseconds)
+{
+    return wxDateTime(wxLongLong(milliseconds));
+}
+
+// Midnight, local time, that begins 24 November 4714 BC (the proleptic Gregorian year -4713),
+// the day of Julian day 0.
+wxDateTime FirstMomentOfJulianDayZero()
+{
+    return wxDateTime(24, wxDateTime::Nov, -4713, 0, 0, 0);
+}
+
+// How far the local time of far-away times lies east of UTC, as the toolkit takes it.
+long long LocalOffsetMilliseconds()
+{
+    return static_cast<long long>(wxDateTime::TimeZone(wxDateTime::Local).GetOffset()) * 1000;
+}
+
+// The latest time the toolkit can write: the last millisecond it can count, unless west of
+// UTC, where that one's local time is still within the count.
+wxDateTime LatestLocalTime()
+{
+    return FromMilliseconds(LLONG_MAX - std::max(0LL, LocalOffsetMilliseconds()));
+}
+
+// Its time of day: 2^63 - 1 ms after a midnight is 07:12:55, the local time west of UTC lies
+// the zone's offset before it.
+wxString LatestLocalTimeOfDay()
+{
+    const long long offset = std::min(0LL, LocalOffsetMilliseconds()) / 1000;
+    const long long seconds = ((7 * 60 + 12) * 60 + 55 + offset % 86400 + 86400) % 86400;
+    return wxString::Format("%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
+                            seconds % 60);
+}
+
+struct FarTimeCase
+{
+    const char* name;
+    std::function<wxDateTime()> time;
+    std::function<wxString()> shown;  // empty: ignored
+};
+
+void PrintTo(const FarTimeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const FarTimeCase kFarTimes[] = {
+    {"TheFirstMomentOfJulianDayZero", FirstMomentOfJulianDayZero, [] { return "00:00:00"; }},
+    {"OneMillisecondEarlier",
+     [] { return FirstMomentOfJulianDayZero() - wxTimeSpan::Milliseconds(1); }, nullptr},
+    {"JulianDayMinusOneBillion", [] { return wxDateTime(-1e9); }, nullptr},
+    {"TheEarliestValidTime", [] { return FromMilliseconds(LLONG_MIN + 1); }, nullptr},
+    {"TheLatestTime", LatestLocalTime, LatestLocalTimeOfDay},
+};
+
+}  // namespace
+
+class LcdClockFarTime : public LcdClock, public testing::WithParamInterface<FarTimeCase>
+{};
+
+TEST_P(LcdClockFarTime, ShowsATimeOnlyWhereTheToolkitCanWriteIt)
+{
+    const wxDateTime before = LocalTime(9, 5, 30);
+    m_clock->ShowTime(before);
+    const wxDateTime far = GetParam().time();
+    ASSERT_TRUE(far.IsValid());
+    m_clock->ShowTime(far);
+    if ( GetParam().shown )
+    {
+        EXPECT_EQ(m_clock->GetValue(), GetParam().shown());
+        EXPECT_EQ(m_clock->GetLastShownTime(), far);
+        EXPECT_EQ(m_clock->GetRefreshes().size(), 2u);
+    }
+    else
+    {
+        EXPECT_EQ(m_clock->GetValue(), "09:05:30") << "the text stays as it was";
+        EXPECT_EQ(m_clock->GetLastShownTime(), before);
+        EXPECT_EQ(m_clock->GetRefreshes().size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, LcdClockFarTime, testing::ValuesIn(kFarTimes),
+                         [](const testing::TestParamInfo<FarTimeCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// East of UTC the local time of the latest times passes the end of the count; the build runs
+// this test a second time in such a zone.
+TEST_F(LcdClock, IgnoresATimeWhoseLocalTimeIsPastTheEndOfTheCount)
+{
+    const long long offset = LocalOffsetMilliseconds();
+    if ( offset <= 0 )
+        GTEST_SKIP() << "no time lies past the end here: the zone is not east of UTC";
+    m_clock->ShowTime(LatestLocalTime());
+    ASSERT_EQ(m_clock->GetValue(), "07:12:55");
+    m_clock->ShowTime(FromMilliseconds(LLONG_MAX - offset + 1));
+    EXPECT_EQ(m_clock->GetValue(), "07:12:55");
+    m_clock->ShowTime(FromMilliseconds(LLONG_MAX));
+    EXPECT_EQ(m_clock->GetValue(), "07:12:55");
+    EXPECT_EQ(m_clock->GetLastShownTime(), LatestLocalTime());
 }
 
 TEST_F(LcdClock, DrawsEachColonCellAsTwoLitDots)

@@ -144,10 +144,14 @@ public:
     /// Creates the meter as a child of @a parent (the parent owns it, as any wx child). @a label
     /// and @a style are not used. @a size is the size of the off-screen bitmap for the life of
     /// the meter; a width or height that is not positive is taken from kDefaultSize. The fill
-    /// and border colours are the parent's background colour at this moment (light grey
-    /// without a parent), so the border does not show. Defaults: values 0..220 over the dial
-    /// angles -20..200, value 0, one white sector, no ticks, red needle, wxSWISS_FONT, value
-    /// text shown.
+    /// and border colours are the parent's background colour at this moment, so the border
+    /// does not show. Defaults: values 0..220 over the dial angles -20..200, value 0, one white
+    /// sector, no ticks, red needle, wxSWISS_FONT, value text shown.
+    ///
+    /// The toolkit makes no child window without a parent: with a null @a parent the meter is
+    /// made without a window (GetHandle() is null). It keeps the defaults, accepts every setter
+    /// and SetValue (the needle offset is computed as usual), never paints, and is the
+    /// caller's to delete (or Destroy()).
     pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                     const wxSize& size, long style);
     ~pwxAngularMeter() override;

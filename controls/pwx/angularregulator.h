@@ -147,7 +147,9 @@ public:
     /// No window (for creation by class name); there is no separate creation step.
     pwxAngularRegulator();
     /// Creates the control as a child of @a parent; @a label is not used. The background
-    /// takes the parent's colour, so the corners outside the dial blend with it.
+    /// takes the parent's colour, so the corners outside the dial blend with it. The toolkit
+    /// makes no child window without a parent: a null @a parent gives the control the default
+    /// constructor makes, without a window, and the caller's to delete.
     pwxAngularRegulator(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                         const wxSize& size, long style);
     ~pwxAngularRegulator() override;

@@ -100,7 +100,7 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// The four bitmaps belong to the caller and must outlive the control; it keeps only the
 /// pointers, so a change to a bitmap shows at the next paint. A null pointer or a bitmap that is
 /// not IsOk() (and every bitmap of a default-constructed control) shows the background colour
-/// instead; that colour is the parent's at construction (light grey without a parent).
+/// instead; that colour is the parent's at construction.
 ///
 /// The control owns its back buffer: each picture is composed there and copied to the window in
 /// one blit, and the toolkit never erases the window. The buffer is made at construction from
@@ -118,7 +118,10 @@ public:
     pwxBmpCheckBox();
     /// The label is not used; @a pos and @a size are in pixels. The bitmaps are lent: @a pressed
     /// and @a released are shown while the mouse is away, @a pressedOver and @a releasedOver
-    /// while it is over the control.
+    /// while it is over the control. The toolkit makes no child window without a parent: a
+    /// null @a parent gives the control the default constructor makes, without a window and
+    /// without bitmaps (those given are not kept), and the caller's to delete. Its setters and
+    /// mouse events are accepted; it never paints.
     pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& label, wxBitmap* pressed,
                    wxBitmap* released, wxBitmap* pressedOver, wxBitmap* releasedOver,
                    const wxPoint& pos, const wxSize& size, long style);
@@ -133,7 +136,9 @@ public:
     /// the next paint.
     void ShowHoverFrame(bool show);
     /// The hover frame's pen style, a wxPenStyle value (wxPENSTYLE_DOT by default), handed to
-    /// the toolkit unchecked; stored without a repaint, seen at the next paint.
+    /// the toolkit unchecked; stored without a repaint, seen at the next paint. The frame's
+    /// pen has no stipple bitmap, so a style that draws with one (wxPENSTYLE_STIPPLE,
+    /// wxPENSTYLE_STIPPLE_MASK, wxPENSTYLE_STIPPLE_MASK_OPAQUE) draws a solid frame.
     void SetHoverFrameStyle(int penStyle);
 
 private:

@@ -41,8 +41,7 @@ Choice ChooseBitmap(int state, int count);
 /// The switcher takes no input and sends no events. It owns the bitmaps given to AddBitmap and
 /// deletes them with itself, in list order. Each bitmap is drawn at the top-left corner at its
 /// own size, so a larger one is cut off; transparent pixels of a bitmap (its mask) show the
-/// background colour, which the switcher takes from its parent at construction (light grey
-/// without a parent).
+/// background colour, which the switcher takes from its parent at construction.
 ///
 /// The number of states is counted at each repaint, not by AddBitmap: SetState and NextState
 /// test the count of the last repaint and do nothing while it is 0 or 1. Before the first
@@ -62,6 +61,11 @@ class pwxBmpSwitcher : public pwx::detail::SelfPainted<wxWindow>
 {
 public:
     /// The label and the style are not used; @a pos and @a size are in pixels.
+    ///
+    /// The toolkit makes no child window without a parent: with a null @a parent the switcher
+    /// is made without a window (GetHandle() is null). It takes and owns bitmaps as usual and
+    /// deletes them with itself, but never paints, so it never counts them: SetState and
+    /// NextState do nothing. It is the caller's to delete (or Destroy()).
     pwxBmpSwitcher(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                    const wxSize& size, long style);
     ~pwxBmpSwitcher() override;

@@ -33,7 +33,9 @@ wxDateTime CurrentLocalTime();
 class pwxLCDClock : public pwxLCDDisplay
 {
 public:
-    /// Creates the read-out as pwxLCDDisplay does. The timer is not started and no text is set.
+    /// Creates the read-out as pwxLCDDisplay does, so a null @a parent gives a clock without a
+    /// window; it still starts, ticks and changes its text, never painting it. The timer is
+    /// not started and no text is set.
     pwxLCDClock(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~pwxLCDClock() override;
 
@@ -46,7 +48,11 @@ public:
     /// What a tick does with the time @a now: when it differs from the time last shown, shows
     /// it as HH:MM:SS (a repaint without erase) and remembers it; otherwise does nothing. An
     /// invalid time is ignored, and so is the epoch itself while no other time has been shown,
-    /// since it is what the clock starts by remembering.
+    /// since it is what the clock starts by remembering. So is a valid time that the toolkit
+    /// cannot write as a local time of day: one whose local day begins before 24 November
+    /// 4714 BC (the proleptic Gregorian year -4713, the day of Julian day number 0), or, east of
+    /// UTC, one so late that the local time passes the end of wxDateTime's 64-bit count of
+    /// milliseconds. The text and the time last shown then stay as they were.
     void ShowTime(const wxDateTime& now);
     /// The time whose text was last shown; the epoch before the first.
     const wxDateTime& GetLastShownTime() const { return m_lastShown; }

@@ -142,6 +142,10 @@ public:
     /// Creates the read-out as a child of @a parent, identifier wxID_ANY, with a sunken border
     /// and a black background: six cells, empty text. The size is in pixels; wxDefaultSize
     /// leaves it to the toolkit. It does not paint until the system asks.
+    ///
+    /// The toolkit makes no child window without a parent: with a null @a parent the read-out
+    /// is made without a window (GetHandle() is null). It keeps its defaults, accepts its
+    /// setters, never paints, and is the caller's to delete (or Destroy()).
     pwxLCDDisplay(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~pwxLCDDisplay() override;
 

@@ -117,6 +117,11 @@ public:
     /// the meter; a width or height that is not positive is taken from kDefaultSize. Defaults:
     /// horizontal, values 0..100, value 0, no tags, limits and value text shown, the default
     /// colours listed at SetBarColour(), labels in the context's font.
+    ///
+    /// The toolkit makes no child window without a parent: with a null @a parent the meter is
+    /// made without a window (GetHandle() is null). It keeps the defaults, accepts every setter
+    /// and SetValue (which stores the value; with no client area to measure, the bar length
+    /// stays 0), never paints, and is the caller's to delete (or Destroy()).
     pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                    const wxSize& size, long style);
     ~pwxLinearMeter() override;

@@ -129,7 +129,9 @@ public:
     /// horizontal, value text and limit labels shown; green bar on white in a red outline.
     /// The window's background colour (never seen: the picture covers the window) is fixed
     /// at the theme's colour of the moment, which spares every paint a look-up in the theme
-    /// and a paint of the parent under the control.
+    /// and a paint of the parent under the control. The toolkit makes no child window without a
+    /// parent: a null @a parent gives the control the default constructor makes, without a
+    /// window, and the caller's to delete.
     pwxLinearRegulator(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                        const wxSize& size, long style);
     ~pwxLinearRegulator() override;

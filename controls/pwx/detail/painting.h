@@ -139,12 +139,13 @@ protected:
 
     /// Asks the theme for its attributes; call once the window exists.
     void KeepThemeAttributes() { m_themeAttributes = Window::GetDefaultAttributes(); }
-    /// KeepThemeAttributes(), then the background of @a parent (light grey without one), so
-    /// that what the face leaves unpainted blends with the parent.
-    void TakeParentLook(wxWindow* parent)
+    /// KeepThemeAttributes(), then the background of @a parent, so that what the face leaves
+    /// unpainted blends with the parent. A control made without a parent has no window and
+    /// never gets here.
+    void TakeParentLook(const wxWindow& parent)
     {
         KeepThemeAttributes();
-        this->SetBackgroundColour(parent ? parent->GetBackgroundColour() : *wxLIGHT_GREY);
+        this->SetBackgroundColour(parent.GetBackgroundColour());
     }
 
     /// Paints the face for a client area of @a client into @a window, the context a paint has
