@@ -85,7 +85,8 @@ wxRect Geometry::ColonDot(bool lower) const
 
 Fit FitToClient(const Geometry& geometry, int digits, const wxSize& size)
 {
-    const wxSize client(std::clamp(size.x, 0, kMaxClientSide), std::clamp(size.y, 0, kMaxClientSide));
+    const wxSize client(std::clamp(size.x, 0, kMaxClientSide),
+                        std::clamp(size.y, 0, kMaxClientSide));
     const double width = geometry.Width(digits);
     const double height = geometry.Height();
     const double sx = client.x / width;

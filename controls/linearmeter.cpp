@@ -112,8 +112,7 @@ TagStroke TagStrokeAt(bool horizontal, int tagPosition, const wxSize& size)
     return {wxPoint(client.x - 2, y), wxPoint(client.x - 2 - kTagLength, y)};
 }
 
-wxPoint TagLabelOrigin(bool horizontal, int tagPosition, const wxSize& textSize,
-                       const wxSize& size)
+wxPoint TagLabelOrigin(bool horizontal, int tagPosition, const wxSize& textSize, const wxSize& size)
 {
     const wxSize text = Held(textSize);
     const wxSize client = Held(size);

@@ -284,10 +284,10 @@ TEST(CheckBoxRemovedByItsOwner, IsLeftAloneAfterTheClickOrTheForwardedEnterOrLea
         wxEventType sent;
         Removal removal;
     } rows[] = {
-        {pwxEVT_BMPCHECKBOX_CLICK, Removal::Keep},  {pwxEVT_BMPCHECKBOX_CLICK, Removal::Delete},
+        {pwxEVT_BMPCHECKBOX_CLICK, Removal::Keep},    {pwxEVT_BMPCHECKBOX_CLICK, Removal::Delete},
         {pwxEVT_BMPCHECKBOX_CLICK, Removal::Destroy}, {wxEVT_ENTER_WINDOW, Removal::Keep},
-        {wxEVT_ENTER_WINDOW, Removal::Delete},      {wxEVT_ENTER_WINDOW, Removal::Destroy},
-        {wxEVT_LEAVE_WINDOW, Removal::Keep},        {wxEVT_LEAVE_WINDOW, Removal::Delete},
+        {wxEVT_ENTER_WINDOW, Removal::Delete},        {wxEVT_ENTER_WINDOW, Removal::Destroy},
+        {wxEVT_LEAVE_WINDOW, Removal::Keep},          {wxEVT_LEAVE_WINDOW, Removal::Delete},
         {wxEVT_LEAVE_WINDOW, Removal::Destroy},
     };
     // A whole click from outside to outside, and what each step sends.
@@ -479,9 +479,8 @@ TEST_P(CheckBoxFrameStyle, PaintsEveryStyleAndAStippleOneAsASolidFrame)
     }
 
     // A real paint of the face; a wx assertion fails the test.
-    const wxImage image = pwxtest::PaintOffScreen(kSize, *wxBLACK, [this](wxDC& dc) {
-        pwx::detail::PaintHooks::PaintTo(*m_box, dc, kSize);
-    });
+    const wxImage image = pwxtest::PaintOffScreen(
+        kSize, *wxBLACK, [this](wxDC& dc) { pwx::detail::PaintHooks::PaintTo(*m_box, dc, kSize); });
     // Red, give or take the blending where two edges' ends overlap in a corner.
     auto gap = [&image](int x, int y) {
         const wxColour c = PixelAt(image, x, y);

@@ -62,7 +62,7 @@ int StepsFromEnvironment()
 // keep a picture of; the whole window is repainted after, siblings and all.
 void ExtremeSizeStep(Dice& dice, wxWindow* window)
 {
-    static const wxSize kSizes[] = {wxSize(0, 60),         wxSize(60, 0),         wxSize(0, 0),
+    static const wxSize kSizes[] = {wxSize(0, 60),        wxSize(60, 0),        wxSize(0, 0),
                                     wxSize(30000, 30000), wxSize(40000, 40000), wxSize(70000, 100)};
     window->SetSize(kSizes[dice.Between(0, std::size(kSizes) - 1)]);
     window->GetParent()->Refresh();

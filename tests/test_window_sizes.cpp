@@ -164,8 +164,7 @@ const ControlKind kKinds[] = {
      [](wxWindow* p, const wxSize& s) { return new pwxLCDDisplay(p, wxPoint(0, 0), s); },
      [](wxWindow* c) { static_cast<pwxLCDDisplay*>(c)->SetValue("-12.34"); },
      PaintThroughHooks<pwxLCDDisplay>},
-    {"LCDClock",
-     [](wxWindow* p, const wxSize& s) { return new pwxLCDClock(p, wxPoint(0, 0), s); },
+    {"LCDClock", [](wxWindow* p, const wxSize& s) { return new pwxLCDClock(p, wxPoint(0, 0), s); },
      [](wxWindow* c) {
          static_cast<pwxLCDClock*>(c)->ShowTime(wxDateTime(1, wxDateTime::Jan, 2020, 12, 34, 56));
      },
@@ -265,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(EveryControl, Collapsed, testing::ValuesIn(kKinds), Kin
 // --- Sizes past what the toolkit can picture --------------------------------------------------
 
 // No area either way, larger than any screen within X11's limits, and past cairo's side.
-const wxSize kExtremeSizes[] = {wxSize(0, 0),         wxSize(0, 60),         wxSize(60, 0),
+const wxSize kExtremeSizes[] = {wxSize(0, 0),         wxSize(0, 60),        wxSize(60, 0),
                                 wxSize(30000, 30000), wxSize(40000, 40000), wxSize(70000, 100)};
 
 class ExtremeSize : public testing::TestWithParam<ControlKind>
@@ -326,8 +325,8 @@ TEST(PastThePictureLimit, AControlLeavesItsSiblingPaintedAndReportsNoDrawingFail
     pwxtest::TestFrame frame(wxSize(400, 300));
     wxWindow* panel = frame.Parent();
     const wxRect meterRect(10, 80, 150, 30);
-    auto* meter = new pwxLinearMeter(panel, wxID_ANY, "", meterRect.GetPosition(),
-                                     meterRect.GetSize(), 0);
+    auto* meter =
+        new pwxLinearMeter(panel, wxID_ANY, "", meterRect.GetPosition(), meterRect.GetSize(), 0);
     meter->ShowValueText(false);
     meter->ShowLimits(false);
     meter->SetValue(50);

@@ -133,8 +133,8 @@ const WithoutParentCase kCases[] = {
     {"BmpCheckBox",
      [] {
          wxBitmap* b = &LentBitmap();
-         return new pwxBmpCheckBox(nullptr, wxID_ANY, "", b, b, b, b, wxPoint(0, 0),
-                                   wxSize(83, 30), 0);
+         return new pwxBmpCheckBox(nullptr, wxID_ANY, "", b, b, b, b, wxPoint(0, 0), wxSize(83, 30),
+                                   0);
      },
      [](wxWindow* w) {
          auto* box = static_cast<pwxBmpCheckBox*>(w);
