@@ -55,8 +55,8 @@ Choice ChooseBitmap(int state, int count);
 /// first paint to make the buffer, and a client area without area paints nothing (and brings no
 /// state back into the list); so does one past what a picture can hold
 /// (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over half a billion),
-/// and the rest of the window is drawn as ever. Without bitmaps, or for a state whose bitmap is null or not
-/// IsOk(), the switcher shows its background.
+/// and the rest of the window is drawn as ever. Without bitmaps, or for a state whose bitmap
+/// is null or not IsOk(), the switcher shows its background.
 class pwxBmpSwitcher : public pwx::detail::SelfPainted<wxWindow>
 {
 public:

@@ -122,8 +122,9 @@ private:
 /// context and hands it to the control's PaintTo(), its erase is a no-op (the paint covers every
 /// pixel, an erase first would only flicker), and the theme's attributes are asked once, when
 /// the control is made. A client area without width or height (a sizer or a splitter may
-/// leave a control so) paints nothing and PaintTo() is not called. A control of the toolkit asks the theme again each time a paint opens
-/// its context, at a cost comparable to composing the whole face.
+/// leave a control so) paints nothing and PaintTo() is not called. A control of the toolkit
+/// asks the theme again each time a paint opens its context, at a cost comparable to composing
+/// the whole face.
 template <class Window>
 class SelfPainted : public Window
 {
