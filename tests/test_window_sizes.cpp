@@ -81,19 +81,6 @@ private:
     std::string m_text;
 };
 
-// The client area of @a window as it is on the screen now, repainting nothing.
-wxImage ScreenOf(wxWindow* window)
-{
-    const wxSize size = window->GetClientSize();
-    wxBitmap bitmap(size.x, size.y, 24);
-    {
-        wxMemoryDC target(bitmap);
-        wxClientDC source(window);
-        target.Blit(0, 0, size.x, size.y, &source, 0, 0);
-    }
-    return bitmap.ConvertToImage();
-}
-
 bool SamePixels(const wxImage& a, const wxImage& b, const wxRect& area)
 {
     for ( int y = area.GetTop(); y <= area.GetBottom(); ++y )
@@ -229,7 +216,7 @@ TEST_P(Collapsed, LeavesItsSiblingsPaintedAndReportsNoDrawingFailure)
         control->Hide();
         panel->Refresh();
         panel->Update();
-        const wxImage alone = ScreenOf(panel);
+        const wxImage alone = pwxtest::ReadClient(panel);
 
         // Gone from the screen, so that only the repaint under test can bring them back.
         const std::vector<wxWindow*> siblings = {button, label, meter};
@@ -246,7 +233,7 @@ TEST_P(Collapsed, LeavesItsSiblingsPaintedAndReportsNoDrawingFailure)
         panel->Refresh();
         panel->Update();
         const std::string reported = capture.Finish();
-        const wxImage beside = ScreenOf(panel);
+        const wxImage beside = pwxtest::ReadClient(panel);
 
         EXPECT_EQ(reported.find("drawing failure"), std::string::npos) << reported;
         for ( const wxRect& sibling : {buttonRect, labelRect, meterRect} )
@@ -341,7 +328,7 @@ TEST(PastThePictureLimit, AControlLeavesItsSiblingPaintedAndReportsNoDrawingFail
     const std::string reported = capture.Finish();
 
     EXPECT_EQ(reported.find("drawing failure"), std::string::npos) << reported;
-    EXPECT_EQ(PixelAt(ScreenOf(panel), meterRect.x + 20, meterRect.y + 15), *wxGREEN);
+    EXPECT_EQ(PixelAt(pwxtest::ReadClient(panel), meterRect.x + 20, meterRect.y + 15), *wxGREEN);
 }
 
 // --- The ends of int in the arithmetic that takes a client size -------------------------------

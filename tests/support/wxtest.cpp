@@ -157,6 +157,11 @@ wxImage CaptureClient(wxWindow* window)
 {
     window->Refresh();
     window->Update();
+    return ReadClient(window);
+}
+
+wxImage ReadClient(wxWindow* window)
+{
     const wxSize size = window->GetClientSize();
     wxBitmap bitmap(size.x, size.y, 24);
     {

@@ -64,6 +64,8 @@ wxImage PaintOffScreen(const wxSize& size, const wxColour& background,
 /// Repaints @a window synchronously and reads its client area back from the screen.
 /// The window must be shown and not covered by another window.
 wxImage CaptureClient(wxWindow* window);
+/// The client area of @a window as it is on the screen now, repainting nothing.
+wxImage ReadClient(wxWindow* window);
 
 /// The colour of pixel (x, y) of @a image.
 wxColour PixelAt(const wxImage& image, int x, int y);
