@@ -3,6 +3,7 @@
 #include <wx/image.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pwx::detail {
 
@@ -22,41 +23,74 @@ wxSize UsableSize(const wxSize& requested, const wxSize& fallback)
                   requested.y > 0 ? requested.y : fallback.y);
 }
 
-bool CanHoldPicture(const wxSize& size)
+double PictureScale(const wxWindow& window)
 {
-    return HasArea(size) && size.x <= kMaxPictureSide && size.y <= kMaxPictureSide &&
-           static_cast<long>(size.x) * size.y <= kMaxPictureArea;
+    const double scale = window.GetDPIScaleFactor();
+    // A window not yet realized may answer nothing usable; its pictures are then ordinary.
+    return std::isfinite(scale) && scale >= 1.0 ? scale : 1.0;
 }
 
-std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size)
+wxSize DeviceSize(const wxSize& size, double scale)
 {
-    if ( !CanHoldPicture(size) )
+    if ( scale == 1.0 )
+        return size;
+    const auto side = [scale](int logical) {
+        const double device = std::ceil(logical * scale);
+        return device < kMaxPictureSide + 1.0 ? static_cast<int>(device) : kMaxPictureSide + 1;
+    };
+    return wxSize(side(size.x), side(size.y));
+}
+
+bool CanHoldPicture(const wxSize& size, double scale)
+{
+    if ( !HasArea(size) || !(scale >= 1.0) )
+        return false;
+    const wxSize device = DeviceSize(size, scale);
+    return device.x <= kMaxPictureSide && device.y <= kMaxPictureSide &&
+           static_cast<long>(device.x) * device.y <= kMaxPictureArea;
+}
+
+std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size, double scale)
+{
+    if ( !CanHoldPicture(size, scale) )
         return std::make_unique<wxBitmap>();
-    wxImage clear(size);
+    wxImage clear(DeviceSize(size, scale));
     if ( !clear.IsOk() )
         return std::make_unique<wxBitmap>();
     clear.InitAlpha();
     std::fill_n(clear.GetAlpha(), clear.GetWidth() * clear.GetHeight(), 0);
-    return std::make_unique<wxBitmap>(clear, 32);
+    return std::make_unique<wxBitmap>(clear, 32, scale);
 }
 
-void KeptPicture::Make(const wxSize& size, int depth)
+void KeptPicture::Make(const wxSize& size, int depth, double scale)
 {
     m_dc.reset();
     m_bitmap.reset();
     // Asked for a larger picture, the toolkit makes one all the same and asserts only when a
     // context is opened on it.
-    if ( CanHoldPicture(size) )
-        m_bitmap = std::make_unique<wxBitmap>(size.x, size.y, depth);
+    if ( !CanHoldPicture(size, scale) )
+        return;
+    m_bitmap = std::make_unique<wxBitmap>();
+    if ( scale == 1.0 )
+        m_bitmap->Create(size.x, size.y, depth);
+    else
+        m_bitmap->CreateWithDIPSize(size, scale, depth);
 }
 
-bool KeptPicture::Fit(const wxSize& size, int depth)
+bool KeptPicture::Fit(const wxSize& size, int depth, double scale)
 {
-    if ( !CanHoldPicture(size) )
+    if ( !CanHoldPicture(size, scale) )
         return false;
-    if ( !m_bitmap || m_bitmap->GetSize() != size )
-        Make(size, depth);
+    if ( !IsOk() || GetSize() != size || GetScale() != scale )
+        Make(size, depth, scale);
     return true;
+}
+
+wxSize KeptPicture::GetSize() const
+{
+    if ( !IsOk() )
+        return wxSize(0, 0);
+    return m_bitmap->GetScaleFactor() == 1.0 ? m_bitmap->GetSize() : m_bitmap->GetLogicalSize();
 }
 
 void KeptPicture::Adopt(std::unique_ptr<wxBitmap> bitmap)
@@ -98,6 +132,20 @@ void KeptPicture::CopyTo(wxDC& window, const wxSize& client)
     if ( !IsOk() || !HasArea(wxSize(w, h)) )
         return;
     window.Blit(0, 0, w, h, &DC(), 0, 0, wxCOPY, false);
+}
+
+void KeptPicture::CopyTo(wxDC& window, const wxSize& client, const wxRegion& shape)
+{
+    if ( shape.IsEmpty() )
+        return;
+    // The toolkit's own clipper keeps only the shape's bounding box.
+    wxRect before;
+    const bool clipped = window.GetClippingBox(before);
+    window.SetDeviceClippingRegion(shape);
+    CopyTo(window, client);
+    window.DestroyClippingRegion();
+    if ( clipped )
+        window.SetClippingRegion(before);
 }
 
 }  // namespace pwx::detail

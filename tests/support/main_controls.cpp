@@ -1,6 +1,8 @@
 // Test main of the control tests: a bare application; each test builds what it needs.
 #include "wxtest.h"
 
+#include <cstdlib>
+
 namespace {
 
 class ControlTestApp : public wxApp
@@ -19,5 +21,9 @@ wxIMPLEMENT_APP_NO_MAIN(ControlTestApp);
 
 int main(int argc, char** argv)
 {
+#ifdef PWXTEST_SCREEN_SCALE
+    // Before the toolkit starts: it reads the scale once.
+    setenv("GDK_SCALE", PWXTEST_SCREEN_SCALE, 1);
+#endif
     return pwxtest::RunWxTests(argc, argv);
 }

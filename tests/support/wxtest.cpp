@@ -172,6 +172,19 @@ wxImage ReadClient(wxWindow* window)
     return bitmap.ConvertToImage();
 }
 
+wxImage ReadClientDevicePixels(wxWindow* window)
+{
+    const wxSize size = window->GetClientSize();
+    wxBitmap bitmap;
+    bitmap.CreateWithDIPSize(size, window->GetDPIScaleFactor(), 24);
+    {
+        wxMemoryDC target(bitmap);
+        wxClientDC source(window);
+        target.Blit(0, 0, size.x, size.y, &source, 0, 0);
+    }
+    return bitmap.ConvertToImage();
+}
+
 wxColour PixelAt(const wxImage& image, int x, int y)
 {
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));

@@ -66,6 +66,9 @@ wxImage PaintOffScreen(const wxSize& size, const wxColour& background,
 wxImage CaptureClient(wxWindow* window);
 /// The client area of @a window as it is on the screen now, repainting nothing.
 wxImage ReadClient(wxWindow* window);
+/// ReadClient() in the screen's device pixels: on a screen of scale 2, an image twice the
+/// client size on each side. The same as ReadClient() at scale 1.
+wxImage ReadClientDevicePixels(wxWindow* window);
 
 /// The colour of pixel (x, y) of @a image.
 wxColour PixelAt(const wxImage& image, int x, int y);

@@ -14,6 +14,7 @@
 #include <wx/dcmemory.h>
 #include <wx/event.h>
 #include <wx/pen.h>
+#include <wx/region.h>
 #include <wx/window.h>
 
 #include <memory>
@@ -38,14 +39,23 @@ constexpr int kMaxPictureSide = 32767;
 /// from pixels) count their bytes in an int, four to a pixel at most.
 constexpr long kMaxPictureArea = 0x7FFFFFFFL / 4;
 
-/// Whether a picture of @a size can be made: it has area, and neither a side nor the area
-/// passes the limits above. A control larger than that keeps no picture of that size.
-bool CanHoldPicture(const wxSize& size);
+/// The number of device pixels per logical pixel that the pictures of @a window are made at:
+/// 2 on a screen the toolkit doubles (GDK_SCALE=2), 1 on an ordinary one. The faces' geometry
+/// stays in logical pixels; only the pictures it is drawn into have more of them.
+double PictureScale(const wxWindow& window);
 
-/// A picture of @a size that is transparent everywhere, to draw a sprite into: laid over a
-/// face, a sprite blends where it is copied as its drawing would have blended there. Not
-/// IsOk() for a size that CanHoldPicture() refuses.
-std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size);
+/// The device size of a picture of logical @a size at @a scale, each side rounded up.
+wxSize DeviceSize(const wxSize& size, double scale);
+
+/// Whether a picture of logical @a size can be made at @a scale: it has area, and neither a
+/// device side nor the device area passes the limits above. A control larger than that keeps
+/// no picture of that size.
+bool CanHoldPicture(const wxSize& size, double scale = 1.0);
+
+/// A picture of logical @a size at @a scale that is transparent everywhere, to draw a sprite
+/// into: laid over a face, a sprite blends where it is copied as its drawing would have blended
+/// there. Not IsOk() for a size that CanHoldPicture() refuses.
+std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size, double scale = 1.0);
 
 /// Whether a client area of @a client has anything to paint: a width and a height. A paint of
 /// a client area without them opens no picture and touches no context.
@@ -57,23 +67,33 @@ inline bool HasArea(const wxSize& client)
 /// A picture a control keeps from paint to paint, with a memory context kept selected into it:
 /// making a context costs about as much as copying the whole picture. While the context is
 /// selected the bitmap's own pixels may lag behind it; Bitmap() releases it first.
+///
+/// Sizes are logical: a picture made at @a scale 2 has twice the device pixels on each side,
+/// and its context draws logical coordinates into them, so that one drawing serves every
+/// screen. At scale 1 the picture is exactly the plain bitmap of that size.
 class KeptPicture
 {
 public:
-    /// Makes the picture anew at @a size (of @a depth bits, -1 for the screen's), dropping any
-    /// earlier one and its context. For a size that CanHoldPicture() refuses there is no
-    /// picture afterwards (IsOk() is false), rather than one the toolkit cannot draw into.
-    void Make(const wxSize& size, int depth = -1);
-    /// Makes the picture at @a size unless it has that size already; false, and nothing made,
-    /// for a size without area, where there is nothing to show, or one past the limits.
-    bool Fit(const wxSize& size, int depth = -1);
+    /// Makes the picture anew at logical @a size (of @a depth bits, -1 for the screen's) and
+    /// @a scale, dropping any earlier one and its context. For a size that CanHoldPicture()
+    /// refuses there is no picture afterwards (IsOk() is false), rather than one the toolkit
+    /// cannot draw into.
+    void Make(const wxSize& size, int depth = -1, double scale = 1.0);
+    /// Makes the picture at @a size and @a scale unless it has both already; false, and
+    /// nothing made, for a size without area, where there is nothing to show, or one past the
+    /// limits. A picture kept by a KeyedPicture must count the scale in its key: a picture made
+    /// anew here is blank.
+    bool Fit(const wxSize& size, int depth = -1, double scale = 1.0);
     /// Takes @a bitmap as the picture, dropping any earlier one and its context.
     void Adopt(std::unique_ptr<wxBitmap> bitmap);
     /// Drops the picture and its context.
     void Reset();
 
     bool IsOk() const { return m_bitmap && m_bitmap->IsOk(); }
-    wxSize GetSize() const { return m_bitmap ? m_bitmap->GetSize() : wxSize(0, 0); }
+    /// The logical size.
+    wxSize GetSize() const;
+    /// The device pixels per logical pixel; 1 without a picture.
+    double GetScale() const { return IsOk() ? m_bitmap->GetScaleFactor() : 1.0; }
 
     /// The kept context, selected into the picture at the first call: it keeps the pen, brush
     /// and font the last drawing left in it. Needs a picture.
@@ -90,6 +110,11 @@ public:
     /// picture, or for a copy without area, touches nothing: a blit of no area leaves a cairo
     /// context unusable, and with it the rest of the top-level window's repaint.
     void CopyTo(wxDC& window, const wxSize& client);
+    /// CopyTo(), leaving @a window as it was outside @a shape (logical coordinates): a face
+    /// that leaves its corners to the parent shows there whatever the parent painted, its
+    /// theme's colour, a colour set later or a picture, where a picture's own colour would only
+    /// match the colour the parent reports.
+    void CopyTo(wxDC& window, const wxSize& client, const wxRegion& shape);
 
 private:
     std::unique_ptr<wxBitmap> m_bitmap;
@@ -136,7 +161,13 @@ protected:
     {
         this->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
         this->Bind(wxEVT_PAINT, &SelfPainted::OnPaint, this);
+        this->Bind(wxEVT_DPI_CHANGED, &SelfPainted::OnDPIChanged, this);
     }
+
+    /// Called when the window moves to a screen of another scale, before the repaint that
+    /// follows: a control that keeps pictures made at the old scale drops them here, unless
+    /// it keys them on PictureScale() anyway.
+    virtual void OnPictureScaleChanged() {}
 
     /// Asks the theme for its attributes; call once the window exists.
     void KeepThemeAttributes() { m_themeAttributes = Window::GetDefaultAttributes(); }
@@ -146,7 +177,17 @@ protected:
     void TakeParentLook(const wxWindow& parent)
     {
         KeepThemeAttributes();
-        this->SetBackgroundColour(parent.GetBackgroundColour());
+        m_parentColour = parent.GetBackgroundColour();
+        this->SetBackgroundColour(m_parentColour);
+    }
+    /// Whether what the face leaves to its background (a dial's corners, a switcher's
+    /// transparent pixels) is to show the parent's own pixels: the control still has the
+    /// colour it took from its parent. The theme may paint the parent in a colour other than
+    /// the one it reports, and the host may give the parent another colour or a picture later;
+    /// a colour the host gives the control itself is painted as given.
+    bool ShowsParentBehind() const
+    {
+        return m_parentColour.IsOk() && this->GetBackgroundColour() == m_parentColour;
     }
 
     /// Paints the face for a client area of @a client into @a window, the context a paint has
@@ -166,7 +207,15 @@ private:
         PaintTo(dc, client);
     }
 
+    void OnDPIChanged(wxDPIChangedEvent& event)
+    {
+        OnPictureScaleChanged();
+        this->Refresh(false);
+        event.Skip();
+    }
+
     wxVisualAttributes m_themeAttributes;
+    wxColour m_parentColour;
 };
 
 /// The steps of a paint, for the tests and the benchmarks that check and time them one by one.
