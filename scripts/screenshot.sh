@@ -1,23 +1,31 @@
 #!/bin/sh
-# Starts the demo on $DISPLAY, saves its frame to $PWX_SCREENSHOT and closes it.
+# Starts $PWX_PROGRAM (the demo, $PWX_DEMO, unless given) on $DISPLAY, saves its frame, the
+# window titled $PWX_TITLE, to $PWX_SCREENSHOT and closes it: the demo through its own Alt+X
+# accelerator, any other program with SIGTERM.
 set -eu
-"$PWX_DEMO" &
+program=${PWX_PROGRAM:-$PWX_DEMO}
+title=${PWX_TITLE:-Pellor Industrial Controls}
+"$program" &
 pid=$!
 
-window=$(timeout 30 xdotool search --sync --name "^Pellor Industrial Controls$" | head -n 1)
+window=$(timeout 30 xdotool search --sync --name "^$title\$" | head -n 1)
 # The first paint follows the map by a few frames.
 sleep 1
 import -window "$window" "$PWX_SCREENSHOT"
-echo "Screenshot of the demo saved to $PWX_SCREENSHOT"
+echo "Screenshot of $title saved to $PWX_SCREENSHOT"
 
-xdotool windowfocus --sync "$window" key alt+x
+if [ -z "${PWX_PROGRAM:-}" ]; then
+    xdotool windowfocus --sync "$window" key alt+x
+else
+    kill -TERM "$pid"
+fi
 for _ in 1 2 3 4 5 6 7 8 9 10; do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.5
 done
 if kill -0 "$pid" 2>/dev/null; then
-    echo "The demo did not close on Alt+X" >&2
+    echo "$title did not close" >&2
     kill "$pid"
     exit 1
 fi
-wait "$pid"
+wait "$pid" || [ -n "${PWX_PROGRAM:-}" ]
