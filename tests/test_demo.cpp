@@ -175,6 +175,7 @@ using DemoRegulators = DemoTest;
 using DemoClock = DemoTest;
 using DemoSwitcher = DemoTest;
 using DemoCheckBox = DemoTest;
+using DemoBackground = DemoTest;
 
 }  // namespace
 
@@ -1025,12 +1026,71 @@ TEST_F(DemoSwitcher, TheDiscsCornersShowThePanelsBackground)
     ShowMainFrame();
     auto* switcher = Child<pwxBmpSwitcher>("pwxBmpSwitcher");
     ASSERT_NE(switcher, nullptr);
-    const wxColour background = Panel(MainFrame())->GetBackgroundColour();
-    EXPECT_EQ(switcher->GetBackgroundColour(), background);
+    wxWindow* panel = Panel(MainFrame());
+    EXPECT_EQ(switcher->GetBackgroundColour(), panel->GetBackgroundColour());
     const wxImage image = pwxtest::CaptureClient(switcher);
+    // What the panel paints (not always the colour it reports), just above the switcher.
+    const wxColour background = PixelAt(pwxtest::ReadClient(panel), switcher->GetPosition().x,
+                                         switcher->GetPosition().y - 1);
     for ( const wxPoint& corner :
           {wxPoint(0, 0), wxPoint(59, 0), wxPoint(0, 59), wxPoint(59, 59), wxPoint(8, 8)} )
         EXPECT_EQ(PixelAt(image, corner.x, corner.y), background) << corner.x << "," << corner.y;
+}
+
+// The free corners of the round faces: what the panel itself paints there, not the colour it
+// reports (under the default theme a panel reports 241,240,238 and paints 246,245,244).
+namespace {
+
+// A corner of a control's client area, probed 3 pixels inside it, and compared with the panel
+// 2 pixels outside the control on the same row, on the corner's side.
+struct FreeCorner
+{
+    bool right;
+    bool bottom;
+};
+
+// The switcher's bottom-left corner is left out: the button, at its default size, may reach it.
+const FreeCorner kEveryCorner[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+const FreeCorner kCornersBesideNoButton[] = {{false, false}, {true, false}, {true, true}};
+
+template <size_t N>
+void ExpectCornersShowThePanel(wxWindow* control, const FreeCorner (&corners)[N])
+{
+    ASSERT_NE(control, nullptr);
+    wxWindow* panel = Panel(MainFrame());
+    const wxImage face = pwxtest::CaptureClient(control);
+    const wxImage around = pwxtest::ReadClient(panel);
+    const wxRect rect = control->GetRect();
+    for ( const FreeCorner& corner : corners )
+    {
+        const wxPoint inside(corner.right ? rect.width - 4 : 3, corner.bottom ? rect.height - 4 : 3);
+        const wxPoint beside(corner.right ? rect.GetRight() + 3 : rect.GetLeft() - 3,
+                             rect.y + inside.y);
+        EXPECT_EQ(PixelAt(face, inside.x, inside.y), PixelAt(around, beside.x, beside.y))
+            << (corner.bottom ? "bottom " : "top ") << (corner.right ? "right" : "left")
+            << " corner at " << inside.x << "," << inside.y << ", the panel at " << beside.x
+            << "," << beside.y;
+    }
+}
+
+}  // namespace
+
+TEST_F(DemoBackground, TheDialsFreeCornersShowThePanelsOwnPixels)
+{
+    ShowMainFrame();
+    ExpectCornersShowThePanel(Child<pwxAngularMeter>("pwxAngularMeter"), kEveryCorner);
+}
+
+TEST_F(DemoBackground, TheKnobsCornersOutsideItsRingShowThePanelsOwnPixels)
+{
+    ShowMainFrame();
+    ExpectCornersShowThePanel(AngularRegulator(), kEveryCorner);
+}
+
+TEST_F(DemoBackground, TheSwitchersTransparentCornersShowThePanelsOwnPixels)
+{
+    ShowMainFrame();
+    ExpectCornersShowThePanel(Child<pwxBmpSwitcher>("pwxBmpSwitcher"), kCornersBesideNoButton);
 }
 
 TEST(DemoImages, TheDiscsAre56PixelsAcrossIn60By60)
