@@ -11,13 +11,15 @@ out=${1:-$root/docs}
 PWX_BUILD_DIR=$build "$root/scripts/build.sh"
 mkdir -p "$out"
 
-# One private Xvfb per picture, so that the scale is the one the program starts with.
+# One private Xvfb per picture, at 24 bits as the tests' and large enough for the frame at
+# scale 2, so that neither the desktop's own scale nor its size changes the picture.
 shoot() {
     scale=$1
     picture=$2
-    env -u DISPLAY GDK_SCALE="$scale" PWX_PROGRAM="$build/examples/pwx_example_sizers" \
-        PWX_TITLE=Sizers PWX_SCREENSHOT="$picture" \
-        "$root/scripts/with-display.sh" "$root/scripts/screenshot.sh"
+    env -u DISPLAY NO_AT_BRIDGE=1 GDK_SCALE="$scale" \
+        PWX_PROGRAM="$build/examples/pwx_example_sizers" PWX_TITLE=Sizers \
+        PWX_SCREENSHOT="$picture" \
+        xvfb-run -a -s "-screen 0 2400x1600x24" "$root/scripts/screenshot.sh"
 }
 shoot 1 "$out/sizers-1x.png"
 shoot 2 "$out/sizers-2x.png"
