@@ -121,12 +121,22 @@ void CloseEveryFrame()
     EXPECT_TRUE(pwxtest::PumpUntil([] { return wxTopLevelWindows.empty(); }));
 }
 
-// Where the real pointer waits between tests: off the main frame, so that a new frame does not
-// open under it and see an enter no test asked for.
-wxPoint PointerParking()
+// Moves the real pointer to where it waits between tests: off the main frame, so that a new
+// frame does not open under it and see an enter no test asked for. It is moved over a small
+// frame of its own, gone again afterwards: wx's pointer simulation asks GTK for the scale of
+// the widget under the pointer, and over no window at all GTK reports a critical
+// (gtk_widget_get_scale_factor) and the move is taken at scale 1.
+void ParkPointer()
 {
     const wxSize screen = wxGetDisplaySize();
-    return wxPoint(screen.x - 5, screen.y - 5);
+    auto* mat = new wxFrame(nullptr, wxID_ANY, "mat", wxPoint(screen.x - 10, screen.y - 10),
+                            wxSize(10, 10), wxFRAME_NO_TASKBAR | wxBORDER_NONE);
+    mat->Show();
+    pwxtest::PumpUntil([mat] { return mat->IsShownOnScreen(); });
+    pwxtest::Pump(20);
+    wxUIActionSimulator sim;
+    sim.MouseMove(screen.x - 5, screen.y - 5);
+    delete mat;
 }
 
 // Every test gets the demo as a user finds it on starting it: a main frame just built by the
@@ -139,8 +149,7 @@ protected:
     void SetUp() override
     {
         CloseEveryFrame();
-        wxUIActionSimulator sim;
-        sim.MouseMove(PointerParking());
+        ParkPointer();
         pwxtest::Pump(20);
 
         ASSERT_TRUE(wxGetApp().OnInit());

@@ -10,6 +10,7 @@
 
 #include "wxtest.h"
 
+#include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
@@ -167,9 +168,18 @@ protected:
     void SetUp() override
     {
         // The pointer away from the frames: an enter would give the check box its hover look.
-        wxUIActionSimulator sim;
+        // It waits over a small frame of its own there: wx's pointer simulation asks GTK for
+        // the scale of the widget under the pointer, and over no window at all GTK reports a
+        // critical.
         const wxSize screen = wxGetDisplaySize();
+        auto* mat = new wxFrame(nullptr, wxID_ANY, "mat", wxPoint(screen.x - 10, screen.y - 10),
+                                wxSize(10, 10), wxFRAME_NO_TASKBAR | wxBORDER_NONE);
+        mat->Show();
+        pwxtest::PumpUntil([mat] { return mat->IsShownOnScreen(); });
+        pwxtest::Pump(20);
+        wxUIActionSimulator sim;
         sim.MouseMove(screen.x - 5, screen.y - 5);
+        delete mat;
         pwxtest::Pump(20);
     }
 
