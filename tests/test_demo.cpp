@@ -1072,7 +1072,8 @@ void ExpectCornersShowThePanel(wxWindow* control, const FreeCorner (&corners)[N]
     const wxRect rect = control->GetRect();
     for ( const FreeCorner& corner : corners )
     {
-        const wxPoint inside(corner.right ? rect.width - 4 : 3, corner.bottom ? rect.height - 4 : 3);
+        const wxPoint inside(corner.right ? rect.width - 4 : 3,
+                             corner.bottom ? rect.height - 4 : 3);
         const wxPoint beside(corner.right ? rect.GetRight() + 3 : rect.GetLeft() - 3,
                              rect.y + inside.y);
         EXPECT_EQ(PixelAt(face, inside.x, inside.y), PixelAt(around, beside.x, beside.y))

@@ -134,19 +134,33 @@ wxWindow* MakeSwitcher(wxWindow* parent, const wxSize& size, CheckBoxPictures&)
     return switcher;
 }
 
+wxWindow* MakeVerticalBar(wxWindow* parent, const wxSize& size, CheckBoxPictures&)
+{
+    return MakeBar(parent, size, false);
+}
+
+wxWindow* MakeHorizontalBar(wxWindow* parent, const wxSize& size, CheckBoxPictures&)
+{
+    return MakeBar(parent, size, true);
+}
+
+wxWindow* MakeVerticalSlide(wxWindow* parent, const wxSize& size, CheckBoxPictures&)
+{
+    return MakeSlide(parent, size, false);
+}
+
+wxWindow* MakeHorizontalSlide(wxWindow* parent, const wxSize& size, CheckBoxPictures&)
+{
+    return MakeSlide(parent, size, true);
+}
+
 const SizerCase kCases[] = {
     {"Dial", MakeDial, Shape::Square, {}},
-    {"VerticalBar", [](wxWindow* p, const wxSize& s, CheckBoxPictures&) { return MakeBar(p, s, false); },
-     Shape::Taller, {}},
-    {"HorizontalBar", [](wxWindow* p, const wxSize& s, CheckBoxPictures&) { return MakeBar(p, s, true); },
-     Shape::Wider, {}},
+    {"VerticalBar", MakeVerticalBar, Shape::Taller, {}},
+    {"HorizontalBar", MakeHorizontalBar, Shape::Wider, {}},
     {"Knob", MakeKnob, Shape::Square, {}},
-    {"VerticalSlide",
-     [](wxWindow* p, const wxSize& s, CheckBoxPictures&) { return MakeSlide(p, s, false); },
-     Shape::Taller, {}},
-    {"HorizontalSlide",
-     [](wxWindow* p, const wxSize& s, CheckBoxPictures&) { return MakeSlide(p, s, true); },
-     Shape::Wider, {}},
+    {"VerticalSlide", MakeVerticalSlide, Shape::Taller, {}},
+    {"HorizontalSlide", MakeHorizontalSlide, Shape::Wider, {}},
     {"Readout", MakeReadout, Shape::Wider, {}},
     {"Clock", MakeClock, Shape::Wider, {}},
     {"CheckBox", MakeCheckBox, Shape::BitmapSize, {83, 30}},
