@@ -65,6 +65,7 @@ std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size, double scale)
 void KeptPicture::Make(const wxSize& size, int depth, double scale)
 {
     m_dc.reset();
+    m_unshaped = wxNullBitmap;
     m_bitmap.reset();
     // Asked for a larger picture, the toolkit makes one all the same and asserts only when a
     // context is opened on it.
@@ -96,12 +97,14 @@ wxSize KeptPicture::GetSize() const
 void KeptPicture::Adopt(std::unique_ptr<wxBitmap> bitmap)
 {
     m_dc.reset();
+    m_unshaped = wxNullBitmap;
     m_bitmap = std::move(bitmap);
 }
 
 void KeptPicture::Reset()
 {
     m_dc.reset();
+    m_unshaped = wxNullBitmap;
     m_bitmap.reset();
 }
 
@@ -121,7 +124,49 @@ wxMemoryDC& KeptPicture::FreshDC()
 const wxBitmap& KeptPicture::Bitmap()
 {
     m_dc.reset();
-    return m_bitmap ? *m_bitmap : wxNullBitmap;
+    if ( !m_bitmap )
+        return wxNullBitmap;
+    if ( !m_bitmap->GetMask() )
+        return *m_bitmap;
+    // Dropping the mask of a shared bitmap gives the copy pixels of its own.
+    m_unshaped = *m_bitmap;
+    m_unshaped.SetMask(nullptr);
+    return m_unshaped;
+}
+
+void KeptPicture::SetShape(const wxBitmap& shape, const wxColour& free)
+{
+    // The mask must go onto the bitmap itself: set while a context shares it, it would go onto
+    // a copy that the context does not draw into.
+    // Made first: @a shape may be what Bitmap() gave.
+    auto* mask = new wxMask(shape, free);
+    m_dc.reset();
+    m_bitmap->SetMask(mask);
+    m_unshaped = wxNullBitmap;
+}
+
+void KeptPicture::ClearShape()
+{
+    if ( !HasShape() )
+        return;
+    m_dc.reset();
+    m_unshaped = wxNullBitmap;
+    m_bitmap->SetMask(nullptr);
+}
+
+void KeptPicture::CopyShapedTo(wxDC& window, const wxSize& client)
+{
+    if ( !HasShape() )
+    {
+        CopyTo(window, client);
+        return;
+    }
+    const wxSize size = GetSize();
+    const int w = std::min(client.x, size.x);
+    const int h = std::min(client.y, size.y);
+    if ( !HasArea(wxSize(w, h)) )
+        return;
+    window.Blit(0, 0, w, h, &DC(), 0, 0, wxCOPY, true);
 }
 
 void KeptPicture::CopyTo(wxDC& window, const wxSize& client)

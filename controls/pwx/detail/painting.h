@@ -102,7 +102,8 @@ public:
     wxMemoryDC& FreshDC();
     /// Releases the kept context, so that the picture's own pixels are all there is.
     void Release() { m_dc.reset(); }
-    /// The picture, its context released; wxNullBitmap when there is none.
+    /// The picture, its context released; wxNullBitmap when there is none. A picture with a
+    /// shape is given without it (a copy), so that its pixels read back as they were drawn.
     const wxBitmap& Bitmap();
 
     /// Copies the picture to @a window at its origin in one wxCOPY blit, at most @a client in
@@ -113,12 +114,26 @@ public:
     /// CopyTo(), leaving @a window as it was outside @a shape (logical coordinates): a face
     /// that leaves its corners to the parent shows there whatever the parent painted, its
     /// theme's colour, a colour set later or a picture, where a picture's own colour would only
-    /// match the colour the parent reports.
+    /// match the colour the parent reports. A clip of many rectangles costs the toolkit several
+    /// times the copy itself: for a shape with curved edges, SetShape() is far cheaper.
     void CopyTo(wxDC& window, const wxSize& client, const wxRegion& shape);
+
+    /// Gives the picture a shape, in device pixels: those where @a shape, a picture of this
+    /// one's size and scale, is not of the colour @a free. CopyShapedTo() copies only them.
+    /// Making the picture anew drops the shape. Needs a picture.
+    void SetShape(const wxBitmap& shape, const wxColour& free);
+    /// Drops the shape.
+    void ClearShape();
+    bool HasShape() const { return IsOk() && m_bitmap->GetMask() != nullptr; }
+    /// CopyTo(), leaving @a window as it was outside the shape: the toolkit composes through
+    /// the picture's mask, at little more than the cost of the plain copy. Without a shape,
+    /// just CopyTo().
+    void CopyShapedTo(wxDC& window, const wxSize& client);
 
 private:
     std::unique_ptr<wxBitmap> m_bitmap;
     std::unique_ptr<wxMemoryDC> m_dc;  // selects m_bitmap while set
+    wxBitmap m_unshaped;               // what Bitmap() last gave for a shaped picture
 };
 
 /// A kept picture drawn again only when what it shows has changed: @a Key holds everything it
