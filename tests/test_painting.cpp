@@ -63,10 +63,12 @@ TEST(ShapedPicture, LeavesThePixelsOutsideItsShapeToTheParent)
     EXPECT_EQ(kParent, PixelAt(shown, 25, 15));
     EXPECT_EQ(kParent, PixelAt(shown, 39, 29));
 
-    // The picture itself reads back as drawn, its shape not applied.
+    // The picture itself reads back as drawn, its shape not applied, in device pixels.
+    const int scale = static_cast<int>(window->Picture().GetScale());
     const wxImage picture = window->Picture().Bitmap().ConvertToImage();
-    EXPECT_EQ(kFree, PixelAt(picture, 25, 15));
-    EXPECT_EQ(kFace, PixelAt(picture, 5, 5));
+    EXPECT_EQ(60 * scale, picture.GetWidth());
+    EXPECT_EQ(kFree, PixelAt(picture, 25 * scale, 15 * scale));
+    EXPECT_EQ(kFace, PixelAt(picture, 5 * scale, 5 * scale));
     EXPECT_TRUE(window->Picture().HasShape());
 }
 
