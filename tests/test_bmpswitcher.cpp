@@ -300,5 +300,8 @@ TEST(SwitcherUnusualInput, PaintsWithoutAreaOrWithNullPicturesWithoutHarm)
     switcher->Update();
     switcher->NextState();
     const wxImage image = pwxtest::CaptureClient(switcher);
-    EXPECT_EQ(PixelAt(image, 30, 30), switcher->GetBackgroundColour());
+    // The background is the parent's own, as it paints it beside the switcher (under the
+    // theme, not quite the colour it reports).
+    const wxColour parentPainted = PixelAt(pwxtest::ReadClient(frame.Parent()), 150, 150);
+    EXPECT_EQ(PixelAt(image, 30, 30), parentPainted);
 }
