@@ -196,6 +196,8 @@ private:
     // Composes the face in the kept picture, its free pixels transparent while the parent
     // shows behind, and copies it to @a window.
     void PaintTo(wxDC& window, const wxSize& client) override;
+    // The kept picture as the last paint left it, its context released.
+    const wxBitmap& Picture() { return m_buffer.Bitmap(); }
     const pwx::detail::FaceBitmap& BitmapFor(pwx::bmpcheckbox::Face face) const;
 
     bool m_pressed = false;

@@ -119,6 +119,8 @@ private:
     // Counts the bitmaps, composes the chosen one in the kept picture and copies that to
     // @a window.
     void PaintTo(wxDC& window, const wxSize& client) override;
+    // The kept picture as the last paint left it, its context released.
+    const wxBitmap& Picture() { return m_buffer.Bitmap(); }
     // Transparent while the parent shows behind, the background colour otherwise.
     void ClearBuffer(wxDC& dc) const;
     // The chosen picture, for the scale of @a dc.
