@@ -118,7 +118,8 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client);
 ///
 /// The best size (what wxDefaultSize at construction, and a sizer, give it) is the size of its
 /// bitmaps: the largest width and the largest height among the four; without any usable bitmap
-/// it is left to the toolkit.
+/// it is left to the toolkit. A size given at construction is kept, and is also its minimum
+/// size in a sizer, as with the toolkit's own controls.
 ///
 /// The control owns its back buffer: each picture is composed there at the screen's device
 /// resolution and copied to the window in one blit, and the toolkit never erases the window.
@@ -134,7 +135,8 @@ public:
     /// Creates no window and sets no bitmaps (for creation by class name); there is no separate
     /// creation step, so such an object is only good for destroying.
     pwxBmpCheckBox();
-    /// The label is not used; @a pos and @a size are in pixels. The bitmaps are lent: @a pressed
+    /// The label is not used; @a pos and @a size are in (logical) pixels, and wxDefaultSize, or
+    /// a side of -1, takes the best size (see the class comment). The bitmaps are lent: @a pressed
     /// and @a released are shown while the mouse is away, @a pressedOver and @a releasedOver
     /// while it is over the control. The toolkit makes no child window without a parent: a
     /// null @a parent gives the control the default constructor makes, without a window and

@@ -57,7 +57,8 @@ Choice ChooseBitmap(int state, int count);
 /// pictures: the largest width and the largest height among them; without any usable picture
 /// it is left to the toolkit. Each AddBitmap invalidates it: a sizer's next Layout() gives the
 /// switcher the new size, and a switcher outside one keeps its size until the host sets one
-/// (SetInitialSize() gives it the best size).
+/// (SetInitialSize() gives it the best size). A size given at construction is kept, and is also
+/// its minimum size in a sizer, as with the toolkit's own controls.
 ///
 /// The number of states is counted at each repaint, not by AddBitmap: SetState and NextState
 /// test the count of the last repaint and do nothing while it is 0 or 1. Before the first
