@@ -5,7 +5,10 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/pen.h>
+
+#include <utility>
 
 namespace pwx::bmpcheckbox {
 
@@ -47,6 +50,7 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client)
 
 using pwx::bmpcheckbox::Action;
 using pwx::bmpcheckbox::Face;
+using pwx::detail::FaceBitmap;
 
 namespace {
 
@@ -95,22 +99,44 @@ pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& 
                                wxBitmap* releasedOver, const wxPoint& pos, const wxSize& size,
                                long style)
 {
+    Build(parent, id, FaceBitmap(pressed), FaceBitmap(released), FaceBitmap(pressedOver),
+          FaceBitmap(releasedOver), pos, size, style);
+}
+
+pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
+                               const wxBitmapBundle& pressed, const wxBitmapBundle& released,
+                               const wxBitmapBundle& pressedOver,
+                               const wxBitmapBundle& releasedOver, const wxPoint& pos,
+                               const wxSize& size, long style)
+{
+    Build(parent, id, FaceBitmap(pressed), FaceBitmap(released), FaceBitmap(pressedOver),
+          FaceBitmap(releasedOver), pos, size, style);
+}
+
+void pwxBmpCheckBox::Build(wxWindow* parent, wxWindowID id, FaceBitmap pressed,
+                           FaceBitmap released, FaceBitmap pressedOver, FaceBitmap releasedOver,
+                           const wxPoint& pos, const wxSize& size, long style)
+{
     // The toolkit makes no child without a parent: the box stays as the default constructor
     // leaves it, without a window and without bitmaps.
     if ( !parent )
         return;
-    wxControl::Create(parent, id, pos, size, style, wxDefaultValidator);
+    // A resize repaints the whole face: the hover frame runs along the edges.
+    wxControl::Create(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE,
+                      wxDefaultValidator);
     TakeParentLook(*parent);
-    m_pressedBitmap = pressed;
-    m_releasedBitmap = released;
-    m_pressedOverBitmap = pressedOver;
-    m_releasedOverBitmap = releasedOver;
+    m_pressedBitmap = std::move(pressed);
+    m_releasedBitmap = std::move(released);
+    m_pressedOverBitmap = std::move(pressedOver);
+    m_releasedOverBitmap = std::move(releasedOver);
+    // Now that the bitmaps tell the best size: a size left to the toolkit takes it.
+    SetInitialSize(size);
     Refresh(true);
     m_pressed = false;
     m_mouseState = m_lastRefreshed = pwx::bmpcheckbox::Away;
     m_hoverFrame = true;
     m_hoverFrameStyle = wxPENSTYLE_DOT;
-    m_buffer.Fit(size, wxBITMAP_SCREEN_DEPTH);
+    m_buffer.Fit(GetClientSize(), pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this));
 }
 
 pwxBmpCheckBox::~pwxBmpCheckBox() = default;
@@ -125,13 +151,25 @@ void pwxBmpCheckBox::SetHoverFrameStyle(int penStyle)
     m_hoverFrameStyle = penStyle;
 }
 
+wxSize pwxBmpCheckBox::DoGetBestClientSize() const
+{
+    const wxSize largest =
+        pwx::detail::LargestOf(m_pressedBitmap.GetSize(), m_releasedBitmap.GetSize(),
+                               m_pressedOverBitmap.GetSize(), m_releasedOverBitmap.GetSize());
+    return pwx::detail::HasArea(largest) ? largest : wxDefaultSize;
+}
+
 void pwxBmpCheckBox::PaintTo(wxDC& window, const wxSize& client)
 {
-    if ( !m_buffer.Fit(client, wxBITMAP_SCREEN_DEPTH) )
+    if ( !m_buffer.Fit(client, pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this)) )
         return;
 
-    // The kept context will do: Draw sets every pen and brush before it draws with them.
-    Draw(m_buffer.DC(), client);
+    // The kept context will do: the clear and DrawFace set every pen and brush they use. What
+    // the face leaves to the parent stays transparent, and the copy lays the face over what
+    // the parent painted.
+    wxMemoryDC& memory = m_buffer.DC();
+    pwx::detail::ClearFaceBuffer(memory, ShowsParentBehind(), GetBackgroundColour());
+    DrawFace(memory, client);
     m_buffer.CopyTo(window, client);
 }
 
@@ -139,10 +177,13 @@ void pwxBmpCheckBox::Draw(wxDC& dc, const wxSize& client) const
 {
     dc.SetBackground(pwx::detail::SolidBrush(GetBackgroundColour()));
     dc.Clear();
+    DrawFace(dc, client);
+}
 
+void pwxBmpCheckBox::DrawFace(wxDC& dc, const wxSize& client) const
+{
     const pwx::bmpcheckbox::Look look = pwx::bmpcheckbox::ChooseLook(m_mouseState, m_pressed);
-    const wxBitmap* bitmap = BitmapFor(look.face);
-    if ( bitmap && bitmap->IsOk() )
+    if ( const wxBitmap* bitmap = BitmapFor(look.face).At(dc.GetContentScaleFactor()) )
         dc.DrawBitmap(*bitmap, 0, 0, true);
 
     if ( m_hoverFrame && look.frameAllowed )
@@ -198,14 +239,14 @@ bool pwxBmpCheckBox::SendClick()
     return pwx::detail::SendAlive(*this, click);
 }
 
-const wxBitmap* pwxBmpCheckBox::BitmapFor(Face face) const
+const FaceBitmap& pwxBmpCheckBox::BitmapFor(Face face) const
 {
     switch ( face )
     {
         case Face::Pressed: return m_pressedBitmap;
         case Face::Released: return m_releasedBitmap;
         case Face::PressedOver: return m_pressedOverBitmap;
-        case Face::ReleasedOver: return m_releasedOverBitmap;
+        case Face::ReleasedOver: break;
     }
-    return nullptr;
+    return m_releasedOverBitmap;
 }

@@ -28,13 +28,15 @@ pwxBmpSwitcher::pwxBmpSwitcher(wxWindow* parent, wxWindowID id, const wxString& 
     // The toolkit makes no child without a parent: the switcher stays without a window.
     if ( !parent )
         return;
-    Create(parent, id, pos, size, 0, wxPanelNameStr);
+    // A resize repaints the whole face, the part that was there before included.
+    Create(parent, id, pos, size, wxFULL_REPAINT_ON_RESIZE, wxPanelNameStr);
     TakeParentLook(*parent);
-    SetSize(size);
+    // Without pictures yet the best size is the toolkit's; AddBitmap invalidates it.
+    SetInitialSize(size);
     SetAutoLayout(true);
     Refresh();
     m_state = 0;
-    m_buffer.Fit(size, wxBITMAP_SCREEN_DEPTH);
+    m_buffer.Fit(GetClientSize(), pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this));
 }
 
 pwxBmpSwitcher::~pwxBmpSwitcher()
@@ -47,6 +49,23 @@ pwxBmpSwitcher::~pwxBmpSwitcher()
 void pwxBmpSwitcher::AddBitmap(wxBitmap* bitmap)
 {
     m_bitmaps.emplace_back(bitmap);
+    m_pictures.emplace_back(bitmap);
+    InvalidateBestSize();
+}
+
+void pwxBmpSwitcher::AddBitmap(const wxBitmapBundle& bundle)
+{
+    m_bitmaps.emplace_back();
+    m_pictures.emplace_back(bundle);
+    InvalidateBestSize();
+}
+
+wxSize pwxBmpSwitcher::DoGetBestClientSize() const
+{
+    wxSize largest(0, 0);
+    for ( const pwx::detail::FaceBitmap& picture : m_pictures )
+        largest = pwx::detail::LargestOf(largest, picture.GetSize());
+    return pwx::detail::HasArea(largest) ? largest : wxDefaultSize;
 }
 
 void pwxBmpSwitcher::SetState(int state)
@@ -72,10 +91,12 @@ void pwxBmpSwitcher::NextState()
 void pwxBmpSwitcher::PaintTo(wxDC& window, const wxSize& client)
 {
     m_stateCount = GetBitmapCount();
-    if ( !m_buffer.Fit(client, wxBITMAP_SCREEN_DEPTH) )
+    if ( !m_buffer.Fit(client, pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this)) )
         return;
 
     // The kept context will do: the clear sets its brush, and a bitmap is drawn with none.
+    // What the picture leaves to the parent stays transparent, and the copy lays the face over
+    // what the parent painted.
     wxMemoryDC& memory = m_buffer.DC();
     ClearBuffer(memory);
     DrawChosenBitmap(memory);
@@ -84,8 +105,7 @@ void pwxBmpSwitcher::PaintTo(wxDC& window, const wxSize& client)
 
 void pwxBmpSwitcher::ClearBuffer(wxDC& dc) const
 {
-    dc.SetBackground(pwx::detail::SolidBrush(GetBackgroundColour()));
-    dc.Clear();
+    pwx::detail::ClearFaceBuffer(dc, ShowsParentBehind(), GetBackgroundColour());
 }
 
 void pwxBmpSwitcher::DrawChosenBitmap(wxDC& dc)
@@ -94,7 +114,6 @@ void pwxBmpSwitcher::DrawChosenBitmap(wxDC& dc)
     m_state = choice.state;
     if ( choice.index < 0 )
         return;
-    const wxBitmap* bitmap = m_bitmaps[choice.index].get();
-    if ( bitmap && bitmap->IsOk() )
+    if ( const wxBitmap* bitmap = m_pictures[choice.index].At(dc.GetContentScaleFactor()) )
         dc.DrawBitmap(*bitmap, 0, 0, true);
 }

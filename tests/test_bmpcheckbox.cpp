@@ -5,7 +5,9 @@
 #include "recordingdc.h"
 #include "wxtest.h"
 
+#include <wx/bmpbndl.h>
 #include <wx/dcmemory.h>
+#include <wx/sizer.h>
 #include <wx/weakref.h>
 
 #include <gtest/gtest.h>
@@ -577,4 +579,231 @@ TEST(CheckBoxWithoutBitmaps, NullPointersShowTheBackground)
     SendMouse(box, wxEVT_LEFT_DOWN, 5, 5, true);
     const wxImage image = pwxtest::CaptureClient(box);
     EXPECT_EQ(PixelAt(image, 41, 15), kBackground);
+}
+
+// Bitmaps given as bundles, the true background, the best size and a resize.
+namespace {
+
+// A 20 x 10 picture with transparent corners, and the same design at twice the pixels in
+// another colour, so that a screen showing it would tell.
+const char* const kTagXpm[] = {"20 10 2 1",
+                               "  c None",
+                               ". c #C80000",
+                               "  ................  ",
+                               " .................. ",
+                               "....................",
+                               "....................",
+                               "....................",
+                               "....................",
+                               "....................",
+                               "....................",
+                               " .................. ",
+                               "  ................  "};
+
+wxBitmapBundle TagBundle()
+{
+    wxImage twice = wxBitmap(kTagXpm).ConvertToImage().Scale(40, 20);
+    twice.Replace(200, 0, 0, 0, 0, 200);
+    return wxBitmapBundle::FromBitmaps(wxBitmap(kTagXpm), wxBitmap(twice));
+}
+
+const wxColour kTag(200, 0, 0);
+
+wxImage CaptureOver(pwxBmpCheckBox* box)
+{
+    SendMouse(box, wxEVT_ENTER_WINDOW, 5, 5, false);
+    const wxImage image = pwxtest::CaptureClient(box);
+    SendMouse(box, wxEVT_LEAVE_WINDOW, 5, 5, false);
+    return image;
+}
+
+}  // namespace
+
+TEST(CheckBoxBundle, ShowsAtScaleOneExactlyWhatTheSameBitmapsByPointerShow)
+{
+    pwxtest::TestFrame frame(wxSize(200, 100));
+    frame.Parent()->SetBackgroundColour(kBackground);
+    wxBitmap tag(kTagXpm);
+    const wxBitmapBundle bundle = TagBundle();
+    auto* byPointer = new pwxBmpCheckBox(frame, wxID_ANY, "", &tag, &tag, &tag, &tag,
+                                         wxPoint(0, 0), wxSize(30, 16), wxNO_BORDER);
+    auto* byBundle = new pwxBmpCheckBox(frame, wxID_ANY, "", bundle, bundle, bundle, bundle,
+                                        wxPoint(50, 0), wxSize(30, 16), wxNO_BORDER);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(byBundle));
+    ASSERT_EQ(pwx::detail::PictureScale(*byBundle), 1.0);
+
+    // On the screen, and off it, with the hover frame.
+    const wxImage expected = CaptureOver(byPointer);
+    const wxImage shown = CaptureOver(byBundle);
+    SendMouse(byPointer, wxEVT_ENTER_WINDOW, 5, 5, false);
+    SendMouse(byBundle, wxEVT_ENTER_WINDOW, 5, 5, false);
+    const wxSize client(30, 16);
+    const wxImage expectedOff = pwxtest::PaintOffScreen(
+        client, *wxBLACK, [&](wxDC& dc) { pwx::detail::PaintHooks::Draw(*byPointer, dc, client); });
+    const wxImage shownOff = pwxtest::PaintOffScreen(
+        client, *wxBLACK, [&](wxDC& dc) { pwx::detail::PaintHooks::Draw(*byBundle, dc, client); });
+    int mismatches = 0;
+    int offMismatches = 0;
+    for ( int y = 0; y < client.y; ++y )
+    {
+        for ( int x = 0; x < client.x; ++x )
+        {
+            mismatches += PixelAt(shown, x, y) != PixelAt(expected, x, y) ? 1 : 0;
+            offMismatches += PixelAt(shownOff, x, y) != PixelAt(expectedOff, x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(offMismatches, 0);
+    EXPECT_EQ(PixelAt(shown, 10, 5), kTag) << "the 1x image";
+}
+
+TEST(CheckBoxBundle, IsKeptByValue)
+{
+    pwxtest::TestFrame frame(wxSize(200, 100), true);
+    pwxBmpCheckBox* box = nullptr;
+    {
+        std::unique_ptr<wxBitmap> released = SolidBitmap(kReleased);
+        std::unique_ptr<wxBitmap> other = SolidBitmap(kPressed);
+        box = new pwxBmpCheckBox(frame, wxID_ANY, "", *other, *released, *other, *other,
+                                 wxPoint(0, 0), wxDefaultSize, wxNO_BORDER);
+    }
+    pwxtest::Pump(100);
+    EXPECT_EQ(box->GetSize(), kSize);
+    EXPECT_EQ(PixelAt(pwxtest::CaptureClient(box), 41, 15), kReleased);
+}
+
+// What the face leaves to its background shows the parent's own pixels, also in a colour the
+// parent is given after the control was made: the transparent corners of a bitmap, the area
+// past a smaller one, the gaps of the dotted hover frame. A colour given to the control
+// itself is painted there, and the off-screen drawing fills with the background colour.
+TEST(CheckBoxBackground, ShowsTheParentsPixelsUnlessGivenAColourOfItsOwn)
+{
+    const wxColour later(200, 120, 40);
+    const wxColour own(0, 90, 0);
+    pwxtest::TestFrame frame(wxSize(200, 100));
+    frame.Parent()->SetBackgroundColour(kBackground);
+    wxBitmap tag(kTagXpm);
+    const wxBitmapBundle bundle = TagBundle();
+    auto* behind = new pwxBmpCheckBox(frame, wxID_ANY, "", &tag, &tag, &tag, &tag,
+                                      wxPoint(0, 0), wxSize(30, 16), wxNO_BORDER);
+    auto* coloured = new pwxBmpCheckBox(frame, wxID_ANY, "", bundle, bundle, bundle, bundle,
+                                        wxPoint(50, 0), wxSize(30, 16), wxNO_BORDER);
+    coloured->SetBackgroundColour(own);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(coloured));
+    frame.Parent()->SetBackgroundColour(later);
+    frame.Parent()->Refresh();
+    frame.Parent()->Update();
+
+    const struct
+    {
+        pwxBmpCheckBox* box;
+        wxColour free;
+    } rows[] = {{behind, later}, {coloured, own}};
+    for ( const auto& row : rows )
+    {
+        const wxImage away = pwxtest::ReadClient(row.box);
+        EXPECT_EQ(PixelAt(away, 0, 0), row.free) << "a transparent corner";
+        EXPECT_EQ(PixelAt(away, 25, 12), row.free) << "past the picture";
+        EXPECT_EQ(PixelAt(away, 10, 5), kTag) << "the picture";
+
+        const wxImage over = CaptureOver(row.box);
+        int frameGaps = 0;
+        for ( int x = 22; x < 29; ++x )  // the bottom line, past the picture
+            frameGaps += PixelAt(over, x, 15) == row.free ? 1 : 0;
+        EXPECT_GT(frameGaps, 0) << "the dotted frame's gaps";
+        EXPECT_LT(frameGaps, 7) << "the dotted frame's dots";
+
+        const wxImage off = pwxtest::PaintOffScreen(wxSize(30, 16), *wxBLACK, [&](wxDC& dc) {
+            pwx::detail::PaintHooks::Draw(*row.box, dc, wxSize(30, 16));
+        });
+        EXPECT_EQ(PixelAt(off, 0, 0), row.box->GetBackgroundColour()) << "off the screen";
+    }
+}
+
+// The best size.
+TEST(CheckBoxBestSize, IsTheLargestWidthAndHeightAmongTheFourBitmaps)
+{
+    pwxtest::TestFrame frame;
+    const wxSize toolkits = (new wxWindow(frame, wxID_ANY))->GetBestSize();
+    auto solid = [](const wxSize& size) {
+        wxBitmap bitmap(size.x, size.y, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        return bitmap;
+    };
+    wxBitmap a = solid({83, 30}), b = solid({90, 20}), c = solid({50, 40}), none;
+    const struct
+    {
+        wxBitmap* bitmaps[4];
+        wxSize best;
+    } rows[] = {
+        {{&a, &a, &a, &a}, {83, 30}},
+        {{&a, &b, &c, nullptr}, {90, 40}},
+        {{nullptr, nullptr, &c, &none}, {50, 40}},
+        {{nullptr, &none, nullptr, nullptr}, toolkits},
+    };
+    for ( const auto& row : rows )
+    {
+        SCOPED_TRACE(testing::Message() << "best " << row.best.x << " x " << row.best.y);
+        const wxBitmap* const* bm = row.bitmaps;
+        auto* byPointer =
+            new pwxBmpCheckBox(frame, wxID_ANY, "", row.bitmaps[0], row.bitmaps[1],
+                               row.bitmaps[2], row.bitmaps[3], wxPoint(0, 0), wxDefaultSize,
+                               wxBORDER_SIMPLE);
+        auto bundle = [](const wxBitmap* bitmap) {
+            return bitmap ? wxBitmapBundle(*bitmap) : wxBitmapBundle();
+        };
+        auto* byBundle =
+            new pwxBmpCheckBox(frame, wxID_ANY, "", bundle(bm[0]), bundle(bm[1]), bundle(bm[2]),
+                               bundle(bm[3]), wxPoint(0, 0), wxDefaultSize, wxNO_BORDER);
+        if ( row.best != toolkits )
+        {
+            EXPECT_EQ(byPointer->GetClientSize(), row.best) << "inside its border";
+        }
+        delete byPointer;
+        EXPECT_EQ(byBundle->GetBestSize(), row.best);
+        EXPECT_EQ(byBundle->GetSize(), row.best) << "a size left to the toolkit is the best";
+        delete byBundle;
+    }
+}
+
+TEST(CheckBoxBestSize, GivesADefaultSizedBoxInASizerItsBitmapsSize)
+{
+    pwxtest::TestFrame frame(wxSize(300, 200));
+    const std::unique_ptr<wxBitmap> bitmap = SolidBitmap(kReleased);
+    auto* box = new pwxBmpCheckBox(frame, wxID_ANY, "", bitmap.get(), bitmap.get(),
+                                   bitmap.get(), bitmap.get(), wxDefaultPosition, wxDefaultSize,
+                                   wxNO_BORDER);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(box, 0, wxALIGN_LEFT);
+    frame.Parent()->SetSizer(sizer);
+    frame.Parent()->Layout();
+    EXPECT_EQ(box->GetSize(), kSize);
+}
+
+// Resized to one and a half times its size, it repaints its whole face at the new size: the
+// hover frame runs along the new edges and not the old ones, and the buffer has the new size.
+TEST_F(CheckBoxControl, ResizedItRepaintsItsWholeFaceAtTheNewSize)
+{
+    ASSERT_TRUE(m_frame.ShowAndWaitForPaint(m_box));
+    m_box->SetHoverFrameStyle(wxPENSTYLE_SOLID);
+    Reach(bcb::Over, false);
+    pwxtest::CaptureClient(m_box);
+
+    const wxSize resized(kSize.x * 3 / 2, kSize.y * 3 / 2);  // 124 x 45
+    m_box->SetSize(resized);
+    ASSERT_TRUE(pwxtest::PumpUntil([&] { return m_box->GetClientSize() == resized; }));
+    pwxtest::Pump(50);  // the repaint the resize brings, with nothing asked of it
+    const wxImage image = pwxtest::ReadClient(m_box);
+    ASSERT_EQ(image.GetSize(), resized);
+    const wxColour red(255, 0, 0);
+    EXPECT_EQ(PixelAt(image, 0, 40), red) << "left";
+    EXPECT_EQ(PixelAt(image, 100, 0), red) << "top";
+    EXPECT_EQ(PixelAt(image, 100, 44), red) << "the new bottom";
+    EXPECT_EQ(PixelAt(image, 123, 20), red) << "the new right";
+    EXPECT_EQ(PixelAt(image, 82, 15), kReleasedOver) << "the old right edge, repainted";
+    EXPECT_EQ(PixelAt(image, 41, 29), kReleasedOver) << "the old bottom edge, repainted";
+    EXPECT_EQ(PixelAt(image, 100, 20), kBackground) << "past the bitmap";
+    EXPECT_EQ(pwx::detail::PaintHooks::Picture(*m_box).GetSize(), resized);
 }

@@ -1,11 +1,16 @@
 #include <pwx/bmpswitcher.h>
+#include <pwx/detail/painting.h>
 
 #include "wxtest.h"
 
+#include <wx/bmpbndl.h>
 #include <wx/dcmemory.h>
+#include <wx/sizer.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -63,6 +68,11 @@ wxBitmap* SolidBitmap(const wxColour& colour, const wxSize& size = kSize)
     dc.SetBackground(wxBrush(colour));
     dc.Clear();
     return bitmap;
+}
+
+std::unique_ptr<wxBitmap> SolidBitmapOf(const wxSize& size)
+{
+    return std::unique_ptr<wxBitmap>(SolidBitmap(kColours[3], size));
 }
 
 // A bitmap that counts its deletions, to prove what the switcher deletes.
@@ -300,5 +310,163 @@ TEST(SwitcherUnusualInput, PaintsWithoutAreaOrWithNullPicturesWithoutHarm)
     switcher->Update();
     switcher->NextState();
     const wxImage image = pwxtest::CaptureClient(switcher);
-    EXPECT_EQ(PixelAt(image, 30, 30), switcher->GetBackgroundColour());
+    // The background is the parent's own, as it paints it beside the switcher (under the
+    // theme, not quite the colour it reports).
+    const wxColour parentPainted = PixelAt(pwxtest::ReadClient(frame.Parent()), 150, 150);
+    EXPECT_EQ(PixelAt(image, 30, 30), parentPainted);
+}
+
+// Pictures given as bundles.
+namespace {
+
+// The plus sign again at twice the pixels, in another colour, so that a screen showing it
+// would tell.
+const char* const kPlus2xXpm[] = {
+    "16 16 2 1",        "  c None",         ". c #0000FF",      "    ........    ",
+    "    ........    ", "    ........    ", "    ........    ", "................",
+    "................", "................", "................", "................",
+    "................", "................", "................", "    ........    ",
+    "    ........    ", "    ........    ", "    ........    "};
+
+wxBitmapBundle PlusBundle()
+{
+    return wxBitmapBundle::FromBitmaps(wxBitmap(kPlusXpm), wxBitmap(kPlus2xXpm));
+}
+
+}  // namespace
+
+TEST(SwitcherBundle, ShowsAtScaleOneExactlyWhatTheSameBitmapByPointerShows)
+{
+    pwxtest::TestFrame frame(wxSize(200, 100));
+    frame.Parent()->SetBackgroundColour(kBackground);
+    auto* byPointer = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(20, 20), 0);
+    auto* byBundle = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(40, 0), wxSize(20, 20), 0);
+    byPointer->AddBitmap(new wxBitmap(kPlusXpm));
+    byBundle->AddBitmap(PlusBundle());
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(byBundle));
+    ASSERT_EQ(pwx::detail::PictureScale(*byBundle), 1.0);
+
+    const wxImage expected = pwxtest::CaptureClient(byPointer);
+    const wxImage shown = pwxtest::CaptureClient(byBundle);
+    ASSERT_EQ(shown.GetSize(), expected.GetSize());
+    int mismatches = 0;
+    for ( int y = 0; y < shown.GetHeight(); ++y )
+        for ( int x = 0; x < shown.GetWidth(); ++x )
+            mismatches += PixelAt(shown, x, y) != PixelAt(expected, x, y) ? 1 : 0;
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(PixelAt(shown, 4, 4), wxColour(255, 0, 0)) << "the 1x image";
+}
+
+TEST(SwitcherBundle, IsKeptByValueAndCountsAsAState)
+{
+    pwxtest::TestFrame frame(wxSize(200, 100), true);
+    auto* switcher = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), kSize, 0);
+    switcher->AddBitmap(SolidBitmap(kColours[0]));
+    {
+        std::unique_ptr<wxBitmap> gone(SolidBitmap(kColours[1]));
+        switcher->AddBitmap(wxBitmapBundle(*gone));
+    }
+    switcher->AddBitmap(wxBitmapBundle());  // a state that shows the background
+    EXPECT_EQ(switcher->GetBitmapCount(), 3);
+    pwxtest::Pump(100);
+    switcher->Refresh();
+    switcher->Update();
+    switcher->NextState();
+    EXPECT_EQ(PixelAt(pwxtest::CaptureClient(switcher), 30, 30), kColours[1]);
+    switcher->NextState();
+    const wxColour parentPainted = PixelAt(pwxtest::ReadClient(frame.Parent()), 150, 50);
+    EXPECT_EQ(PixelAt(pwxtest::CaptureClient(switcher), 30, 30), parentPainted);
+}
+
+// The true background: what a picture leaves shows the parent's own pixels, also in a colour
+// the parent is given after the switcher was made; a colour given to the switcher is painted.
+TEST(SwitcherBackground, ShowsTheParentsPixelsUnlessGivenAColourOfItsOwn)
+{
+    const wxColour later(200, 120, 40);
+    const wxColour own(0, 90, 0);
+    pwxtest::TestFrame frame(wxSize(200, 100));
+    frame.Parent()->SetBackgroundColour(kBackground);
+    auto* behind = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(20, 20), 0);
+    auto* coloured = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(40, 0), wxSize(20, 20), 0);
+    coloured->SetBackgroundColour(own);
+    behind->AddBitmap(new wxBitmap(kPlusXpm));
+    coloured->AddBitmap(PlusBundle());
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(coloured));
+    frame.Parent()->SetBackgroundColour(later);
+    frame.Parent()->Refresh();
+    frame.Parent()->Update();
+
+    const struct
+    {
+        pwxBmpSwitcher* switcher;
+        wxColour free;
+    } rows[] = {{behind, later}, {coloured, own}};
+    for ( const auto& row : rows )
+    {
+        const wxImage image = pwxtest::ReadClient(row.switcher);
+        EXPECT_EQ(PixelAt(image, 0, 0), row.free) << "a transparent corner";
+        EXPECT_EQ(PixelAt(image, 7, 0), row.free) << "a transparent corner";
+        EXPECT_EQ(PixelAt(image, 15, 15), row.free) << "past the picture";
+        EXPECT_EQ(PixelAt(image, 4, 4), wxColour(255, 0, 0)) << "the picture";
+    }
+}
+
+// The best size.
+TEST(SwitcherBestSize, IsTheLargestWidthAndHeightAmongItsPictures)
+{
+    pwxtest::TestFrame frame;
+    // Made without a size, so that no minimum size is taken from it.
+    auto* switcher = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), wxDefaultSize, 0);
+    const wxSize made = switcher->GetSize();
+    const wxSize toolkits = (new wxWindow(frame, wxID_ANY))->GetBestSize();
+    const struct
+    {
+        std::function<void()> add;
+        wxSize best;
+    } steps[] = {
+        {[&] { switcher->AddBitmap(nullptr); }, toolkits},
+        {[&] { switcher->AddBitmap(wxBitmapBundle()); }, toolkits},
+        {[&] { switcher->AddBitmap(SolidBitmap(kColours[0], wxSize(40, 25))); }, {40, 25}},
+        {[&] { switcher->AddBitmap(new wxBitmap(kPlusXpm)); }, {40, 25}},
+        {[&] { switcher->AddBitmap(PlusBundle()); }, {40, 25}},  // 8 x 8 logical
+        {[&] { switcher->AddBitmap(wxBitmapBundle(*SolidBitmapOf(wxSize(30, 70)))); }, {40, 70}},
+    };
+    for ( const auto& step : steps )
+    {
+        step.add();
+        EXPECT_EQ(switcher->GetBestSize(), step.best)
+            << "after picture " << switcher->GetBitmapCount();
+    }
+    EXPECT_EQ(switcher->GetSize(), made) << "adding pictures leaves the size to the host";
+}
+
+TEST(SwitcherBestSize, GivesADefaultSizedSwitcherInASizerThePicturesSize)
+{
+    pwxtest::TestFrame frame(wxSize(300, 200));
+    auto* switcher =
+        new pwxBmpSwitcher(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0);
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(switcher, 0, wxALIGN_TOP);
+    frame.Parent()->SetSizer(sizer);
+    switcher->AddBitmap(new wxBitmap(*SolidBitmapOf(wxSize(60, 60))));
+    frame.Parent()->Layout();
+    EXPECT_EQ(switcher->GetSize(), wxSize(60, 60));
+    switcher->AddBitmap(SolidBitmap(kColours[1], wxSize(90, 45)));
+    frame.Parent()->Layout();
+    EXPECT_EQ(switcher->GetSize(), wxSize(90, 60)) << "each picture counts at the next layout";
+}
+
+TEST_F(SwitcherControl, ResizedItRepaintsItsWholeFaceAtTheNewSize)
+{
+    m_switcher->AddBitmap(SolidBitmap(kColours[2], wxSize(100, 100)));
+    Repaint();
+    const wxSize resized(90, 90);  // 1.5 times the size it was made at
+    m_switcher->SetSize(resized);
+    ASSERT_TRUE(pwxtest::PumpUntil([&] { return m_switcher->GetClientSize() == resized; }));
+    pwxtest::Pump(50);
+    const wxImage image = pwxtest::ReadClient(m_switcher);
+    ASSERT_EQ(image.GetSize(), resized);
+    EXPECT_EQ(PixelAt(image, 30, 30), kColours[2]);
+    EXPECT_EQ(PixelAt(image, 89, 89), kColours[2]) << "the part of the picture it now has room for";
+    EXPECT_EQ(pwx::detail::PaintHooks::Picture(*m_switcher).GetSize(), resized);
 }

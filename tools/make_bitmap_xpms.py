@@ -13,6 +13,11 @@ The check box's buttons: 83 x 30 on a black ground, a rounded outline four pixel
 sheen running from the top left corner, a word in a bold pixel font and a faint shadow line
 under the outline. Every colour lies on a ramp from black to the button's full colour; the
 ramp has as many steps as the picture has colours.
+
+Each picture also comes at twice the pixels, for screens of scale 2, in a file of the same name
+ending in _2x: the same design drawn at 2x (the disc's edge, the outline's corners and the sheen
+computed anew on the finer grid), not the 1x picture doubled. Only the pixel font keeps its own
+grid, each of its pixels two by two. The palettes are the 1x pictures' own.
 """
 
 import math
@@ -28,22 +33,25 @@ DISC_CENTRE = 30.0
 DISC_RADIUS = 27.8
 
 
-def disc_rows():
+def disc_rows(scale):
+    side = DISC_SIDE * scale
     rows = []
-    for y in range(DISC_SIDE):
+    for y in range(side):
         row = ""
-        for x in range(DISC_SIDE):
-            inside = math.hypot(x + 0.5 - DISC_CENTRE, y + 0.5 - DISC_CENTRE) <= DISC_RADIUS
+        for x in range(side):
+            inside = (math.hypot(x + 0.5 - DISC_CENTRE * scale, y + 0.5 - DISC_CENTRE * scale)
+                      <= DISC_RADIUS * scale)
             row += "." if inside else " "
         rows.append(row)
     return rows
 
 
-def write_disc(name, colour):
-    rows = disc_rows()
-    assert sum(row.count(".") for row in rows) == 2432
+def write_disc(name, colour, scale):
+    rows = disc_rows(scale)
+    if scale == 1:
+        assert sum(row.count(".") for row in rows) == 2432
     palette = [(" ", "None"), (".", colour)]
-    write_xpm(name, DISC_SIDE, DISC_SIDE, palette, rows)
+    write_xpm(name, DISC_SIDE * scale, DISC_SIDE * scale, palette, rows)
 
 
 # --- the check box's buttons ----------------------------------------------------------------
@@ -85,7 +93,7 @@ def inside_rounded(x, y, left, top, right, bottom, radius):
     return math.hypot(px - cx, py - cy) <= radius
 
 
-def word_pixels(word):
+def word_pixels(word, scale):
     width = len(word) * GLYPH_WIDTH + (len(word) - 1) * LETTER_GAP
     left = (BUTTON_WIDTH - width) // 2
     top = (BUTTON_HEIGHT - 1 - GLYPH_HEIGHT) // 2
@@ -99,20 +107,27 @@ def word_pixels(word):
                     continue
                 for dx in (0, 1):
                     for dy in (0, 1):
-                        pixels.add((x0 + gx + dx, top + 2 * gy + dy))
+                        x, y = x0 + gx + dx, top + 2 * gy + dy
+                        # The font's own grid: each of its pixels scale by scale.
+                        for sx in range(scale):
+                            for sy in range(scale):
+                                pixels.add((x * scale + sx, y * scale + sy))
     return pixels
 
 
-def button_levels(word, steps):
+def button_levels(word, steps, scale):
     """The ramp step of every pixel: 0 is black, steps - 1 the full colour."""
-    outer = (OUTLINE_INSET, OUTLINE_INSET, BUTTON_WIDTH - OUTLINE_INSET,
-             BUTTON_HEIGHT - 2 - OUTLINE_INSET)
-    inner = (outer[0] + OUTLINE_THICKNESS, outer[1] + OUTLINE_THICKNESS,
-             outer[2] - OUTLINE_THICKNESS, outer[3] - OUTLINE_THICKNESS)
-    inner_radius = OUTLINE_RADIUS - OUTLINE_THICKNESS
+    width, height = BUTTON_WIDTH * scale, BUTTON_HEIGHT * scale
+    outer = (OUTLINE_INSET * scale, OUTLINE_INSET * scale, width - OUTLINE_INSET * scale,
+             height - (2 + OUTLINE_INSET) * scale)
+    thickness = OUTLINE_THICKNESS * scale
+    inner = (outer[0] + thickness, outer[1] + thickness,
+             outer[2] - thickness, outer[3] - thickness)
+    radius = OUTLINE_RADIUS * scale
+    inner_radius = radius - thickness
 
-    ring = [(x, y) for y in range(BUTTON_HEIGHT) for x in range(BUTTON_WIDTH)
-            if inside_rounded(x, y, *outer, OUTLINE_RADIUS)
+    ring = [(x, y) for y in range(height) for x in range(width)
+            if inside_rounded(x, y, *outer, radius)
             and not inside_rounded(x, y, *inner, inner_radius)]
     # The sheen: brightest at the top left, dimming along the diagonal x + 2y, spread over
     # the steps 1 to steps - 2 (the full colour is the word's).
@@ -120,12 +135,14 @@ def button_levels(word, steps):
     low, high = min(diagonals), max(diagonals)
     sheen = steps - 2
 
-    levels = [[0] * BUTTON_WIDTH for _ in range(BUTTON_HEIGHT)]
+    levels = [[0] * width for _ in range(height)]
     for (x, y), d in zip(ring, diagonals):
         levels[y][x] = sheen - (d - low) * sheen // (high - low + 1)
-    for x in range(OUTLINE_INSET + OUTLINE_RADIUS, BUTTON_WIDTH - OUTLINE_INSET - OUTLINE_RADIUS):
-        levels[SHADOW_ROW][x] = SHADOW_LEVEL
-    for x, y in word_pixels(word):
+    for x in range((OUTLINE_INSET + OUTLINE_RADIUS) * scale,
+                   width - (OUTLINE_INSET + OUTLINE_RADIUS) * scale):
+        for y in range(SHADOW_ROW * scale, (SHADOW_ROW + 1) * scale):
+            levels[y][x] = SHADOW_LEVEL
+    for x, y in word_pixels(word, scale):
         levels[y][x] = steps - 1
     return levels
 
@@ -134,8 +151,8 @@ def button_levels(word, steps):
 PIXEL_CHARS = " .+@#$%&*=-;>,')!~^/(_:<[}|1234567890abcdefghijklmnopqrstuvwxyz"
 
 
-def write_button(name, word, full, steps):
-    levels = button_levels(word, steps)
+def write_button(name, word, full, steps, scale):
+    levels = button_levels(word, steps, scale)
     used = sorted({level for row in levels for level in row})
     assert used == list(range(steps)), (name, used)
 
@@ -145,7 +162,7 @@ def write_button(name, word, full, steps):
         palette.append((PIXEL_CHARS[level], "#%02X%02X%02X" % colour))
     assert len({c for _, c in palette}) == steps, name
     rows = ["".join(PIXEL_CHARS[level] for level in row) for row in levels]
-    write_xpm(name, BUTTON_WIDTH, BUTTON_HEIGHT, palette, rows)
+    write_xpm(name, BUTTON_WIDTH * scale, BUTTON_HEIGHT * scale, palette, rows)
 
 
 # --- output ---------------------------------------------------------------------------------
@@ -166,16 +183,17 @@ def write_xpm(name, width, height, palette, rows):
 def main():
     if not os.path.isdir(IMAGES):
         sys.exit("run from the repository's root")
-    write_disc("switcher_red", "#FF0101")
-    write_disc("switcher_green", "#25FF08")
-    write_disc("switcher_blue", "#3642E8")
-
     green = (0, 255, 99)
     orange = (255, 140, 0)
-    write_button("submit_green", "Submit", green, 31)
-    write_button("reset_green", "Reset", green, 32)
-    write_button("submit_orange", "Submit", orange, 32)
-    write_button("reset_orange", "Reset", orange, 35)
+    for scale, suffix in ((1, ""), (2, "_2x")):
+        write_disc("switcher_red" + suffix, "#FF0101", scale)
+        write_disc("switcher_green" + suffix, "#25FF08", scale)
+        write_disc("switcher_blue" + suffix, "#3642E8", scale)
+
+        write_button("submit_green" + suffix, "Submit", green, 31, scale)
+        write_button("reset_green" + suffix, "Reset", green, 32, scale)
+        write_button("submit_orange" + suffix, "Submit", orange, 32, scale)
+        write_button("reset_orange" + suffix, "Reset", orange, 35, scale)
 
 
 if __name__ == "__main__":

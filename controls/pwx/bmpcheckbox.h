@@ -1,8 +1,10 @@
 #ifndef PWX_BMPCHECKBOX_H
 #define PWX_BMPCHECKBOX_H
 
+#include "pwx/detail/facebitmap.h"
 #include "pwx/detail/painting.h"
 
+#include <wx/bmpbndl.h>
 #include <wx/control.h>
 #include <wx/pen.h>
 
@@ -94,29 +96,47 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// the mouse is away, their "over" variants while it is over the control, and while the button
 /// is held the look the control will have after the release. A red frame in the hover frame
 /// style (dotted by default) can mark the control while the mouse is over it. A bitmap is drawn
-/// at the top-left corner at its own size, with its mask: a larger one is cut off, a smaller one
-/// leaves the background showing around it.
+/// at the top-left corner at its own (logical) size, with its mask: a larger one is cut off, a
+/// smaller one leaves the background showing around it.
 ///
-/// The four bitmaps belong to the caller and must outlive the control; it keeps only the
-/// pointers, so a change to a bitmap shows at the next paint. A null pointer or a bitmap that is
-/// not IsOk() (and every bitmap of a default-constructed control) shows the background colour
-/// instead; that colour is the parent's at construction.
+/// The bitmaps come in one of two forms. Given as pointers, they belong to the caller and must
+/// outlive the control; it keeps only the pointers, so a change to a bitmap shows at the next
+/// paint, and on a screen of scale 2 each is drawn at its own logical size (a plain 1x bitmap
+/// so covers twice its pixels). Given as wxBitmapBundle objects, they are kept by value and the
+/// host need keep nothing alive; each paint draws the bundle's bitmap for the screen's device
+/// pixels, so a bundle of a 1x and a 2x image shows the 2x image's own pixels on a screen of
+/// scale 2 and exactly what the pointer form of its 1x image shows on an ordinary one. A null
+/// pointer, an empty bundle or a bitmap that is not IsOk() (and every bitmap of a
+/// default-constructed control) shows the background instead.
 ///
-/// The control owns its back buffer: each picture is composed there and copied to the window in
-/// one blit, and the toolkit never erases the window. The buffer is made at construction from
-/// the size given there and made again when a repaint finds the client area of another size, so
-/// a resized control shows its whole face. A size given without area (wxDefaultSize, which
-/// leaves the size to the toolkit) waits for the first paint to make it, and a client area
-/// without area paints nothing. Nor does a client area past what a picture can hold
-/// (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over half a billion):
-/// the rest of the window is drawn as ever, and a return to a smaller size paints again.
+/// The background: while the control keeps the colour it took from its parent at construction,
+/// what the face leaves to it (a bitmap's transparent pixels, the area past a smaller bitmap,
+/// the gaps of a dotted frame) shows the parent's own pixels on the screen, whatever the parent
+/// paints there (its theme's colour, a colour set later, a picture). Once the host gives the
+/// control a background colour of its own, that colour is painted there. The off-screen Draw()
+/// always fills with the background colour.
+///
+/// The best size (what wxDefaultSize at construction, and a sizer, give it) is the size of its
+/// bitmaps: the largest width and the largest height among the four; without any usable bitmap
+/// it is left to the toolkit. A size given at construction is kept, and is also its minimum
+/// size in a sizer, as with the toolkit's own controls.
+///
+/// The control owns its back buffer: each picture is composed there at the screen's device
+/// resolution and copied to the window in one blit, and the toolkit never erases the window.
+/// The buffer follows the client size: a repaint that finds the client area of another size
+/// makes it anew, and a resize repaints the whole face (so the hover frame runs along the new
+/// edges). A client area without area paints nothing. Nor does a client area past what a
+/// picture can hold (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over
+/// half a billion): the rest of the window is drawn as ever, and a return to a smaller size
+/// paints again.
 class pwxBmpCheckBox : public pwx::detail::SelfPainted<wxControl>
 {
 public:
     /// Creates no window and sets no bitmaps (for creation by class name); there is no separate
     /// creation step, so such an object is only good for destroying.
     pwxBmpCheckBox();
-    /// The label is not used; @a pos and @a size are in pixels. The bitmaps are lent: @a pressed
+    /// The label is not used; @a pos and @a size are in (logical) pixels, and wxDefaultSize, or
+    /// a side of -1, takes the best size (see the class comment). The bitmaps are lent: @a pressed
     /// and @a released are shown while the mouse is away, @a pressedOver and @a releasedOver
     /// while it is over the control. The toolkit makes no child window without a parent: a
     /// null @a parent gives the control the default constructor makes, without a window and
@@ -124,6 +144,13 @@ public:
     /// mouse events are accepted; it never paints.
     pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& label, wxBitmap* pressed,
                    wxBitmap* released, wxBitmap* pressedOver, wxBitmap* releasedOver,
+                   const wxPoint& pos, const wxSize& size, long style);
+    /// The same with bundles, kept by value: on a screen of scale 2 each state shows its
+    /// bundle's 2x bitmap (see the class comment). A wxBitmap given by value makes a bundle of
+    /// its own.
+    pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& label,
+                   const wxBitmapBundle& pressed, const wxBitmapBundle& released,
+                   const wxBitmapBundle& pressedOver, const wxBitmapBundle& releasedOver,
                    const wxPoint& pos, const wxSize& size, long style);
     ~pwxBmpCheckBox() override;
 
@@ -141,8 +168,19 @@ public:
     /// wxPENSTYLE_STIPPLE_MASK, wxPENSTYLE_STIPPLE_MASK_OPAQUE) draws a solid frame.
     void SetHoverFrameStyle(int penStyle);
 
+protected:
+    /// The largest width and height among the four bitmaps (their logical sizes); wxDefaultSize
+    /// without any usable bitmap.
+    wxSize DoGetBestClientSize() const override;
+
 private:
     friend struct pwx::detail::PaintHooks;
+
+    // The steps every constructor with a parent takes, in order, once the bitmaps are chosen.
+    void Build(wxWindow* parent, wxWindowID id, pwx::detail::FaceBitmap pressed,
+               pwx::detail::FaceBitmap released, pwx::detail::FaceBitmap pressedOver,
+               pwx::detail::FaceBitmap releasedOver, const wxPoint& pos, const wxSize& size,
+               long style);
 
     // Takes the common base: the enter and leave notifications that the control forwards are
     // command events of the mouse event types, and this handler sees them first.
@@ -152,12 +190,17 @@ private:
     bool Forward(wxEventType type);
     bool SendClick();
 
-    // Composes the face for a client area of @a client, in pixels, into @a dc: the background,
-    // the chosen bitmap, the hover frame.
+    // Composes the face for a client area of @a client, in logical pixels, into @a dc: the
+    // background colour, then DrawFace().
     void Draw(wxDC& dc, const wxSize& client) const;
-    // Composes the face in the kept picture and copies it to @a window.
+    // The chosen bitmap (for the scale of @a dc) and the hover frame.
+    void DrawFace(wxDC& dc, const wxSize& client) const;
+    // Composes the face in the kept picture, its free pixels transparent while the parent
+    // shows behind, and copies it to @a window.
     void PaintTo(wxDC& window, const wxSize& client) override;
-    const wxBitmap* BitmapFor(pwx::bmpcheckbox::Face face) const;
+    // The kept picture as the last paint left it, its context released.
+    const wxBitmap& Picture() { return m_buffer.Bitmap(); }
+    const pwx::detail::FaceBitmap& BitmapFor(pwx::bmpcheckbox::Face face) const;
 
     bool m_pressed = false;
     pwx::bmpcheckbox::MouseState m_mouseState = pwx::bmpcheckbox::Away;
@@ -165,11 +208,11 @@ private:
                                                                             // repaint decision
     bool m_hoverFrame = true;
     int m_hoverFrameStyle = wxPENSTYLE_DOT;
-    wxBitmap* m_pressedBitmap = nullptr;       // lent
-    wxBitmap* m_releasedBitmap = nullptr;      // lent
-    wxBitmap* m_pressedOverBitmap = nullptr;   // lent
-    wxBitmap* m_releasedOverBitmap = nullptr;  // lent
-    pwx::detail::KeptPicture m_buffer;         // the face, of the client size
+    pwx::detail::FaceBitmap m_pressedBitmap;       // lent, or a bundle kept
+    pwx::detail::FaceBitmap m_releasedBitmap;      // lent, or a bundle kept
+    pwx::detail::FaceBitmap m_pressedOverBitmap;   // lent, or a bundle kept
+    pwx::detail::FaceBitmap m_releasedOverBitmap;  // lent, or a bundle kept
+    pwx::detail::KeptPicture m_buffer;             // the face, of the client size
 
     wxDECLARE_DYNAMIC_CLASS(pwxBmpCheckBox);
     wxDECLARE_EVENT_TABLE();

@@ -1,9 +1,11 @@
 #ifndef PWX_BMPSWITCHER_H
 #define PWX_BMPSWITCHER_H
 
+#include "pwx/detail/facebitmap.h"
 #include "pwx/detail/painting.h"
 
 #include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 #include <wx/window.h>
 
 #include <memory>
@@ -40,20 +42,34 @@ Choice ChooseBitmap(int state, int count);
 ///
 /// The switcher takes no input and sends no events. It owns the bitmaps given to AddBitmap and
 /// deletes them with itself, in list order. Each bitmap is drawn at the top-left corner at its
-/// own size, so a larger one is cut off; transparent pixels of a bitmap (its mask) show the
-/// background colour, which the switcher takes from its parent at construction.
+/// own (logical) size, so a larger one is cut off. A picture given as a wxBitmapBundle is kept
+/// by value and drawn from the bundle's bitmap for the screen's device pixels: a bundle of a 1x
+/// and a 2x image shows the 2x image's own pixels on a screen of scale 2, and on an ordinary
+/// one exactly what the same 1x bitmap given by pointer shows.
+///
+/// What a picture leaves to the background (its transparent pixels, the area past a smaller
+/// picture, the whole face without one) shows the parent's own pixels on the screen while the
+/// switcher keeps the background colour it took from its parent at construction: the parent's
+/// theme colour, a colour it is given later, a picture. Once the host gives the switcher a
+/// background colour of its own, that colour is painted there.
+///
+/// The best size (what wxDefaultSize at construction, and a sizer, give it) is the size of its
+/// pictures: the largest width and the largest height among them; without any usable picture
+/// it is left to the toolkit. Each AddBitmap invalidates it: a sizer's next Layout() gives the
+/// switcher the new size, and a switcher outside one keeps its size until the host sets one
+/// (SetInitialSize() gives it the best size). A size given at construction is kept, and is also
+/// its minimum size in a sizer, as with the toolkit's own controls.
 ///
 /// The number of states is counted at each repaint, not by AddBitmap: SetState and NextState
 /// test the count of the last repaint and do nothing while it is 0 or 1. Before the first
 /// repaint that count is 0, so both are ignored until the switcher has been painted; the state
 /// starts at 0 and so shows the first bitmap.
 ///
-/// Painting goes through an off-screen bitmap of the client size, copied to the window in one
-/// blit; the window is never erased by the toolkit. The buffer is made at construction from the
-/// size given there and made again when a repaint finds the client area of another size.
-/// A size given without area (wxDefaultSize, which leaves the size to the toolkit) waits for the
-/// first paint to make the buffer, and a client area without area paints nothing (and brings no
-/// state back into the list); so does one past what a picture can hold
+/// Painting goes through an off-screen bitmap of the client size at the screen's device
+/// resolution, copied to the window in one blit; the window is never erased by the toolkit.
+/// The buffer follows the client size: a repaint that finds the client area of another size
+/// makes it anew, and a resize repaints the whole face. A client area without area paints
+/// nothing (and brings no state back into the list); so does one past what a picture can hold
 /// (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over half a billion),
 /// and the rest of the window is drawn as ever. Without bitmaps, or for a state whose bitmap
 /// is null or not IsOk(), the switcher shows its background.
@@ -74,6 +90,9 @@ public:
     /// new and be given only once. A null pointer is a state that shows the background. Neither
     /// repaints nor counts it: the next repaint does.
     void AddBitmap(wxBitmap* bitmap);
+    /// Appends a picture kept by value (see the class comment); an empty bundle is a state that
+    /// shows the background. Neither repaints nor counts it, as above.
+    void AddBitmap(const wxBitmapBundle& bundle);
 
     /// Selects the picture at @a state and requests a repaint, when the last repaint counted
     /// more than one bitmap; otherwise does nothing. The state is stored as given; the repaint
@@ -88,7 +107,12 @@ public:
     /// The number of bitmaps as counted by the last repaint (0 before the first).
     int GetStateCount() const { return m_stateCount; }
     /// The number of bitmaps held now.
-    int GetBitmapCount() const { return static_cast<int>(m_bitmaps.size()); }
+    int GetBitmapCount() const { return static_cast<int>(m_pictures.size()); }
+
+protected:
+    /// The largest width and height among the pictures (their logical sizes); wxDefaultSize
+    /// without any usable picture.
+    wxSize DoGetBestClientSize() const override;
 
 private:
     friend struct pwx::detail::PaintHooks;
@@ -96,10 +120,15 @@ private:
     // Counts the bitmaps, composes the chosen one in the kept picture and copies that to
     // @a window.
     void PaintTo(wxDC& window, const wxSize& client) override;
+    // The kept picture as the last paint left it, its context released.
+    const wxBitmap& Picture() { return m_buffer.Bitmap(); }
+    // Transparent while the parent shows behind, the background colour otherwise.
     void ClearBuffer(wxDC& dc) const;
+    // The chosen picture, for the scale of @a dc.
     void DrawChosenBitmap(wxDC& dc);
 
-    std::vector<std::unique_ptr<wxBitmap>> m_bitmaps;  // the states' pictures, in order
+    std::vector<std::unique_ptr<wxBitmap>> m_bitmaps;  // owned, in order; null for a bundle
+    std::vector<pwx::detail::FaceBitmap> m_pictures;   // the states' pictures, in order
     pwx::detail::KeptPicture m_buffer;                 // off-screen picture
     int m_stateCount = 0;                              // bitmaps at the last repaint
     int m_state = 0;                                   // index of the picture to show

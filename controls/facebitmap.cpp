@@ -1,0 +1,37 @@
+#include "pwx/detail/facebitmap.h"
+
+#include <wx/dc.h>
+
+namespace pwx::detail {
+
+const wxBitmap* FaceBitmap::At(double scale) const
+{
+    if ( m_lent )
+        return m_lent->IsOk() ? m_lent : nullptr;
+    if ( !m_bundle.IsOk() )
+        return nullptr;
+    if ( m_chosenScale != scale )
+    {
+        // Asked for its device size, the bundle gives the bitmap it has of that size (a host's
+        // 2x image) or one it scales, marked with the scale so that it covers its logical size.
+        m_chosen = m_bundle.GetBitmap(DeviceSize(m_bundle.GetDefaultSize(), scale));
+        m_chosenScale = scale;
+    }
+    return m_chosen.IsOk() ? &m_chosen : nullptr;
+}
+
+wxSize FaceBitmap::GetSize() const
+{
+    if ( m_lent )
+        return m_lent->IsOk() ? m_lent->GetLogicalSize() : wxSize(0, 0);
+    return m_bundle.IsOk() ? m_bundle.GetDefaultSize() : wxSize(0, 0);
+}
+
+void ClearFaceBuffer(wxDC& dc, bool showParentBehind, const wxColour& background)
+{
+    // The toolkit clears by replacing the pixels, alpha included, not by drawing over them.
+    dc.SetBackground(SolidBrush(showParentBehind ? wxTransparentColour : background));
+    dc.Clear();
+}
+
+}  // namespace pwx::detail

@@ -1,0 +1,72 @@
+#ifndef PWX_DETAIL_FACEBITMAP_H
+#define PWX_DETAIL_FACEBITMAP_H
+
+/// @file
+/// The pictures the bitmap controls draw, and the buffer they compose them in. Not a stable
+/// API: hosts use the controls' own headers.
+
+#include "pwx/detail/painting.h"
+
+#include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
+#include <wx/colour.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace pwx::detail {
+
+/// One picture of a bitmap control: either a bitmap the host lends (drawn as it is, at its own
+/// logical size, on every screen) or a bundle the control keeps (drawn from the bundle's bitmap
+/// for the device size, so that a bundle with a 2x image shows that image's own pixels on a
+/// screen of scale 2, and its 1x image, as the lent form would, on an ordinary one).
+class FaceBitmap
+{
+public:
+    FaceBitmap() = default;
+    /// Lends @a bitmap, which may be null: the host keeps it alive, and a change to it in place
+    /// shows at the next paint.
+    explicit FaceBitmap(const wxBitmap* bitmap)
+        : m_lent(bitmap)
+    {
+    }
+    /// Keeps @a bundle, by value: the host need not keep anything alive.
+    explicit FaceBitmap(wxBitmapBundle bundle)
+        : m_bundle(std::move(bundle))
+    {
+    }
+
+    /// The bitmap to draw into a context of @a scale device pixels per logical pixel; null when
+    /// there is none that IsOk(). The bundle's choice is kept until the scale changes.
+    const wxBitmap* At(double scale) const;
+    /// The logical size the picture covers when drawn; (0, 0) when there is nothing to draw.
+    wxSize GetSize() const;
+
+private:
+    const wxBitmap* m_lent = nullptr;
+    wxBitmapBundle m_bundle;
+    mutable wxBitmap m_chosen;          // the bundle's bitmap for m_chosenScale
+    mutable double m_chosenScale = 0.0;  // 0 before the first choice
+};
+
+/// The largest width and the largest height among @a first and @a rest, each on its own: the
+/// size that holds every one of them.
+template <class... Sizes>
+wxSize LargestOf(const wxSize& first, const Sizes&... rest)
+{
+    wxSize largest = first;
+    ((largest.x = std::max(largest.x, rest.x), largest.y = std::max(largest.y, rest.y)), ...);
+    return largest;
+}
+
+/// The depth of a bitmap control's buffer: with alpha, so that what the face leaves to the
+/// parent can stay transparent and the parent's own pixels show through the copy.
+constexpr int kFaceBufferDepth = 32;
+
+/// Clears @a dc (on a buffer of kFaceBufferDepth) to transparent, for a face whose free pixels
+/// show the parent behind it, or else to the solid @a background.
+void ClearFaceBuffer(wxDC& dc, bool showParentBehind, const wxColour& background);
+
+}  // namespace pwx::detail
+
+#endif  // PWX_DETAIL_FACEBITMAP_H
