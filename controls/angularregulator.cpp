@@ -125,63 +125,85 @@ namespace {
 constexpr int kLimitPenWidth = 2;   // pixels; the limits stand out from the 1-pixel tags
 constexpr int kCirclePenWidth = 1;  // pixels; the outlines of both circles
 
-// The logical pixels of @a face, drawn on @a background for @a dial at @a scale, that the drawing
-// touched at all (the anti-aliased edges and the round ends of the marks included), together with
-// the interior of the outer circle, where a colour equal to the background is the face's own. A
-// window clips in whole logical pixels: one counts when any of its device pixels does.
-wxRegion ShapeOf(const wxImage& face, const wxColour& background,
-                 const pwx::angularregulator::Dial& dial, const wxSize& size, double scale)
+// How much of a logical pixel of a face the drawing touched, over its device pixels.
+enum class Touched
 {
-    wxRegion shape;
+    None,
+    Partly,  // only on a screen of a larger scale: at its anti-aliased edges
+    Wholly
+};
+
+}  // namespace
+
+// The logical pixels of @a face, drawn on @a background for @a dial at @a scale, that the drawing
+// touched (the anti-aliased edges and the round ends of the marks included), together with the
+// interior of the outer circle, where a colour equal to the background is the face's own. A
+// window clips in whole logical pixels: on a screen of a larger scale, those touched only partly
+// go to the edge, with a sprite of the face that is transparent where it was not touched.
+pwxAngularRegulator::Shape pwxAngularRegulator::ShapeOf(const wxImage& face,
+                                                        const wxColour& background,
+                                                        const pwx::angularregulator::Dial& dial,
+                                                        const wxSize& size, double scale)
+{
+    Shape shape;
     if ( !face.IsOk() )
         return shape;
     const unsigned char* rgb = face.GetData();
     const int width = face.GetWidth();
     const int height = face.GetHeight();
-    const auto drawn = [&](int x, int y) {
+    const auto isDrawn = [&](long device) {
+        const unsigned char* pixel = rgb + 3 * device;
+        return pixel[0] != background.Red() || pixel[1] != background.Green() ||
+               pixel[2] != background.Blue();
+    };
+    // A pixel whose centre lies a pixel inside the outline is filled by the circles.
+    const double inside = std::max(dial.r - 1.0, 0.0);
+    const auto touched = [&](int x, int y) {
+        const double cx = x + 0.5 - dial.cx;
+        const double cy = y + 0.5 - dial.cy;
+        if ( cx * cx + cy * cy <= inside * inside )
+            return Touched::Wholly;
         const int left = static_cast<int>(std::floor(x * scale));
         const int right = std::min(static_cast<int>(std::ceil((x + 1) * scale)), width);
         const int top = static_cast<int>(std::floor(y * scale));
         const int bottom = std::min(static_cast<int>(std::ceil((y + 1) * scale)), height);
+        int drawn = 0;
         for ( int dy = top; dy < bottom; ++dy )
         {
             for ( int dx = left; dx < right; ++dx )
-            {
-                const unsigned char* pixel = rgb + 3 * (static_cast<long>(dy) * width + dx);
-                if ( pixel[0] != background.Red() || pixel[1] != background.Green() ||
-                     pixel[2] != background.Blue() )
-                    return true;
-            }
+                drawn += isDrawn(static_cast<long>(dy) * width + dx) ? 1 : 0;
         }
-        return false;
-    };
-    // A pixel whose centre lies a pixel inside the outline is filled by the circles.
-    const double inside = std::max(dial.r - 1.0, 0.0);
-    const auto filled = [&](int x, int y) {
-        const double dx = x + 0.5 - dial.cx;
-        const double dy = y + 0.5 - dial.cy;
-        return dx * dx + dy * dy <= inside * inside;
+        if ( drawn == 0 )
+            return Touched::None;
+        return drawn == (right - left) * (bottom - top) ? Touched::Wholly : Touched::Partly;
     };
     for ( int y = 0; y < size.y; ++y )
     {
         int x = 0;
         while ( x < size.x )
         {
-            if ( !filled(x, y) && !drawn(x, y) )
-            {
-                ++x;
-                continue;
-            }
+            const Touched kind = touched(x, y);
             const int start = x;
-            while ( x < size.x && (filled(x, y) || drawn(x, y)) )
-                ++x;
-            shape.Union(start, y, x - start, 1);
+            while ( ++x < size.x && touched(x, y) == kind )
+            {
+            }
+            if ( kind == Touched::Wholly )
+                shape.solid.Union(start, y, x - start, 1);
+            else if ( kind == Touched::Partly )
+                shape.edge.Union(start, y, x - start, 1);
         }
+    }
+    if ( !shape.edge.IsEmpty() )
+    {
+        wxImage sprite = face.Copy();
+        sprite.InitAlpha();
+        unsigned char* alpha = sprite.GetAlpha();
+        for ( long device = 0; device < static_cast<long>(width) * height; ++device )
+            alpha[device] = isDrawn(device) ? wxALPHA_OPAQUE : wxALPHA_TRANSPARENT;
+        shape.edgeSprite = wxBitmap(sprite, 32, scale);
     }
     return shape;
 }
-
-}  // namespace
 
 const wxSize pwxAngularRegulator::kDefaultSize(100, 100);
 
@@ -354,13 +376,31 @@ void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
     Compose();
     if ( !m_buffer.IsOk() )
         return;
-    if ( ShowsParentBehind() )
-        m_buffer.CopyTo(window, client, FaceShape());
-    else
+    if ( !ShowsParentBehind() )
+    {
         m_buffer.CopyTo(window, client);
+        return;
+    }
+    const Shape& shape = FaceShape();
+    // On a dial too small to hold it the knob runs outside the disc; its outline reaches half a
+    // pixel beyond its box.
+    wxRegion copied = shape.solid;
+    copied.Union(GetKnobRect().Inflate(1));
+    m_buffer.CopyTo(window, client, copied);
+    if ( shape.edgeSprite.IsOk() )
+    {
+        // The toolkit's own clipper keeps only the region's bounding box.
+        wxRect before;
+        const bool clipped = window.GetClippingBox(before);
+        window.SetDeviceClippingRegion(shape.edge);
+        window.DrawBitmap(shape.edgeSprite, 0, 0, true);
+        window.DestroyClippingRegion();
+        if ( clipped )
+            window.SetClippingRegion(before);
+    }
 }
 
-const wxRegion& pwxAngularRegulator::FaceShape()
+const pwxAngularRegulator::Shape& pwxAngularRegulator::FaceShape()
 {
     // Found once for each drawing of the face: the knob moves within the disc.
     if ( m_faceShapeStale )

@@ -14,6 +14,7 @@
 #include <array>
 
 class wxDC;
+class wxImage;
 
 /// Geometry of the knob regulator: the dial, the pointer mapping and the marks, as plain
 /// arithmetic on sizes and numbers. Paint and the mouse handler use these functions and nothing
@@ -241,8 +242,17 @@ private:
     // The client size (0 x 0 without a window) and its dial: all geometry uses them.
     wxSize FaceSize() const;
     pwx::angularregulator::Dial CurrentDial() const;
-    // The pixels of the last drawing of the face that it painted (see ShapeOf in the source).
-    const wxRegion& FaceShape();
+    /// What a paint copies of the face while the parent shows behind it.
+    struct Shape
+    {
+        wxRegion solid;       // logical pixels the face covers wholly: copied
+        wxRegion edge;        // logical pixels it covers partly (scale > 1): the sprite there
+        wxBitmap edgeSprite;  // the face, transparent where it leaves the background
+    };
+    static Shape ShapeOf(const wxImage& face, const wxColour& background,
+                         const pwx::angularregulator::Dial& dial, const wxSize& size, double scale);
+    // The shape of the last drawing of the face.
+    const Shape& FaceShape();
 
     /// Everything of the face that does not move with the knob.
     struct FaceKey
@@ -291,7 +301,7 @@ private:
     int m_tagCount = 0;
     pwx::detail::KeptPicture m_buffer;          // the picture is composed here, then copied
     pwx::detail::KeyedPicture<FaceKey> m_face;  // the picture without the knob
-    wxRegion m_faceShape;                       // what a paint copies while the parent shows
+    Shape m_faceShape;                          // what a paint copies while the parent shows
     bool m_faceShapeStale = true;               // the face was drawn since m_faceShape was found
 
     wxDECLARE_DYNAMIC_CLASS(pwxAngularRegulator);
