@@ -171,7 +171,8 @@ public:
     /// No window (for creation by class name); there is no separate creation step.
     pwxAngularRegulator();
     /// Creates the control as a child of @a parent; @a label is not used. The background
-    /// takes the parent's colour, so the corners outside the dial blend with it. The toolkit
+    /// takes the parent's colour, and the corners outside the dial show the parent's own pixels
+    /// on the screen (see above). @a size takes the best size where it is not positive. The toolkit
     /// makes no child window without a parent: a null @a parent gives the control the default
     /// constructor makes, without a window, and the caller's to delete.
     pwxAngularRegulator(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
@@ -227,9 +228,10 @@ private:
     // the off-screen bitmap: everything but the knob comes from a picture kept between paints,
     // drawn again whenever anything it shows has changed (the background, a colour, also one
     // changed through the pointer the control borrows, the range, the angles or the tags), so
-    // that the result is the picture Draw() gives, pixel for pixel. Without a window there is
-    // no bitmap: Compose() and PaintTo() draw nothing and Picture() is wxNullBitmap. PaintTo()
-    // copies at most @a client of the picture, only FaceShape() of it while ShowsParentBehind().
+    // that the result is the picture Draw() gives, pixel for pixel, the background colour in
+    // the corners included. Without a window there is no bitmap: Compose() and PaintTo() draw
+    // nothing and Picture() is wxNullBitmap. PaintTo() copies at most @a client of the
+    // picture; while ShowsParentBehind(), only what FaceShape() holds of it.
     void Draw(wxDC& dc) const;
     void Compose();
     const wxBitmap& Picture();
@@ -242,7 +244,7 @@ private:
     // The client size (0 x 0 without a window) and its dial: all geometry uses them.
     wxSize FaceSize() const;
     pwx::angularregulator::Dial CurrentDial() const;
-    /// What a paint copies of the face while the parent shows behind it.
+    // What a paint copies of the face while the parent shows behind it.
     struct Shape
     {
         wxRegion solid;       // logical pixels the face covers wholly: copied
