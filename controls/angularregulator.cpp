@@ -389,7 +389,7 @@ void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
     m_buffer.CopyTo(window, client, copied);
     if ( shape.edgeSprite.IsOk() )
     {
-        // The toolkit's own clipper keeps only the region's bounding box.
+        // The toolkit tells only the box of the clip it had, so only that box is given back.
         wxRect before;
         const bool clipped = window.GetClippingBox(before);
         window.SetDeviceClippingRegion(shape.edge);
