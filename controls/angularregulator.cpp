@@ -4,6 +4,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,17 @@ namespace pwx::angularregulator {
 Dial DialFor(const wxSize& size)
 {
     return {size.x / 2, size.y / 2, size.y / 2};
+}
+
+wxRect OuterCircleRect(const Dial& dial)
+{
+    return wxRect(dial.cx - dial.r, 0, 2 * dial.r, 2 * dial.r);
+}
+
+wxRect InnerCircleRect(const Dial& dial)
+{
+    const int inner = dial.r - Dial::kRingWidth;
+    return wxRect(dial.cx - inner, Dial::kRingWidth, 2 * inner, 2 * inner);
 }
 
 double DegreesPerUnit(int min, int max, int startAngle, int endAngle)
@@ -110,9 +122,88 @@ using pwx::detail::SolidPen;
 
 namespace {
 
-constexpr int kLimitPenWidth = 2;  // pixels; the limits stand out from the 1-pixel tags
+constexpr int kLimitPenWidth = 2;   // pixels; the limits stand out from the 1-pixel tags
+constexpr int kCirclePenWidth = 1;  // pixels; the outlines of both circles
+
+// How much of a logical pixel of a face the drawing touched, over its device pixels.
+enum class Touched
+{
+    None,
+    Partly,  // only on a screen of a larger scale: at its anti-aliased edges
+    Wholly
+};
 
 }  // namespace
+
+// The logical pixels of @a face, drawn on @a background for @a dial at @a scale, that the drawing
+// touched (the anti-aliased edges and the round ends of the marks included), together with the
+// interior of the outer circle, where a colour equal to the background is the face's own. A
+// window clips in whole logical pixels: on a screen of a larger scale, those touched only partly
+// go to the edge, with a sprite of the face that is transparent where it was not touched.
+pwxAngularRegulator::Shape pwxAngularRegulator::ShapeOf(const wxImage& face,
+                                                        const wxColour& background,
+                                                        const pwx::angularregulator::Dial& dial,
+                                                        const wxSize& size, double scale)
+{
+    Shape shape;
+    if ( !face.IsOk() )
+        return shape;
+    const unsigned char* rgb = face.GetData();
+    const int width = face.GetWidth();
+    const int height = face.GetHeight();
+    const auto isDrawn = [&](long device) {
+        const unsigned char* pixel = rgb + 3 * device;
+        return pixel[0] != background.Red() || pixel[1] != background.Green() ||
+               pixel[2] != background.Blue();
+    };
+    // A pixel whose centre lies a pixel inside the outline is filled by the circles.
+    const double inside = std::max(dial.r - 1.0, 0.0);
+    const auto touched = [&](int x, int y) {
+        const double cx = x + 0.5 - dial.cx;
+        const double cy = y + 0.5 - dial.cy;
+        if ( cx * cx + cy * cy <= inside * inside )
+            return Touched::Wholly;
+        const int left = static_cast<int>(std::floor(x * scale));
+        const int right = std::min(static_cast<int>(std::ceil((x + 1) * scale)), width);
+        const int top = static_cast<int>(std::floor(y * scale));
+        const int bottom = std::min(static_cast<int>(std::ceil((y + 1) * scale)), height);
+        int drawn = 0;
+        for ( int dy = top; dy < bottom; ++dy )
+        {
+            for ( int dx = left; dx < right; ++dx )
+                drawn += isDrawn(static_cast<long>(dy) * width + dx) ? 1 : 0;
+        }
+        if ( drawn == 0 )
+            return Touched::None;
+        return drawn == (right - left) * (bottom - top) ? Touched::Wholly : Touched::Partly;
+    };
+    for ( int y = 0; y < size.y; ++y )
+    {
+        int x = 0;
+        while ( x < size.x )
+        {
+            const Touched kind = touched(x, y);
+            const int start = x;
+            while ( ++x < size.x && touched(x, y) == kind )
+            {
+            }
+            if ( kind == Touched::Wholly )
+                shape.solid.Union(start, y, x - start, 1);
+            else if ( kind == Touched::Partly )
+                shape.edge.Union(start, y, x - start, 1);
+        }
+    }
+    if ( !shape.edge.IsEmpty() )
+    {
+        wxImage sprite = face.Copy();
+        sprite.InitAlpha();
+        unsigned char* alpha = sprite.GetAlpha();
+        for ( long device = 0; device < static_cast<long>(width) * height; ++device )
+            alpha[device] = isDrawn(device) ? wxALPHA_OPAQUE : wxALPHA_TRANSPARENT;
+        shape.edgeSprite = wxBitmap(sprite, 32, scale);
+    }
+    return shape;
+}
 
 const wxSize pwxAngularRegulator::kDefaultSize(100, 100);
 
@@ -129,7 +220,6 @@ pwxAngularRegulator::pwxAngularRegulator()
     , m_knobColour(wxLIGHT_GREY)
     , m_tagColour(wxBLACK)
     , m_limitsColour(wxBLACK)
-    , m_size(0, 0)
 {
     PlaceKnob(pwx::angularregulator::KnobRadiansFor(0, m_startAngle, DegreesPerUnit()));
 }
@@ -143,13 +233,14 @@ pwxAngularRegulator::pwxAngularRegulator(wxWindow* parent, wxWindowID id,
     // leaves it.
     if ( !parent )
         return;
-    m_size = pwx::detail::UsableSize(size, kDefaultSize);
-    Create(parent, id, pos, m_size, style, wxDefaultValidator, wxControlNameStr);
+    // A resize moves every part of the face, not only the part a larger window uncovers.
+    Create(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE, wxDefaultValidator,
+           wxControlNameStr);
     TakeParentLook(*parent);
     SetAutoLayout(true);
+    SetInitialSize(size);
     Refresh();
     PlaceKnob(pwx::angularregulator::KnobRadiansFor(0, m_startAngle, DegreesPerUnit()));
-    m_buffer.Make(m_size);
 }
 
 pwxAngularRegulator::~pwxAngularRegulator() = default;
@@ -159,11 +250,27 @@ double pwxAngularRegulator::DegreesPerUnit() const
     return pwx::angularregulator::DegreesPerUnit(m_valueMin, m_valueMax, m_startAngle, m_endAngle);
 }
 
+wxSize pwxAngularRegulator::DoGetBestClientSize() const
+{
+    // The whole window keeps the size the face is designed for; a border takes its share.
+    const wxSize border = GetHandle() ? GetWindowBorderSize() : wxSize(0, 0);
+    return kDefaultSize - border;
+}
+
+wxSize pwxAngularRegulator::FaceSize() const
+{
+    // A control without a window has no client area to ask for (the toolkit would assert).
+    return GetHandle() ? GetClientSize() : wxSize(0, 0);
+}
+
+pwx::angularregulator::Dial pwxAngularRegulator::CurrentDial() const
+{
+    return pwx::angularregulator::DialFor(FaceSize());
+}
+
 void pwxAngularRegulator::PlaceKnob(double radians)
 {
     m_knobAngle = radians;
-    const pwx::angularregulator::Dial dial = pwx::angularregulator::DialFor(m_size);
-    m_knobCentre = pwx::angularregulator::KnobCentre(dial, m_knobAngle);
 }
 
 void pwxAngularRegulator::SetValue(int value)
@@ -224,7 +331,9 @@ void pwxAngularRegulator::AddTag(int value)
 
 wxRect pwxAngularRegulator::GetKnobRect() const
 {
-    return pwx::angularregulator::KnobRect(m_knobCentre);
+    // From the dial of the client size as it is now: the knob follows a resize.
+    return pwx::angularregulator::KnobRect(
+        pwx::angularregulator::KnobCentre(CurrentDial(), m_knobAngle));
 }
 
 void pwxAngularRegulator::OnMouse(wxMouseEvent& event)
@@ -239,7 +348,7 @@ void pwxAngularRegulator::OnMouse(wxMouseEvent& event)
 
 void pwxAngularRegulator::UpdateFromPointer()
 {
-    const pwx::angularregulator::Dial dial = pwx::angularregulator::DialFor(m_size);
+    const pwx::angularregulator::Dial dial = CurrentDial();
     const double k = DegreesPerUnit();
     // Without an arc there is no value to map to (and the quotient would divide by zero).
     if ( k != 0.0 )
@@ -265,8 +374,42 @@ void pwxAngularRegulator::UpdateFromPointer()
 void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
 {
     Compose();
-    if ( m_buffer.IsOk() )
+    if ( !m_buffer.IsOk() )
+        return;
+    if ( !ShowsParentBehind() )
+    {
         m_buffer.CopyTo(window, client);
+        return;
+    }
+    const Shape& shape = FaceShape();
+    // On a dial too small to hold it the knob runs outside the disc; its outline reaches half a
+    // pixel beyond its box.
+    wxRegion copied = shape.solid;
+    copied.Union(GetKnobRect().Inflate(1));
+    m_buffer.CopyTo(window, client, copied);
+    if ( shape.edgeSprite.IsOk() )
+    {
+        // The toolkit tells only the box of the clip it had, so only that box is given back.
+        wxRect before;
+        const bool clipped = window.GetClippingBox(before);
+        window.SetDeviceClippingRegion(shape.edge);
+        window.DrawBitmap(shape.edgeSprite, 0, 0, true);
+        window.DestroyClippingRegion();
+        if ( clipped )
+            window.SetClippingRegion(before);
+    }
+}
+
+const pwxAngularRegulator::Shape& pwxAngularRegulator::FaceShape()
+{
+    // Found once for each drawing of the face: the knob moves within the disc.
+    if ( m_faceShapeStale )
+    {
+        m_faceShape = ShapeOf(m_face.Bitmap().ConvertToImage(), GetBackgroundColour(),
+                              CurrentDial(), m_face.GetSize(), m_face.GetScale());
+        m_faceShapeStale = false;
+    }
+    return m_faceShape;
 }
 
 bool pwxAngularRegulator::FaceKey::operator==(const FaceKey& other) const
@@ -275,7 +418,7 @@ bool pwxAngularRegulator::FaceKey::operator==(const FaceKey& other) const
            internalCircle == other.internalCircle && limits == other.limits && tag == other.tag &&
            valueMin == other.valueMin && valueMax == other.valueMax &&
            startAngle == other.startAngle && endAngle == other.endAngle &&
-           tagCount == other.tagCount &&
+           tagCount == other.tagCount && size == other.size && scale == other.scale &&
            std::equal(tags.begin(), tags.begin() + tagCount, other.tags.begin());
 }
 
@@ -292,18 +435,28 @@ pwxAngularRegulator::FaceKey pwxAngularRegulator::CurrentFaceKey() const
             m_startAngle,
             m_endAngle,
             m_tags,
-            m_tagCount};
+            m_tagCount,
+            m_buffer.GetSize(),
+            m_buffer.GetScale()};
 }
 
 void pwxAngularRegulator::Compose()
 {
-    // The buffer is made with the window; a control without one has nothing to compose into.
-    if ( !m_buffer.IsOk() )
+    // A control without a window has nothing to compose into; one whose client area no picture
+    // can hold drops the picture of its earlier size rather than show it.
+    if ( !GetHandle() || !m_buffer.Fit(FaceSize(), -1, pwx::detail::PictureScale(*this)) )
+    {
+        m_buffer.Reset();
         return;
+    }
     // Drawing the anti-aliased circles is nine tenths of a paint; they change far less often
     // than the knob moves.
-    if ( m_face.Renew(CurrentFaceKey()) && m_face.Fit(m_size) )
+    if ( m_face.Renew(CurrentFaceKey()) &&
+         m_face.Fit(m_buffer.GetSize(), -1, m_buffer.GetScale()) )
+    {
         DrawFace(m_face.FreshDC());
+        m_faceShapeStale = true;
+    }
     // The buffer's context is kept from paint to paint: the knob sets its own pen and brush.
     wxMemoryDC& memory = m_buffer.DC();
     memory.DrawBitmap(m_face.Bitmap(), 0, 0, false);
@@ -338,20 +491,19 @@ void pwxAngularRegulator::DrawBackground(wxDC& dc) const
 
 void pwxAngularRegulator::DrawCircles(wxDC& dc) const
 {
-    const pwx::angularregulator::Dial dial = pwx::angularregulator::DialFor(m_size);
-    dc.SetPen(SolidPen(*wxBLACK, 1));
+    const pwx::angularregulator::Dial dial = CurrentDial();
+    dc.SetPen(SolidPen(*wxBLACK, kCirclePenWidth));
     dc.SetBrush(SolidBrush(*m_externalCircleColour));
-    dc.DrawEllipse(dial.cx - dial.r, 0, 2 * dial.r, 2 * dial.r);
+    dc.DrawEllipse(pwx::angularregulator::OuterCircleRect(dial));
 
-    const int inner = dial.r - pwx::angularregulator::Dial::kRingWidth;
-    dc.SetPen(SolidPen(*wxBLACK, 1));
+    dc.SetPen(SolidPen(*wxBLACK, kCirclePenWidth));
     dc.SetBrush(SolidBrush(*m_internalCircleColour));
-    dc.DrawEllipse(dial.cx - inner, pwx::angularregulator::Dial::kRingWidth, 2 * inner, 2 * inner);
+    dc.DrawEllipse(pwx::angularregulator::InnerCircleRect(dial));
 }
 
 void pwxAngularRegulator::DrawLimits(wxDC& dc) const
 {
-    const pwx::angularregulator::Dial dial = pwx::angularregulator::DialFor(m_size);
+    const pwx::angularregulator::Dial dial = CurrentDial();
     dc.SetPen(SolidPen(*m_limitsColour, kLimitPenWidth));
     for ( int degrees : {pwx::angularregulator::StartLimitDegrees(m_startAngle), m_endAngle} )
     {
@@ -362,7 +514,7 @@ void pwxAngularRegulator::DrawLimits(wxDC& dc) const
 
 void pwxAngularRegulator::DrawTags(wxDC& dc) const
 {
-    const pwx::angularregulator::Dial dial = pwx::angularregulator::DialFor(m_size);
+    const pwx::angularregulator::Dial dial = CurrentDial();
     const double k = DegreesPerUnit();
     dc.SetPen(SolidPen(*m_tagColour, 1));
     for ( int i = 0; i < m_tagCount; ++i )

@@ -5,10 +5,12 @@
 
 #include <wx/dcmemory.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -68,6 +70,15 @@ TEST(KnobDial, IsCentredWithItsRadiiFromTheHeight)
     EXPECT_EQ(wide.cx, 100);
     EXPECT_EQ(wide.cy, 40);
     EXPECT_EQ(wide.r, 40);
+}
+
+TEST(KnobDial, BoundsItsCirclesByTheRadiusAndTheRingWidth)
+{
+    EXPECT_EQ(ar::OuterCircleRect(kDemoDial), wxRect(0, 0, 100, 100));
+    EXPECT_EQ(ar::InnerCircleRect(kDemoDial), wxRect(10, 10, 80, 80));
+    const Dial wide = ar::DialFor(wxSize(201, 81));
+    EXPECT_EQ(ar::OuterCircleRect(wide), wxRect(60, 0, 80, 80));
+    EXPECT_EQ(ar::InnerCircleRect(wide), wxRect(70, 10, 60, 60));
 }
 
 struct PointerCase
@@ -830,4 +841,293 @@ TEST_F(KnobControl, DrawsTheFaceAgainWhenALentColourChangesInPlace)
     const wxImage composed = PaintHooks::Composed(*m_knob).ConvertToImage();
     EXPECT_EQ(PixelAt(composed, 50, 5), kOrange) << "the ring, top";
     EXPECT_EQ(FirstDifference(composed, DrawnStraight(m_knob, kDemoSize)), "");
+}
+
+// The best size: the size a window gets from wxDefaultSize, and what a sizer gives it.
+
+namespace {
+
+struct BestSizeCase
+{
+    const char* name;
+    long style;
+    wxSize requested;
+    wxSize size;  // the window's
+};
+
+void PrintTo(const BestSizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const BestSizeCase kBestSizeCases[] = {
+    {"DefaultWithoutBorder", wxNO_BORDER, wxDefaultSize, wxSize(100, 100)},
+    {"DefaultWithTheThemesBorder", 0, wxDefaultSize, wxSize(100, 100)},
+    {"DefaultWidth", wxNO_BORDER, wxSize(-1, 60), wxSize(100, 60)},
+    {"DefaultHeight", wxNO_BORDER, wxSize(70, -1), wxSize(70, 100)},
+    {"Given", wxNO_BORDER, wxSize(60, 60), wxSize(60, 60)},
+};
+
+}  // namespace
+
+class KnobBestSize : public testing::TestWithParam<BestSizeCase>
+{};
+
+TEST_P(KnobBestSize, IsTheDemoSizeAsAWholeWindowAndFillsADefaultSize)
+{
+    const BestSizeCase& c = GetParam();
+    pwxtest::TestFrame frame;
+    auto* knob =
+        new pwxAngularRegulator(frame.Parent(), kId, "", wxPoint(0, 0), c.requested, c.style);
+    EXPECT_EQ(knob->GetBestSize(), pwxAngularRegulator::kDefaultSize);
+    EXPECT_EQ(knob->GetSize(), c.size);
+    // A border is taken from the client area, where the face is drawn.
+    EXPECT_EQ(knob->GetClientSize(), c.size - knob->GetWindowBorderSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, KnobBestSize, testing::ValuesIn(kBestSizeCases),
+                         [](const testing::TestParamInfo<BestSizeCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST(KnobBestSize, IsWhatASizerGivesAKnobOfTheDefaultSize)
+{
+    pwxtest::TestFrame frame;
+    auto* fromDefault = new pwxAngularRegulator(frame.Parent(), wxID_ANY, "", wxDefaultPosition,
+                                                wxDefaultSize, wxNO_BORDER);
+    auto* given = new pwxAngularRegulator(frame.Parent(), wxID_ANY, "", wxDefaultPosition,
+                                          wxSize(60, 60), wxNO_BORDER);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(fromDefault);
+    sizer->Add(given);
+    frame.Parent()->SetSizer(sizer);
+    frame.Parent()->Layout();
+    EXPECT_EQ(fromDefault->GetSize(), wxSize(100, 100));
+    EXPECT_EQ(given->GetSize(), wxSize(60, 60)) << "the size given at creation is kept";
+    fromDefault->SetValueRange(0, 151);
+    fromDefault->SetAngleRange(-45, 215);
+    fromDefault->SetValue(0);
+    EXPECT_EQ(fromDefault->GetKnobRect(), wxRect(25, 64, 10, 10)) << "the demo's knob";
+}
+
+// The true background: outside the ring the parent's own pixels show on the screen.
+
+namespace {
+
+const wxColour kParentLater(200, 30, 60);
+const wxColour kOwnBackground(20, 160, 90);
+
+// Empty when every pixel of @a screen is where it belongs: each pixel the face draws on (one
+// that differs from @a faceBackground in @a face) is the face's, and each other one is
+// @a behind, the colour that must show there. Else the first pixel that is not.
+std::string FirstMisplacedPixel(const wxImage& screen, const wxImage& face,
+                                const wxColour& faceBackground, const wxColour& behind)
+{
+    if ( screen.GetSize() != face.GetSize() )
+        return "the sizes differ";
+    for ( int y = 0; y < face.GetHeight(); ++y )
+    {
+        for ( int x = 0; x < face.GetWidth(); ++x )
+        {
+            const wxColour drawn = PixelAt(face, x, y);
+            const wxColour expected = drawn != faceBackground ? drawn : behind;
+            if ( PixelAt(screen, x, y) != expected )
+                return wxString::Format("first at (%d, %d): %s instead of %s", x, y,
+                                        PixelAt(screen, x, y).GetAsString(wxC2S_CSS_SYNTAX),
+                                        expected.GetAsString(wxC2S_CSS_SYNTAX))
+                    .ToStdString();
+        }
+    }
+    return {};
+}
+
+// Runs @a cause, then the event loop until @a window has been painted again and the rest of
+// its top-level window with it.
+bool PaintedAfter(wxWindow* window, const std::function<void()>& cause)
+{
+    pwxtest::EventCounter paints(window, wxEVT_PAINT);
+    cause();
+    const bool painted = pwxtest::PumpUntil([&paints] { return paints.GetCount() > 0; });
+    pwxtest::Pump(20);
+    return painted;
+}
+
+}  // namespace
+
+class KnobBackground : public testing::TestWithParam<wxSize>
+{};
+
+TEST_P(KnobBackground, ShowsTheParentsOwnPixelsOutsideTheRing)
+{
+    const wxSize size = GetParam();
+    pwxtest::TestFrame frame(wxSize(300, 200));
+    wxWindow* parent = frame.Parent();
+    auto* knob = new pwxAngularRegulator(parent, kId, "", wxPoint(20, 20), size, wxNO_BORDER);
+    ConfigureAsInTheDemo(knob);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(knob));
+    const wxColour taken = knob->GetBackgroundColour();
+
+    // The theme may paint the parent in another colour than the one it reports and the knob
+    // took: what it paints shows.
+    const wxColour themed = PixelAt(pwxtest::ReadClient(parent), 5, 5);
+    const wxImage face = PaintHooks::Composed(*knob).ConvertToImage();
+    EXPECT_EQ(FirstMisplacedPixel(pwxtest::ReadClient(knob), face, taken, themed), "");
+
+    // A colour the parent is given after the knob was made.
+    ASSERT_TRUE(PaintedAfter(knob, [parent] {
+        parent->SetBackgroundColour(kParentLater);
+        parent->Refresh();
+    }));
+    EXPECT_EQ(FirstMisplacedPixel(pwxtest::ReadClient(knob), face, taken, kParentLater), "");
+}
+
+TEST_P(KnobBackground, PaintsAColourGivenToTheKnobItself)
+{
+    const wxSize size = GetParam();
+    pwxtest::TestFrame frame(wxSize(300, 200));
+    wxWindow* parent = frame.Parent();
+    auto* knob = new pwxAngularRegulator(parent, kId, "", wxPoint(20, 20), size, wxNO_BORDER);
+    ConfigureAsInTheDemo(knob);
+    knob->SetBackgroundColour(kOwnBackground);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(knob));
+    ASSERT_TRUE(PaintedAfter(knob, [parent] {
+        parent->SetBackgroundColour(kParentLater);
+        parent->Refresh();
+    }));
+    const wxImage face = PaintHooks::Composed(*knob).ConvertToImage();
+    EXPECT_EQ(FirstMisplacedPixel(pwxtest::ReadClient(knob), face, kOwnBackground, kOwnBackground),
+              "");
+    EXPECT_EQ(PixelAt(pwxtest::ReadClient(knob), 1, 1), kOwnBackground);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, KnobBackground,
+                         testing::Values(kDemoSize, wxSize(140, 100), wxSize(100, 140)),
+                         [](const testing::TestParamInfo<wxSize>& row) {
+                             return wxString::Format("%dx%d", row.param.x, row.param.y)
+                                 .ToStdString();
+                         });
+
+// The face follows the client size.
+
+namespace {
+
+struct ResizedCase
+{
+    wxSize size;
+    wxRect outer;
+    wxRect inner;
+    wxRect knob;  // at the value 0
+};
+
+void PrintTo(const ResizedCase& c, std::ostream* os)
+{
+    *os << c.size.x << " x " << c.size.y;
+}
+
+// The demo's knob made at its size and resized: 1.5 times, wider than high, higher than wide.
+const ResizedCase kResizedCases[] = {
+    {{150, 150}, {0, 0, 150, 150}, {10, 10, 130, 130}, {32, 107, 10, 10}},
+    {{210, 150}, {30, 0, 150, 150}, {40, 10, 130, 130}, {62, 107, 10, 10}},
+    {{150, 90}, {30, 0, 90, 90}, {40, 10, 70, 70}, {53, 56, 10, 10}},
+};
+
+}  // namespace
+
+class KnobResized : public KnobControl, public testing::WithParamInterface<ResizedCase>
+{};
+
+TEST_P(KnobResized, DrawsItsFaceOnTheDialOfTheNewClientSize)
+{
+    const ResizedCase& c = GetParam();
+    m_knob->SetSize(c.size);
+    EXPECT_EQ(m_knob->GetKnobRect(), c.knob);
+
+    pwxtest::RecordingDC dc(c.size);
+    PaintHooks::Draw(*m_knob, dc);
+    const std::vector<DrawCall> ellipses = dc.CallsOf(DrawCall::Ellipse);
+    ASSERT_EQ(ellipses.size(), 3u);
+    EXPECT_EQ(ellipses[0].rect, c.outer);
+    EXPECT_EQ(ellipses[1].rect, c.inner);
+    EXPECT_EQ(ellipses[2].rect, c.knob);
+    const std::vector<DrawCall> lines = dc.CallsOf(DrawCall::Line);
+    ASSERT_EQ(lines.size(), 4u);
+    const Dial dial = ar::DialFor(c.size);
+    const ar::Mark hundred = ar::TagMark(dial, 100, -45, kDemoK);
+    EXPECT_EQ(lines[3].points, (std::vector<wxPoint>{hundred.from, hundred.to}));
+
+    const wxImage composed = PaintHooks::Composed(*m_knob).ConvertToImage();
+    EXPECT_EQ(composed.GetSize(), c.size) << "the picture follows the client size";
+    EXPECT_EQ(FirstDifference(composed, DrawnStraight(m_knob, c.size)), "");
+
+    // Back at the construction size, the face is the one it was made with.
+    m_knob->SetSize(kDemoSize);
+    EXPECT_EQ(m_knob->GetKnobRect(), wxRect(25, 64, 10, 10));
+    EXPECT_EQ(Record().size(), 8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, KnobResized, testing::ValuesIn(kResizedCases));
+
+TEST(KnobResizedOnTheScreen, RepaintsItsWholeFaceWithItsTagsInsideTheNewSize)
+{
+    pwxtest::TestFrame frame(wxSize(300, 250));
+    auto* knob =
+        new pwxAngularRegulator(frame.Parent(), kId, "", wxPoint(10, 10), kDemoSize, wxNO_BORDER);
+    ConfigureAsInTheDemo(knob);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(knob));
+
+    // The resize alone repaints: nothing else asks for it.
+    const wxSize larger(150, 150);
+    ASSERT_TRUE(PaintedAfter(knob, [knob, larger] { knob->SetSize(larger); }));
+    const wxImage screen = pwxtest::ReadClient(knob);
+    ASSERT_EQ(screen.GetSize(), larger);
+    const wxImage face = PaintHooks::Composed(*knob).ConvertToImage();
+    const wxColour parent = PixelAt(pwxtest::ReadClient(frame.Parent()), 5, 5);
+    EXPECT_EQ(FirstMisplacedPixel(screen, face, knob->GetBackgroundColour(), parent), "")
+        << "the part the old size covered is painted anew too";
+
+    // Beyond the old size: the ring at the right and at the bottom, the disc, the tag marks.
+    EXPECT_EQ(PixelAt(screen, 145, 75), kRing);
+    EXPECT_EQ(PixelAt(screen, 75, 145), kRing);
+    EXPECT_EQ(PixelAt(screen, 75, 120), kBlue);
+    EXPECT_EQ(PixelAt(screen, 37, 112), kKnob) << "the knob at the start of the arc";
+    const Dial dial = ar::DialFor(larger);
+    for ( int tag : {40, 100} )
+    {
+        // The white mark over the ring: a light pixel at the middle of its stroke.
+        const ar::Mark mark = ar::TagMark(dial, tag, -45, kDemoK);
+        const wxPoint middle((mark.from.x + mark.to.x) / 2, (mark.from.y + mark.to.y) / 2);
+        int lightest = 0;
+        for ( int dy = -1; dy <= 1; ++dy )
+        {
+            for ( int dx = -1; dx <= 1; ++dx )
+                lightest = std::max<int>(lightest, screen.GetRed(middle.x + dx, middle.y + dy));
+        }
+        EXPECT_GT(lightest, 150) << "tag " << tag << " near " << middle.x << ", " << middle.y;
+    }
+}
+
+TEST_F(KnobControl, MapsAPressToTheValueUnderThePointerAtTheResizedDial)
+{
+    const wxSize larger(150, 150);
+    m_knob->SetSize(larger);
+    const Dial dial = ar::DialFor(larger);
+    struct PointerPress
+    {
+        wxPoint at;
+        int value;
+    };
+    // Right, up and left of the new centre; the old one lies elsewhere from each.
+    for ( const PointerPress& press :
+          {PointerPress{{140, 75}, 131}, PointerPress{{75, 20}, 79}, PointerPress{{20, 75}, 27}} )
+    {
+        SCOPED_TRACE(testing::Message() << "press at " << press.at.x << ", " << press.at.y);
+        Enter();
+        Press(press.at.x, press.at.y);
+        Send(wxEVT_LEFT_UP, press.at.x, press.at.y, false);
+        EXPECT_EQ(m_knob->GetValue(), press.value);
+        const double degrees = ar::PointerDegrees(dial, press.at);
+        EXPECT_EQ(m_knob->GetValue(), ar::ValueFor(ar::PointerValue(degrees, -45, kDemoK)));
+        EXPECT_EQ(m_knob->GetKnobRect(),
+                  ar::KnobRect(ar::KnobCentre(dial, ar::PointerRadians(dial, press.at))));
+    }
 }

@@ -9,10 +9,12 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/control.h>
+#include <wx/region.h>
 
 #include <array>
 
 class wxDC;
+class wxImage;
 
 /// Geometry of the knob regulator: the dial, the pointer mapping and the marks, as plain
 /// arithmetic on sizes and numbers. Paint and the mouse handler use these functions and nothing
@@ -41,7 +43,13 @@ struct Dial
     static constexpr int kKnobSize = 10;
 };
 
+/// The dial of a client area of @a size.
 Dial DialFor(const wxSize& size);
+
+/// The bounding box of the outer circle (the ring's outside edge) of @a dial.
+wxRect OuterCircleRect(const Dial& dial);
+/// The bounding box of the inner circle (the disc inside the ring) of @a dial.
+wxRect InnerCircleRect(const Dial& dial);
 
 /// Degrees of dial per unit of value. A range whose maximum is not above its minimum has no
 /// arc to spread over and gives 0 (see pwxAngularRegulator).
@@ -116,9 +124,24 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 /// ranges and tags are in value units; sizes and rectangles in pixels of the client area.
 ///
 /// The colours are borrowed: the control keeps the pointers, so each colour must outlive every
-/// paint. The control owns its off-screen picture, made once at construction with the
-/// construction size, which also fixes the geometry for the control's life. Only SetValue and
-/// the pointer request a repaint; every other setter is seen at the next paint.
+/// paint. Only SetValue and the pointer request a repaint; every other setter is seen at the next
+/// paint.
+///
+/// The face follows the client area: the dial, the marks, the knob and the pointer mapping are
+/// those of DialFor(client size) as it is at each paint and each pointer event, so a control
+/// resized by the host or a sizer repaints its whole face at the new size (a resize repaints the
+/// whole window) and a press maps to the value under the pointer there. A client area wider than
+/// high keeps the dial's radius from the height, centred (see Dial). The best size is
+/// kDefaultSize as a whole window; a border the style asks for is taken from its client area.
+/// The control owns its off-screen pictures, made at the client size and at the screen's scale
+/// (pwx::detail::PictureScale: twice the pixels on a screen the toolkit doubles, so that the
+/// circles' edges are drawn at the screen's own resolution), and made again when either changes.
+///
+/// Outside the outer circle the face shows the background. While the control keeps the colour
+/// it took from its parent, a paint leaves those pixels to the parent, so that whatever the
+/// parent paints there shows (its theme's true colour, a colour it was given later, a picture);
+/// only the pixels the face draws on, its anti-aliased edge included, are copied. A colour the
+/// host gives the control itself (SetBackgroundColour) is painted there as given.
 ///
 /// Choices where the arithmetic would otherwise be undefined:
 /// - Before the owner sets them, the range is 0 .. 100 and the arc runs from -45 to 225 degrees
@@ -127,11 +150,11 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 ///   to a value: the pointer sets nothing and sends nothing (the dial is still repainted), and
 ///   SetValue and the tag marks place every value at the start angle.
 /// - The tag table holds kMaxTags tags; AddTag ignores any tag beyond that.
-/// - A size whose width or height is not positive (wxDefaultSize, for instance) is taken as
-///   kDefaultSize in that direction.
+/// - A size whose width or height is not positive (wxDefaultSize, for instance) takes the best
+///   size (kDefaultSize) in that direction.
 /// - A client area without width or height (as a sizer or a splitter may leave it) paints
-///   nothing. A construction size past what a picture can hold (pwx::detail::CanHoldPicture:
-///   a side over 32767 pixels, or an area over half a billion) leaves the control without its
+///   nothing. A client area past what a picture can hold (pwx::detail::CanHoldPicture: a side
+///   over 32767 pixels, or an area over half a billion) leaves the control without its
 ///   picture: it paints nothing, and the rest of the window is drawn as ever.
 /// - The default constructor makes a control without a window: it keeps the defaults above,
 ///   accepts the setters, SetValue and mouse events (as on a 0 x 0 dial, whose centre counts as
@@ -141,13 +164,15 @@ class pwxAngularRegulator : public pwx::detail::SelfPainted<wxControl>
 public:
     /// Capacity of the tag table.
     static constexpr int kMaxTags = 20;
-    /// The size taken for a non-positive width or height.
+    /// The best size, taken for a non-positive width or height: the demo's knob, for which the
+    /// ring, the marks and the knob's circle are laid out.
     static const wxSize kDefaultSize;
 
     /// No window (for creation by class name); there is no separate creation step.
     pwxAngularRegulator();
     /// Creates the control as a child of @a parent; @a label is not used. The background
-    /// takes the parent's colour, so the corners outside the dial blend with it. The toolkit
+    /// takes the parent's colour, and the corners outside the dial show the parent's own pixels
+    /// on the screen (see above). @a size takes the best size where it is not positive. The toolkit
     /// makes no child window without a parent: a null @a parent gives the control the default
     /// constructor makes, without a window, and the caller's to delete.
     pwxAngularRegulator(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
@@ -184,22 +209,29 @@ public:
     void AddTag(int value);
     int GetTagCount() const { return m_tagCount; }
 
-    /// Where the knob is drawn now: its 10 x 10 bounding box in client pixels.
+    /// Where the knob is drawn now: its 10 x 10 bounding box in client pixels, on the dial of the
+    /// client size as it is now.
     wxRect GetKnobRect() const;
+
+protected:
+    /// The client area of a kDefaultSize window: the size the face is designed for, less the
+    /// border the style asks for (none with wxNO_BORDER).
+    wxSize DoGetBestClientSize() const override;
 
 private:
     friend struct pwx::detail::PaintHooks;
 
     void OnMouse(wxMouseEvent& event);
 
-    // The steps of a paint (see pwx::detail::PaintHooks), all at the construction size.
+    // The steps of a paint (see pwx::detail::PaintHooks), all at the client size.
     // Draw() draws the whole picture straightforwardly into any DC. Compose() composes it in
     // the off-screen bitmap: everything but the knob comes from a picture kept between paints,
     // drawn again whenever anything it shows has changed (the background, a colour, also one
     // changed through the pointer the control borrows, the range, the angles or the tags), so
-    // that the result is the picture Draw() gives, pixel for pixel. Without a window there is
-    // no bitmap: Compose() and PaintTo() draw nothing and Picture() is wxNullBitmap. PaintTo()
-    // copies at most @a client of the picture.
+    // that the result is the picture Draw() gives, pixel for pixel, the background colour in
+    // the corners included. Without a window there is no bitmap: Compose() and PaintTo() draw
+    // nothing and Picture() is wxNullBitmap. PaintTo() copies at most @a client of the
+    // picture; while ShowsParentBehind(), only what FaceShape() holds of it.
     void Draw(wxDC& dc) const;
     void Compose();
     const wxBitmap& Picture();
@@ -209,6 +241,20 @@ private:
     void UpdateFromPointer();
     void PlaceKnob(double radians);
     double DegreesPerUnit() const;
+    // The client size (0 x 0 without a window) and its dial: all geometry uses them.
+    wxSize FaceSize() const;
+    pwx::angularregulator::Dial CurrentDial() const;
+    // What a paint copies of the face while the parent shows behind it.
+    struct Shape
+    {
+        wxRegion solid;       // logical pixels the face covers wholly: copied
+        wxRegion edge;        // logical pixels it covers partly (scale > 1): the sprite there
+        wxBitmap edgeSprite;  // the face, transparent where it leaves the background
+    };
+    static Shape ShapeOf(const wxImage& face, const wxColour& background,
+                         const pwx::angularregulator::Dial& dial, const wxSize& size, double scale);
+    // The shape of the last drawing of the face.
+    const Shape& FaceShape();
 
     /// Everything of the face that does not move with the knob.
     struct FaceKey
@@ -224,6 +270,8 @@ private:
         int endAngle;
         std::array<int, kMaxTags> tags;
         int tagCount;
+        wxSize size;   // logical
+        double scale;  // device pixels per logical pixel
 
         bool operator==(const FaceKey& other) const;
     };
@@ -251,12 +299,12 @@ private:
     const wxColour* m_knobColour;
     const wxColour* m_tagColour;
     const wxColour* m_limitsColour;
-    wxSize m_size;  // construction size: all geometry uses it
     std::array<int, kMaxTags> m_tags{};
     int m_tagCount = 0;
-    pwx::DialPoint m_knobCentre{0.0, 0.0};      // centre minus R (cos, sin) of the knob angle
     pwx::detail::KeptPicture m_buffer;          // the picture is composed here, then copied
     pwx::detail::KeyedPicture<FaceKey> m_face;  // the picture without the knob
+    Shape m_faceShape;                          // what a paint copies while the parent shows
+    bool m_faceShapeStale = true;               // the face was drawn since m_faceShape was found
 
     wxDECLARE_DYNAMIC_CLASS(pwxAngularRegulator);
     wxDECLARE_EVENT_TABLE();
