@@ -126,84 +126,8 @@ constexpr int kLimitPenWidth = 2;   // pixels; the limits stand out from the 1-p
 constexpr int kCirclePenWidth = 1;  // pixels; the outlines of both circles
 
 // How much of a logical pixel of a face the drawing touched, over its device pixels.
-enum class Touched
-{
-    None,
-    Partly,  // only on a screen of a larger scale: at its anti-aliased edges
-    Wholly
-};
 
 }  // namespace
-
-// The logical pixels of @a face, drawn on @a background for @a dial at @a scale, that the drawing
-// touched (the anti-aliased edges and the round ends of the marks included), together with the
-// interior of the outer circle, where a colour equal to the background is the face's own. A
-// window clips in whole logical pixels: on a screen of a larger scale, those touched only partly
-// go to the edge, with a sprite of the face that is transparent where it was not touched.
-pwxAngularRegulator::Shape pwxAngularRegulator::ShapeOf(const wxImage& face,
-                                                        const wxColour& background,
-                                                        const pwx::angularregulator::Dial& dial,
-                                                        const wxSize& size, double scale)
-{
-    Shape shape;
-    if ( !face.IsOk() )
-        return shape;
-    const unsigned char* rgb = face.GetData();
-    const int width = face.GetWidth();
-    const int height = face.GetHeight();
-    const auto isDrawn = [&](long device) {
-        const unsigned char* pixel = rgb + 3 * device;
-        return pixel[0] != background.Red() || pixel[1] != background.Green() ||
-               pixel[2] != background.Blue();
-    };
-    // A pixel whose centre lies a pixel inside the outline is filled by the circles.
-    const double inside = std::max(dial.r - 1.0, 0.0);
-    const auto touched = [&](int x, int y) {
-        const double cx = x + 0.5 - dial.cx;
-        const double cy = y + 0.5 - dial.cy;
-        if ( cx * cx + cy * cy <= inside * inside )
-            return Touched::Wholly;
-        const int left = static_cast<int>(std::floor(x * scale));
-        const int right = std::min(static_cast<int>(std::ceil((x + 1) * scale)), width);
-        const int top = static_cast<int>(std::floor(y * scale));
-        const int bottom = std::min(static_cast<int>(std::ceil((y + 1) * scale)), height);
-        int drawn = 0;
-        for ( int dy = top; dy < bottom; ++dy )
-        {
-            for ( int dx = left; dx < right; ++dx )
-                drawn += isDrawn(static_cast<long>(dy) * width + dx) ? 1 : 0;
-        }
-        if ( drawn == 0 )
-            return Touched::None;
-        return drawn == (right - left) * (bottom - top) ? Touched::Wholly : Touched::Partly;
-    };
-    for ( int y = 0; y < size.y; ++y )
-    {
-        int x = 0;
-        while ( x < size.x )
-        {
-            const Touched kind = touched(x, y);
-            const int start = x;
-            while ( ++x < size.x && touched(x, y) == kind )
-            {
-            }
-            if ( kind == Touched::Wholly )
-                shape.solid.Union(start, y, x - start, 1);
-            else if ( kind == Touched::Partly )
-                shape.edge.Union(start, y, x - start, 1);
-        }
-    }
-    if ( !shape.edge.IsEmpty() )
-    {
-        wxImage sprite = face.Copy();
-        sprite.InitAlpha();
-        unsigned char* alpha = sprite.GetAlpha();
-        for ( long device = 0; device < static_cast<long>(width) * height; ++device )
-            alpha[device] = isDrawn(device) ? wxALPHA_OPAQUE : wxALPHA_TRANSPARENT;
-        shape.edgeSprite = wxBitmap(sprite, 32, scale);
-    }
-    return shape;
-}
 
 const wxSize pwxAngularRegulator::kDefaultSize(100, 100);
 
@@ -381,35 +305,48 @@ void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
         m_buffer.CopyTo(window, client);
         return;
     }
-    const Shape& shape = FaceShape();
-    // On a dial too small to hold it the knob runs outside the disc; its outline reaches half a
-    // pixel beyond its box.
-    wxRegion copied = shape.solid;
-    copied.Union(GetKnobRect().Inflate(1));
-    m_buffer.CopyTo(window, client, copied);
-    if ( shape.edgeSprite.IsOk() )
-    {
-        // The toolkit tells only the box of the clip it had, so only that box is given back.
-        wxRect before;
-        const bool clipped = window.GetClippingBox(before);
-        window.SetDeviceClippingRegion(shape.edge);
-        window.DrawBitmap(shape.edgeSprite, 0, 0, true);
-        window.DestroyClippingRegion();
-        if ( clipped )
-            window.SetClippingRegion(before);
-    }
+    UpdateShape();
+    m_buffer.CopyShapedTo(window, client);
 }
 
-const pwxAngularRegulator::Shape& pwxAngularRegulator::FaceShape()
+void pwxAngularRegulator::UpdateShape()
 {
-    // Found once for each drawing of the face: the knob moves within the disc.
-    if ( m_faceShapeStale )
-    {
-        m_faceShape = ShapeOf(m_face.Bitmap().ConvertToImage(), GetBackgroundColour(),
-                              CurrentDial(), m_face.GetSize(), m_face.GetScale());
-        m_faceShapeStale = false;
-    }
-    return m_faceShape;
+    const pwx::angularregulator::Dial dial = CurrentDial();
+    // On a dial too small to hold it the knob runs outside the disc, and the shape must follow
+    // it there; its outline reaches half a pixel beyond its box.
+    const wxRect knob = GetKnobRect().Inflate(1);
+    const double inside = std::max(dial.r - 1.0, 0.0);
+    const auto withinDisc = [&](int x, int y) {
+        const double dx = x - dial.cx;
+        const double dy = y - dial.cy;
+        return dx * dx + dy * dy <= inside * inside;
+    };
+    const bool knobWithin = withinDisc(knob.GetLeft(), knob.GetTop()) &&
+                            withinDisc(knob.GetRight(), knob.GetTop()) &&
+                            withinDisc(knob.GetLeft(), knob.GetBottom()) &&
+                            withinDisc(knob.GetRight(), knob.GetBottom());
+    const wxRect shapeKnob = knobWithin ? wxRect() : knob;
+    if ( m_buffer.HasShape() && !m_faceShapeStale && shapeKnob == m_shapeKnob )
+        return;
+    // Every device pixel the face drew on, its anti-aliased edges included, and the whole disc
+    // inside the outer circle, where a colour equal to the background is the face's own.
+    const wxColour free = GetBackgroundColour();
+    const wxColour taken(free.Red() ^ 0x80, free.Green(), free.Blue());
+    pwx::detail::KeptPicture shape;
+    shape.Make(m_buffer.GetSize(), 24, m_buffer.GetScale());
+    if ( !shape.IsOk() )
+        return;
+    wxMemoryDC& dc = shape.FreshDC();
+    dc.Blit(0, 0, m_face.GetSize().x, m_face.GetSize().y, &m_face.DC(), 0, 0);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(pwx::detail::SolidBrush(taken));
+    const int r = static_cast<int>(inside);
+    dc.DrawEllipse(dial.cx - r, dial.cy - r, 2 * r, 2 * r);
+    if ( !shapeKnob.IsEmpty() )
+        dc.DrawRectangle(shapeKnob);
+    m_buffer.SetShape(shape.Bitmap(), free);
+    m_shapeKnob = shapeKnob;
+    m_faceShapeStale = false;
 }
 
 bool pwxAngularRegulator::FaceKey::operator==(const FaceKey& other) const
@@ -451,8 +388,7 @@ void pwxAngularRegulator::Compose()
     }
     // Drawing the anti-aliased circles is nine tenths of a paint; they change far less often
     // than the knob moves.
-    if ( m_face.Renew(CurrentFaceKey()) &&
-         m_face.Fit(m_buffer.GetSize(), -1, m_buffer.GetScale()) )
+    if ( m_face.Renew(CurrentFaceKey()) && m_face.Fit(m_buffer.GetSize(), -1, m_buffer.GetScale()) )
     {
         DrawFace(m_face.FreshDC());
         m_faceShapeStale = true;

@@ -244,17 +244,9 @@ private:
     // The client size (0 x 0 without a window) and its dial: all geometry uses them.
     wxSize FaceSize() const;
     pwx::angularregulator::Dial CurrentDial() const;
-    // What a paint copies of the face while the parent shows behind it.
-    struct Shape
-    {
-        wxRegion solid;       // logical pixels the face covers wholly: copied
-        wxRegion edge;        // logical pixels it covers partly (scale > 1): the sprite there
-        wxBitmap edgeSprite;  // the face, transparent where it leaves the background
-    };
-    static Shape ShapeOf(const wxImage& face, const wxColour& background,
-                         const pwx::angularregulator::Dial& dial, const wxSize& size, double scale);
-    // The shape of the last drawing of the face.
-    const Shape& FaceShape();
+    // Gives the buffer the shape a paint copies while the parent shows behind the face: what
+    // the face covers, and the knob where it runs outside the disc.
+    void UpdateShape();
 
     /// Everything of the face that does not move with the knob.
     struct FaceKey
@@ -303,8 +295,8 @@ private:
     int m_tagCount = 0;
     pwx::detail::KeptPicture m_buffer;          // the picture is composed here, then copied
     pwx::detail::KeyedPicture<FaceKey> m_face;  // the picture without the knob
-    Shape m_faceShape;                          // what a paint copies while the parent shows
-    bool m_faceShapeStale = true;               // the face was drawn since m_faceShape was found
+    bool m_faceShapeStale = true;  // the face was drawn since the buffer's shape was found
+    wxRect m_shapeKnob;            // the knob's box the shape holds, when outside the disc
 
     wxDECLARE_DYNAMIC_CLASS(pwxAngularRegulator);
     wxDECLARE_EVENT_TABLE();
