@@ -174,8 +174,9 @@ pwxLCDDisplay::pwxLCDDisplay(wxWindow* parent, const wxPoint& pos, const wxSize&
     if ( parent )
     {
         Create(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER);
-        // A child of a right-to-left parent is made right-to-left itself.
-        SetLayoutDirection(wxLayout_Default);
+        // A child of a right-to-left parent is made right-to-left itself; the read-out is
+        // set back.
+        SetLayoutDirection(wxLayout_LeftToRight);
         SetInitialSize(size);
     }
     SetBackgroundColour(wxColour(0, 0, 0));

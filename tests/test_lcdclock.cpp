@@ -338,7 +338,8 @@ TEST(LcdClockRightToLeft, ShowsTheTimeInOrder)
         for ( int x = 0; x < shown.GetWidth(); ++x )
         {
             differing += pwxtest::PixelAt(shown, x, y) != pwxtest::PixelAt(expected, x, y);
-            mirroredDiffering += pwxtest::PixelAt(mirrored, x, y) != pwxtest::PixelAt(expected, x, y);
+            mirroredDiffering +=
+                pwxtest::PixelAt(mirrored, x, y) != pwxtest::PixelAt(expected, x, y);
         }
     }
     EXPECT_EQ(differing, 0);

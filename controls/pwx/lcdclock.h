@@ -42,8 +42,8 @@ class pwxLCDClock : public pwxLCDDisplay
 {
 public:
     /// Creates the read-out as pwxLCDDisplay does (wxDefaultSize taking the clock's best size),
-    /// so a null @a parent gives a clock without a window; it still starts, ticks and changes its text, never painting it. The timer is
-    /// not started and no text is set.
+    /// so a null @a parent gives a clock without a window; it still starts, ticks and changes
+    /// its text, never painting it. The timer is not started and no text is set.
     pwxLCDClock(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~pwxLCDClock() override;
 

@@ -147,13 +147,13 @@ class CellPictures;
 /// segments again; the pixels are those the segments give. Where the pixels of neighbouring
 /// cells would meet (a read-out a few pixels wide), the later cell is drawn as vectors over the
 /// earlier one, as without the pictures. The pictures are made again when the size, the number
-/// of cells or a colour has changed, and their number and total area are bounded. A client
-/// area without width or height paints nothing; one past what a picture can hold
-/// (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over half a billion)
-/// keeps no pictures and draws every cell as vectors, so it still shows the whole read-out.
-/// The pictures are made in the window's device pixels (twice as many on each side on a
-/// screen of scale 2, pwx::detail::PictureScale) while the layout stays in logical pixels, so
-/// the cells are as sharp as the vectors there; a change of the scale makes them again.
+/// of cells, a colour or the screen's scale has changed, and their number and total area are
+/// bounded. The pictures are made in the window's device pixels (twice as many on each side on
+/// a screen of scale 2, pwx::detail::PictureScale) while the layout stays in logical pixels,
+/// so the cells are as sharp there as their vectors. A client area without width or height
+/// paints nothing; one past what a picture can hold (pwx::detail::CanHoldPicture: a side over
+/// 32767 device pixels, or an area over half a billion) keeps no pictures and draws every cell
+/// as vectors, so it still shows the whole read-out.
 ///
 /// The colours are the control's own, kept by value: lit segments (0, 255, 0) and unlit ones
 /// (0, 64, 0) are fixed, and the background, black from construction, is the window's background
