@@ -44,6 +44,32 @@ wxRect LogicalCellExtent(const Geometry& geometry)
     return extent.Inflate(2);
 }
 
+// The device pixels that a rectangle of logical pixels covers, at @a scale.
+wxRect ToDevice(const wxRect& rect, double scale)
+{
+    if ( scale == 1.0 )
+        return rect;
+    const int left = static_cast<int>(std::floor(rect.x * scale));
+    const int top = static_cast<int>(std::floor(rect.y * scale));
+    const int right = static_cast<int>(std::ceil((rect.x + rect.width) * scale));
+    const int bottom = static_cast<int>(std::ceil((rect.y + rect.height) * scale));
+    return wxRect(left, top, right - left, bottom - top);
+}
+
+// The whole logical pixels that hold a rectangle of device pixels: a picture is copied at a
+// logical position, so its box starts and ends on one. What it takes in beyond the cell's own
+// pixels is background, which the erase gives there too.
+wxRect ToLogical(const wxRect& rect, double scale)
+{
+    if ( scale == 1.0 )
+        return rect;
+    const int left = static_cast<int>(std::floor(rect.x / scale));
+    const int top = static_cast<int>(std::floor(rect.y / scale));
+    const int right = static_cast<int>(std::ceil((rect.x + rect.width) / scale));
+    const int bottom = static_cast<int>(std::ceil((rect.y + rect.height) / scale));
+    return wxRect(left, top, right - left, bottom - top);
+}
+
 }  // namespace
 
 CellPictures::CellPictures(const Geometry& geometry, DrawCell drawCell)
@@ -55,9 +81,9 @@ CellPictures::CellPictures(const Geometry& geometry, DrawCell drawCell)
 CellPictures::~CellPictures() = default;
 
 void CellPictures::Paint(wxDC& dc, const std::vector<Cell>& cells, int digits, const wxSize& client,
-                         const Fit& fit, const Colours& colours)
+                         const Fit& fit, const Colours& colours, double pictureScale)
 {
-    Renew(client, digits, colours);
+    Renew(client, digits, colours, pictureScale);
     m_places.resize(cells.size());
 
     // Cells are drawn from the right. A picture replaces every pixel of its box, so it may
@@ -108,18 +134,19 @@ void CellPictures::Paint(wxDC& dc, const std::vector<Cell>& cells, int digits, c
     }
 }
 
-void CellPictures::Renew(const wxSize& client, int digits, const Colours& colours)
+void CellPictures::Renew(const wxSize& client, int digits, const Colours& colours, double scale)
 {
     // Compared at every paint rather than reset by the read-out's setters, so that no change of
     // what the cells look like can be missed, the background colour that wxWindow sets
-    // included.
-    if ( m_client == client && m_digits == digits && m_colours == colours )
+    // included, nor a move to a screen of another scale.
+    if ( m_client == client && m_digits == digits && m_colours == colours && m_scale == scale )
         return;
     m_places.clear();
     m_area = 0;
     m_client = client;
     m_digits = digits;
     m_colours = colours;
+    m_scale = scale;
 }
 
 bool CellPictures::DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const wxPoint& origin,
@@ -129,7 +156,7 @@ bool CellPictures::DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const
     // smaller bitmap moved by whole pixels comes out a step different here and there, since
     // the device offset takes part in the rounding.
     if ( !scratch.IsOk() )
-        scratch.Make(m_client, 24);
+        scratch.Make(m_client, 24, m_scale);
     // A client area past what a picture can hold has none: its cells are drawn every time.
     if ( !scratch.IsOk() )
         return false;
@@ -158,8 +185,11 @@ CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, co
     const int bottom = static_cast<int>(std::ceil(
                            fit.origin.y + fit.scale * (origin.y + extent.GetBottom() + 1))) +
                        2;
-    const wxRect client(m_client);
-    const wxRect area = wxRect(left, top, right - left, bottom - top).Intersect(client);
+    // Read back in device pixels: at scale 2 a cell touches pixels that half a logical pixel
+    // would not show.
+    const wxRect client(detail::DeviceSize(m_client, m_scale));
+    const wxRect area =
+        ToDevice(wxRect(left, top, right - left, bottom - top), m_scale).Intersect(client);
 
     CellBox box;
     box.known = true;
@@ -184,7 +214,7 @@ CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, co
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     for ( int y = area.GetTop(); y <= area.GetBottom(); ++y )
     {
-        const unsigned char* rgb = image.GetData() + 3 * (y * m_client.x + area.x);
+        const unsigned char* rgb = image.GetData() + 3 * (y * image.GetWidth() + area.x);
         for ( int x = area.GetLeft(); x <= area.GetRight(); ++x, rgb += 3 )
         {
             if ( rgb[0] | rgb[1] | rgb[2] )
@@ -209,14 +239,16 @@ CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, co
         box.bounded = false;
         return box;
     }
-    box.rect = wxRect(minX, minY, maxX - minX + 1, maxY - minY + 1);
+    box.rect = ToLogical(wxRect(minX, minY, maxX - minX + 1, maxY - minY + 1), m_scale)
+                   .Intersect(wxRect(m_client));
     return box;
 }
 
 const wxBitmap* CellPictures::PictureOf(Place& place, detail::KeptPicture& scratch, const Fit& fit,
                                         const wxPoint& origin, const Cell& cell, const wxRect& box)
 {
-    const long area = box.width * static_cast<long>(box.height);
+    const wxRect device = ToDevice(box, m_scale);
+    const long area = device.width * static_cast<long>(device.height);
     if ( area > kLargestPicture )
         return nullptr;
 
@@ -236,6 +268,8 @@ const wxBitmap* CellPictures::PictureOf(Place& place, detail::KeptPicture& scrat
 
     if ( !DrawAlone(scratch, fit, origin, cell, m_colours.outline, m_colours) )
         return nullptr;
+    // The toolkit takes the rectangle in logical pixels, whatever the scale of the picture,
+    // and keeps that scale in the part it gives.
     place.pictures[content] = scratch.Bitmap().GetSubBitmap(box);
     m_area += area;
     return &place.pictures[content];

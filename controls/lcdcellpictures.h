@@ -40,9 +40,12 @@ constexpr size_t kMaxPicturedCells = 64;
 /// segments again, with the pixels the drawing gives.
 ///
 /// A cell's picture depends only on its content, its place and the colours; the pictures are
-/// dropped when the client size, the number of cells or a colour changes, and their total area
-/// is bounded. Where the pixels of neighbouring cells would meet, a cell is drawn over its
-/// neighbour instead, as the drawing without pictures does it.
+/// dropped when the client size, the number of cells, a colour or the scale changes, and their
+/// total area in device pixels is bounded. The pictures are made at the scale of the window's
+/// pixels (2 device pixels per logical one on a doubled screen), each covering a box of whole
+/// logical pixels, so that a copy lands on the window's device pixels one to one. Where the
+/// pixels of neighbouring cells would meet, a cell is drawn over its neighbour instead, as the
+/// drawing without pictures does it.
 class CellPictures
 {
 public:
@@ -57,10 +60,10 @@ public:
 
     /// Paints @a cells (element 0 the rightmost; at most kMaxPicturedCells) of a read-out of
     /// @a digits cells on a client area of @a client mapped by @a fit, whose scale must be
-    /// positive. Fills no background; leaves the DC's scale and origin as the last cell needed
-    /// them.
+    /// positive, with pictures of @a pictureScale device pixels per logical pixel. Fills no
+    /// background; leaves the DC's scale and origin as the last cell needed them.
     void Paint(wxDC& dc, const std::vector<Cell>& cells, int digits, const wxSize& client,
-               const Fit& fit, const Colours& colours);
+               const Fit& fit, const Colours& colours, double pictureScale);
 
 private:
     // The pixels a cell can touch at one place, found by drawing it there.
@@ -68,7 +71,8 @@ private:
     {
         bool known = false;
         bool bounded = false;  // the pixels touched lie in rect; otherwise they are unknown
-        wxRect rect;           // in client pixels; empty when the cell touches none
+        wxRect rect;           // in logical client pixels, holding every device pixel
+                               // touched; empty when the cell touches none
     };
 
     struct Place
@@ -77,7 +81,7 @@ private:
         std::vector<wxBitmap> pictures;  // by content; null until first shown
     };
 
-    void Renew(const wxSize& client, int digits, const Colours& colours);
+    void Renew(const wxSize& client, int digits, const Colours& colours, double scale);
     // False, and nothing drawn, where no picture of the client's size can be made.
     bool DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const wxPoint& origin,
                    const Cell& cell, const wxColour& ground, const Colours& colours) const;
@@ -93,9 +97,10 @@ private:
     wxSize m_client;
     int m_digits = 0;
     Colours m_colours;
+    double m_scale = 1.0;  // device pixels per logical pixel
 
     std::vector<Place> m_places;  // by cell, 0 the rightmost
-    long m_area = 0;              // pixels of all pictures kept
+    long m_area = 0;              // device pixels of all pictures kept
 };
 
 }  // namespace pwx::lcddisplay

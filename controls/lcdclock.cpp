@@ -2,6 +2,7 @@
 
 #include <wx/time.h>
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 
@@ -52,6 +53,18 @@ pwxLCDClock::pwxLCDClock(wxWindow* parent, const wxPoint& pos, const wxSize& siz
     : pwxLCDDisplay(parent, pos, size)
     , m_lastShown(static_cast<time_t>(0))
 {
+    // The read-out's constructor sized it by the read-out's best size: the clock's own is
+    // known only now.
+    if ( parent )
+    {
+        InvalidateBestSize();
+        SetInitialSize(size);
+    }
+}
+
+wxSize pwxLCDClock::DoGetBestClientSize() const
+{
+    return BestClientSizeFor(std::max(pwx::lcdclock::kTimeCells, GetNumberDigits()));
 }
 
 pwxLCDClock::~pwxLCDClock()

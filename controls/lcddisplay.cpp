@@ -83,6 +83,14 @@ wxRect Geometry::ColonDot(bool lower) const
     return wxRect(L / 2 - T, L / 2 - T + (lower ? L : 0), 2 * T, 2 * T);
 }
 
+wxSize BestClientSize(const Geometry& geometry, int digits)
+{
+    const auto side = [](int units) {
+        return (units * kBestScaleNumerator + kBestScaleDenominator - 1) / kBestScaleDenominator;
+    };
+    return wxSize(side(geometry.Width(digits)), side(geometry.Height()));
+}
+
 Fit FitToClient(const Geometry& geometry, int digits, const wxSize& size)
 {
     const wxSize client(std::clamp(size.x, 0, kMaxClientSide),
@@ -164,7 +172,13 @@ pwxLCDDisplay::pwxLCDDisplay(wxWindow* parent, const wxPoint& pos, const wxSize&
 {
     // The toolkit makes no child without a parent: the read-out stays without a window.
     if ( parent )
+    {
         Create(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER);
+        // A child of a right-to-left parent is made right-to-left itself; the read-out is
+        // set back.
+        SetLayoutDirection(wxLayout_LeftToRight);
+        SetInitialSize(size);
+    }
     SetBackgroundColour(wxColour(0, 0, 0));
 }
 
@@ -172,8 +186,30 @@ pwxLCDDisplay::~pwxLCDDisplay() = default;
 
 void pwxLCDDisplay::SetNumberDigits(int digits)
 {
+    const wxSize before = DoGetBestClientSize();
     m_digits = digits;
+    if ( DoGetBestClientSize() != before )
+        InvalidateBestSize();
     Refresh(false);
+}
+
+void pwxLCDDisplay::SetLayoutDirection(wxLayoutDirection WXUNUSED(dir))
+{
+    // A number reads left to right in every language. A right-to-left window's paint context
+    // mirrors the whole drawing, and the toolkit's context cannot be set back: told
+    // left-to-right it keeps mirroring the places and only mirrors the pictures as well.
+    if ( GetHandle() )
+        wxWindow::SetLayoutDirection(wxLayout_LeftToRight);
+}
+
+wxSize pwxLCDDisplay::BestClientSizeFor(int digits) const
+{
+    return pwx::lcddisplay::BestClientSize(m_geometry, digits);
+}
+
+wxSize pwxLCDDisplay::DoGetBestClientSize() const
+{
+    return BestClientSizeFor(m_digits);
 }
 
 void pwxLCDDisplay::SetValue(const wxString& text)
@@ -230,7 +266,8 @@ void pwxLCDDisplay::PaintTo(wxDC& window, const wxSize& clientSize)
             m_geometry, [this](wxDC& dc, const wxPoint& origin, const Cell& cell,
                                const Colours& colours) { DrawCell(dc, origin, cell, colours); });
     }
-    m_pictures->Paint(window, cells, m_digits, clientSize, fit, CurrentColours());
+    m_pictures->Paint(window, cells, m_digits, clientSize, fit, CurrentColours(),
+                      pwx::detail::PictureScale(*this));
 }
 
 Colours pwxLCDDisplay::CurrentColours() const

@@ -5,6 +5,8 @@
 #include "wxtest.h"
 
 #include <gtest/gtest.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 
 #include <algorithm>
 #include <climits>
@@ -282,4 +284,64 @@ TEST(LcdClockLifetime, DestroyedWhileRunningGetsNoMoreTicks)
     delete clock;
     pwxtest::Pump(1100);  // two more periods: a tick reaching the freed clock would crash here
     SUCCEED();
+}
+
+TEST(LcdClockBestSize, HasRoomForTheWholeTimeOrForEveryCell)
+{
+    pwxtest::TestFrame frame;
+    auto* clock = new pwxLCDClock(frame, wxPoint(0, 0), wxDefaultSize);
+    const wxSize eightCells = pwx::lcddisplay::BestClientSize(pwx::lcddisplay::Geometry(), 8);
+    ASSERT_EQ(eightCells, wxSize(178, 36));
+    EXPECT_EQ(clock->GetClientSize(), eightCells) << "with its usual six cells";
+    EXPECT_EQ(clock->GetSize(), clock->GetBestSize());
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(clock, wxSizerFlags().Left());
+    frame.Parent()->SetSizer(sizer);
+    struct Count
+    {
+        int digits;
+        wxSize client;
+    };
+    for ( const Count& c : {Count{8, eightCells}, Count{10, wxSize(222, 36)}, Count{6, eightCells},
+                            Count{3, eightCells}} )
+    {
+        clock->SetNumberDigits(c.digits);
+        frame.Parent()->Layout();
+        EXPECT_EQ(clock->GetClientSize(), c.client) << c.digits << " cells";
+    }
+}
+
+TEST(LcdClockRightToLeft, ShowsTheTimeInOrder)
+{
+    pwxtest::TestFrame frame(wxSize(400, 200));
+    auto* ltr = new pwxLCDClock(frame, wxPoint(0, 0), wxSize(140, 40));
+    auto* panel = new wxPanel(frame, wxID_ANY, wxPoint(0, 60), wxSize(400, 100));
+    panel->SetLayoutDirection(wxLayout_RightToLeft);
+    auto* rtl = new pwxLCDClock(panel, wxPoint(0, 0), wxSize(140, 40));
+    for ( pwxLCDClock* clock : {ltr, rtl} )
+    {
+        clock->SetNumberDigits(8);
+        clock->ShowTime(LocalTime(12, 34, 56));
+    }
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(rtl));
+    pwxtest::Pump(50);
+
+    const wxImage expected = pwxtest::CaptureClient(ltr);
+    const wxImage shown = pwxtest::CaptureClient(rtl);
+    ASSERT_EQ(shown.GetSize(), expected.GetSize());
+    int differing = 0;
+    int mirroredDiffering = 0;
+    const wxImage mirrored = shown.Mirror();
+    for ( int y = 0; y < shown.GetHeight(); ++y )
+    {
+        for ( int x = 0; x < shown.GetWidth(); ++x )
+        {
+            differing += pwxtest::PixelAt(shown, x, y) != pwxtest::PixelAt(expected, x, y);
+            mirroredDiffering +=
+                pwxtest::PixelAt(mirrored, x, y) != pwxtest::PixelAt(expected, x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(mirroredDiffering, 0) << "the time is not its own mirror image";
 }

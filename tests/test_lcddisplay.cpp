@@ -5,6 +5,8 @@
 #include "wxtest.h"
 
 #include <gtest/gtest.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 
 #include <algorithm>
 #include <functional>
@@ -671,3 +673,149 @@ TEST(LcdPicturesOnTheScreen, DoNotDependOnWhatWasShownBefore)
     pwxtest::Pump(50);
     EXPECT_EQ(Difference(after, pwxtest::CaptureClient(fresh)), "");
 }
+
+// The best size: the cells at two fifths of a pixel per unit of the geometry.
+struct BestSizeCase
+{
+    int digits;
+    wxSize client;
+};
+
+void PrintTo(const BestSizeCase& c, std::ostream* os)
+{
+    *os << c.digits << " cells";
+}
+
+class LcdBestSize : public testing::TestWithParam<BestSizeCase>
+{};
+
+TEST_P(LcdBestSize, IsTheReadOutAtTwoFifthsOfAPixelPerUnit)
+{
+    const BestSizeCase& c = GetParam();
+    EXPECT_EQ(pwx::lcddisplay::BestClientSize(Geometry(), c.digits), c.client);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DigitCounts, LcdBestSize,
+    testing::Values(BestSizeCase{6, {134, 36}}, BestSizeCase{8, {178, 36}},
+                    BestSizeCase{3, {68, 36}}, BestSizeCase{1, {24, 36}},
+                    BestSizeCase{0, {2, 36}}, BestSizeCase{-4, {2, 36}},
+                    BestSizeCase{pwx::lcddisplay::kMaxPaintedDigits + 1, {22530, 36}}));
+
+TEST(LcdBestSizeFit, DrawsTheCellsAtExactlyTheBestScaleWithoutMargin)
+{
+    for ( int digits : {1, 3, 6, 8, 20} )
+    {
+        const pwx::lcddisplay::Fit fit = pwx::lcddisplay::FitToClient(
+            Geometry(), digits, pwx::lcddisplay::BestClientSize(Geometry(), digits));
+        EXPECT_NEAR(fit.scale, 0.4, 1e-12) << digits << " cells";
+        EXPECT_EQ(fit.origin, wxPoint(0, 0)) << digits << " cells";
+    }
+}
+
+TEST(LcdBestSizeOfTheWindow, IsTakenForTheDefaultSizeAndFollowsTheNumberOfCells)
+{
+    pwxtest::TestFrame frame;
+    auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxDefaultSize);
+    EXPECT_EQ(lcd->GetClientSize(), wxSize(134, 36));
+    EXPECT_EQ(lcd->GetSize(), lcd->GetBestSize()) << "the best size holds the border too";
+
+    // A sizer asks again after a change of the count, and gets the new size.
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(lcd, wxSizerFlags().Left());
+    frame.Parent()->SetSizer(sizer);
+    frame.Parent()->Layout();
+    EXPECT_EQ(lcd->GetClientSize(), wxSize(134, 36));
+    lcd->SetNumberDigits(3);
+    frame.Parent()->Layout();
+    EXPECT_EQ(lcd->GetClientSize(), wxSize(68, 36));
+    lcd->SetNumberDigits(8);
+    frame.Parent()->Layout();
+    EXPECT_EQ(lcd->GetClientSize(), wxSize(178, 36));
+}
+
+TEST(LcdBestSizeOfTheWindow, FillsOnlyTheSidesLeftUnspecified)
+{
+    pwxtest::TestFrame frame;
+    auto* given = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+    EXPECT_EQ(given->GetSize(), wxSize(150, 40));
+    auto* wide = new pwxLCDDisplay(frame, wxPoint(0, 50), wxSize(300, -1));
+    EXPECT_EQ(wide->GetSize().x, 300);
+    EXPECT_EQ(wide->GetClientSize().y, 36);
+}
+
+TEST(LcdBestSizeOnTheScreen, ShowsTheCellsInASizer)
+{
+    pwxtest::TestFrame frame(wxSize(400, 200));
+    auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxDefaultSize);
+    lcd->SetValue("8");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(lcd, wxSizerFlags().Left());
+    frame.Parent()->SetSizer(sizer);
+    frame.Parent()->Layout();
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(lcd));
+
+    // The probes of the scale-1 read-out, at two fifths.
+    const wxImage image = pwxtest::CaptureClient(lcd);
+    auto pixel = [&](const wxPoint& p) { return PixelAt(image, p.x * 2 / 5, p.y * 2 / 5); };
+    EXPECT_EQ(pixel(At(0, kTopInterior)), kLit) << "top of the 8";
+    EXPECT_EQ(pixel(At(0, kUpperLeftInterior)), kLit) << "upper left of the 8";
+    EXPECT_EQ(pixel(At(5, kTopInterior)), kUnlit) << "blank cell";
+}
+
+// Right to left: a number is never mirrored.
+namespace {
+
+struct Mirroring
+{
+    const char* where;
+    std::function<void(wxWindow* parent, pwxLCDDisplay* lcd)> before;  // after the parent is made
+    std::function<void(wxWindow* parent, pwxLCDDisplay* lcd)> after;   // after the read-out is
+};
+
+std::ostream& operator<<(std::ostream& out, const Mirroring& m)
+{
+    return out << m.where;
+}
+
+const Mirroring kMirrorings[] = {
+    {"asked of the read-out", [](wxWindow*, pwxLCDDisplay*) {},
+     [](wxWindow*, pwxLCDDisplay* lcd) { lcd->SetLayoutDirection(wxLayout_RightToLeft); }},
+    {"of the parent the read-out is made in",
+     [](wxWindow* parent, pwxLCDDisplay*) { parent->SetLayoutDirection(wxLayout_RightToLeft); },
+     [](wxWindow*, pwxLCDDisplay*) {}},
+    {"asked of the parent afterwards", [](wxWindow*, pwxLCDDisplay*) {},
+     [](wxWindow* parent, pwxLCDDisplay*) {
+         parent->SetLayoutDirection(wxLayout_RightToLeft);
+         parent->Refresh();
+     }},
+};
+
+}  // namespace
+
+class LcdRightToLeft : public testing::TestWithParam<Mirroring>
+{};
+
+TEST_P(LcdRightToLeft, ShowsTheCellsInOrderWithUnmirroredGlyphs)
+{
+    const Mirroring& m = GetParam();
+    pwxtest::TestFrame frame(wxSize(400, 200));
+    auto* ltr = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+    auto* panel = new wxPanel(frame, wxID_ANY, wxPoint(0, 60), wxSize(400, 100));
+    m.before(panel, nullptr);
+    auto* rtl = new pwxLCDDisplay(panel, wxPoint(0, 0), wxSize(150, 40));
+    for ( pwxLCDDisplay* lcd : {ltr, rtl} )
+        lcd->SetValue("-60.5");
+    m.after(panel, rtl);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(rtl));
+    pwxtest::Pump(50);
+
+    const wxImage expected = pwxtest::CaptureClient(ltr);
+    const wxImage shown = pwxtest::CaptureClient(rtl);
+    EXPECT_EQ(Difference(shown, expected), "");
+    // Meaningful only since the number is not its own mirror image.
+    EXPECT_NE(Difference(shown.Mirror(), expected), "");
+    EXPECT_EQ(rtl->GetLayoutDirection(), wxLayout_LeftToRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LcdRightToLeft, testing::ValuesIn(kMirrorings));

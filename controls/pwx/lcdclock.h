@@ -12,6 +12,8 @@ namespace pwx::lcdclock {
 constexpr int kTimerId = 3001;
 /// The update period: twice a second, so a new second shows at most about half a second late.
 constexpr int kTimerPeriodMs = 500;
+/// The cells that HH:MM:SS takes, each colon one of its own.
+constexpr int kTimeCells = 8;
 
 /// The local time of day now, to the second, from the system clock.
 wxDateTime CurrentLocalTime();
@@ -30,12 +32,18 @@ wxDateTime CurrentLocalTime();
 /// repaints, only when the second differs from the one shown, so the clock repaints at most once
 /// a second. Any difference counts: a system clock set back shows the earlier time at once.
 /// Destroying the clock stops its timer, so no tick reaches a clock that is gone.
+///
+/// Its best client size is the read-out's for the eight cells of the whole time
+/// (pwx::lcddisplay::BestClientSize: 178 x 36), or for its number of cells when that is more,
+/// so a clock made with wxDefaultSize has room for HH:MM:SS whatever SetNumberDigits is given
+/// after; with fewer cells they stand centred in that room. Under a right-to-left layout it
+/// shows the time in order, 12:34:56 as 12:34:56, as the read-out does.
 class pwxLCDClock : public pwxLCDDisplay
 {
 public:
-    /// Creates the read-out as pwxLCDDisplay does, so a null @a parent gives a clock without a
-    /// window; it still starts, ticks and changes its text, never painting it. The timer is
-    /// not started and no text is set.
+    /// Creates the read-out as pwxLCDDisplay does (wxDefaultSize taking the clock's best size),
+    /// so a null @a parent gives a clock without a window; it still starts, ticks and changes
+    /// its text, never painting it. The timer is not started and no text is set.
     pwxLCDClock(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~pwxLCDClock() override;
 
@@ -56,6 +64,9 @@ public:
     void ShowTime(const wxDateTime& now);
     /// The time whose text was last shown; the epoch before the first.
     const wxDateTime& GetLastShownTime() const { return m_lastShown; }
+
+protected:
+    wxSize DoGetBestClientSize() const override;
 
 private:
     void OnTimer(wxTimerEvent& event);

@@ -75,6 +75,18 @@ struct Fit
 /// million pixels lie far past any window, and the origin of any size then fits an int.
 constexpr int kMaxClientSide = 1 << 24;
 
+/// The read-out's best size is the logical read-out at two fifths of a pixel per unit: the
+/// default segment length, thickness and spacing (40, 10, 5) then come out as whole pixels
+/// (16, 4, 2), and six cells take 134 x 36 pixels, near the demo's 150 x 40 window.
+constexpr int kBestScaleNumerator = 2;
+constexpr int kBestScaleDenominator = 5;
+
+/// The client size at which a read-out of @a digits cells is drawn at the best scale
+/// (kBestScaleNumerator / kBestScaleDenominator), each side rounded up: (22 n + 2) x 36 for n
+/// cells of the default geometry. Counts outside 0..kMaxPaintedDigits are taken as Width()
+/// takes them.
+wxSize BestClientSize(const Geometry& geometry, int digits);
+
 /// The scale is the smaller of the two axis ratios; the origin centres the scaled read-out,
 /// each coordinate truncated toward zero. A client area without width or height (or with a
 /// negative one) gives a scale of 0: nothing to draw.
@@ -120,17 +132,28 @@ class CellPictures;
 /// and centred in it, and drawn straight to the window over the background colour, which the
 /// window's ordinary erase provides and which also outlines the segments. Every cell paints all
 /// of its segments, so changing the text needs no erase; a resize erases and repaints the whole
-/// client area.
+/// client area. Its best client size is that of its cells at two fifths of a pixel per unit
+/// of the geometry (pwx::lcddisplay::BestClientSize: 134 x 36 for six cells), so a read-out
+/// made with wxDefaultSize, or laid out by a sizer, shows its cells at that size; it follows
+/// SetNumberDigits.
+///
+/// A read-out never mirrors: under a right-to-left layout (asked of the control, or of its
+/// parent before or after the control was made) the cells stand in the text's order, left to
+/// right, each glyph as in a left-to-right one, as numbers are written in every language. Its
+/// own layout direction stays wxLayout_LeftToRight.
 ///
 /// A cell's picture depends only on its content, its place and the colours, so the paint keeps
 /// the picture of each (place, content) it has drawn and copies it instead of drawing the
 /// segments again; the pixels are those the segments give. Where the pixels of neighbouring
 /// cells would meet (a read-out a few pixels wide), the later cell is drawn as vectors over the
 /// earlier one, as without the pictures. The pictures are made again when the size, the number
-/// of cells or a colour has changed, and their number and total area are bounded. A client
-/// area without width or height paints nothing; one past what a picture can hold
-/// (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over half a billion)
-/// keeps no pictures and draws every cell as vectors, so it still shows the whole read-out.
+/// of cells, a colour or the screen's scale has changed, and their number and total area are
+/// bounded. The pictures are made in the window's device pixels (twice as many on each side on
+/// a screen of scale 2, pwx::detail::PictureScale) while the layout stays in logical pixels,
+/// so the cells are as sharp there as their vectors. A client area without width or height
+/// paints nothing; one past what a picture can hold (pwx::detail::CanHoldPicture: a side over
+/// 32767 device pixels, or an area over half a billion) keeps no pictures and draws every cell
+/// as vectors, so it still shows the whole read-out.
 ///
 /// The colours are the control's own, kept by value: lit segments (0, 255, 0) and unlit ones
 /// (0, 64, 0) are fixed, and the background, black from construction, is the window's background
@@ -140,8 +163,9 @@ class pwxLCDDisplay : public wxWindow
 {
 public:
     /// Creates the read-out as a child of @a parent, identifier wxID_ANY, with a sunken border
-    /// and a black background: six cells, empty text. The size is in pixels; wxDefaultSize
-    /// leaves it to the toolkit. It does not paint until the system asks.
+    /// and a black background: six cells, empty text. The size is in pixels and is also the
+    /// smallest a sizer gives it; wxDefaultSize, or a side of -1, takes the best size (see
+    /// the class comment) for that side. It does not paint until the system asks.
     ///
     /// The toolkit makes no child window without a parent: with a null @a parent the read-out
     /// is made without a window (GetHandle() is null). It keeps its defaults, accepts its
@@ -149,7 +173,8 @@ public:
     pwxLCDDisplay(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~pwxLCDDisplay() override;
 
-    /// Sets the number of cells; the value is kept as given. Requests a repaint without erase.
+    /// Sets the number of cells; the value is kept as given. Requests a repaint without erase;
+    /// a count that changes the best size lets the sizers know (InvalidateBestSize()).
     /// A count of 0 or less shows no cells, only the background; a count above
     /// pwx::lcddisplay::kMaxPaintedDigits is painted as that many cells.
     void SetNumberDigits(int digits);
@@ -159,6 +184,17 @@ public:
     /// (see pwx::lcddisplay::LayoutCells). Requests a repaint without erase.
     void SetValue(const wxString& text);
     const wxString& GetValue() const { return m_value; }
+
+    /// Keeps the read-out's own layout left to right whatever @a dir is: a number is not
+    /// mirrored. The read-out's place in a right-to-left parent is the parent's, and mirrors
+    /// as any child's does.
+    void SetLayoutDirection(wxLayoutDirection dir) override;
+
+protected:
+    /// The best client size of this read-out were it to have @a digits cells.
+    wxSize BestClientSizeFor(int digits) const;
+    /// BestClientSizeFor() the number of cells.
+    wxSize DoGetBestClientSize() const override;
 
 private:
     friend struct pwx::detail::PaintHooks;
