@@ -398,14 +398,14 @@ TEST_F(LinearMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
     EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), kDemoSize);
 }
 
-TEST_F(LinearMeterDrawing, ALargerWindowGetsOnlyWhatTheBufferHolds)
+TEST_F(LinearMeterDrawing, ALargerWindowGetsAWholePictureOfItsSize)
 {
     m_meter->SetSize(80, 260);
     RecordingDC window(wxSize(80, 260));
     PaintHooks::PaintTo(*m_meter, window, m_meter->GetClientSize());
     ASSERT_EQ(window.GetCalls().size(), 1u);
-    EXPECT_EQ(window.GetCalls()[0].rect, wxRect(0, 0, 50, 200));
-    EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), kDemoSize);
+    EXPECT_EQ(window.GetCalls()[0].rect, wxRect(0, 0, 80, 260));
+    EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), wxSize(80, 260));
 }
 
 TEST_F(LinearMeterDrawing, EraseBackgroundIsConsumedWithoutDrawing)

@@ -744,15 +744,16 @@ TEST(SlideSize, ADefaultSizeIsTakenAsTheDefaultSlideSize)
     EXPECT_EQ(slide->GetBarLength(), pwxLinearRegulator::kDefaultSize.x - 2);
 }
 
-TEST_F(SlideControl, KeepsTheConstructionSizeForThePointerButNotForTheBarAfterAResize)
+TEST_F(SlideControl, FollowsTheClientSizeForThePointerAndTheBarAfterAResize)
 {
     m_slide->SetSize(50, 100);
     m_slide->SetValue(100);
     EXPECT_EQ(m_slide->GetBarLength(), 98) << "the bar fills the smaller track";
 
     Enter();
-    Press(100);  // p = 200 - 100 on the construction height
-    EXPECT_EQ(m_slide->GetValue(), 50);
+    Press(50);  // p = 100 - 50 on the new height: floor(50 / 0.98)
+    EXPECT_EQ(m_slide->GetValue(), 51);
+    EXPECT_EQ(m_slide->GetBarLength(), 50);
 }
 
 // The kept pictures of the face. Unless it shows the value as text, a paint copies the picture
