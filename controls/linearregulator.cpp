@@ -292,7 +292,10 @@ void pwxLinearRegulator::Compose()
     // value: those paints draw everything, in a fresh context as a paint's own.
     const wxSize client = GetClientSize();
     const wxRect bar = CurrentBarRect(client);
-    if ( m_showValueText || scale != std::floor(scale) ||
+    // At a scale above 1 the bar's outline reaches half a logical pixel past its rectangle,
+    // where the faces, copied logical pixel by logical pixel, have the empty track: such a
+    // paint draws everything too.
+    if ( m_showValueText || scale != 1.0 ||
          !pwx::detail::LinearRegulatorFaces::CanShow(m_buffer.GetSize(), client, m_horizontal,
                                                      bar) )
     {
@@ -303,8 +306,8 @@ void pwxLinearRegulator::Compose()
     const pwx::detail::LinearRegulatorLook look = {
         client,       m_horizontal,  m_showLimits,    m_valueMin,          m_valueMax,
         *m_barColour, *m_fillColour, *m_borderColour, *m_limitsTextColour, *m_tagColour,
-        m_labelFont,  m_tags,        m_tagCount,      scale};
-    m_faces->Update(look, client, scale,
+        m_labelFont,  m_tags,        m_tagCount};
+    m_faces->Update(look, client,
                     {[&](wxDC& dc, const wxRect& under) {
                          DrawTrack(dc, client);
                          DrawBar(dc, under);

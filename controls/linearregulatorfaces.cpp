@@ -16,8 +16,7 @@ bool LinearRegulatorLook::operator==(const LinearRegulatorLook& other) const
            valueMax == other.valueMax && bar == other.bar && fill == other.fill &&
            border == other.border && limitsText == other.limitsText && tag == other.tag &&
            labelFont.IsSameAs(other.labelFont) && tagCount == other.tagCount &&
-           std::equal(tags.begin(), tags.begin() + tagCount, other.tags.begin()) &&
-           scale == other.scale;
+           std::equal(tags.begin(), tags.begin() + tagCount, other.tags.begin());
 }
 
 bool LinearRegulatorFaces::CanShow(const wxSize& size, const wxSize& client, bool horizontal,
@@ -33,25 +32,25 @@ bool LinearRegulatorFaces::CanShow(const wxSize& size, const wxSize& client, boo
 }
 
 void LinearRegulatorFaces::Update(const LinearRegulatorLook& look, const wxSize& size,
-                                  double scale, const Steps& draw)
+                                  const Steps& draw)
 {
     if ( !m_empty.Renew(look) )
         return;
     m_horizontal = look.horizontal;
     const wxSize client = look.client;
-    m_empty.Make(size, -1, scale);
+    m_empty.Make(size);
     draw.under(m_empty.DC(), wxRect());
     draw.marks(m_empty.DC());
     m_empty.Release();
-    m_full.Make(size, -1, scale);
+    m_full.Make(size);
     draw.under(m_full.DC(), wxRect(1, 1, client.x - 2, client.y - 2));
     draw.marks(m_full.DC());
     m_full.Release();
-    m_ends.Adopt(std::make_unique<wxBitmap>(EndsFace(look, size, scale, draw)));
+    m_ends.Adopt(std::make_unique<wxBitmap>(EndsFace(look, size, draw)));
 }
 
 wxBitmap LinearRegulatorFaces::EndsFace(const LinearRegulatorLook& look, const wxSize& size,
-                                        double scale, const Steps& draw) const
+                                        const Steps& draw) const
 {
     const int w = look.client.x;
     const int h = look.client.y;
@@ -60,11 +59,7 @@ wxBitmap LinearRegulatorFaces::EndsFace(const LinearRegulatorLook& look, const w
     const wxRect sample = m_horizontal ? wxRect(1, 1, w - 3, h - 2) : wxRect(1, 2, w - 2, h - 3);
     const wxPoint corners[2] = {m_horizontal ? sample.GetTopRight() : sample.GetTopLeft(),
                                 m_horizontal ? sample.GetBottomRight() : sample.GetTopRight()};
-    wxBitmap bitmap;
-    if ( scale == 1.0 )
-        bitmap.Create(size.x, size.y, -1);
-    else
-        bitmap.CreateWithDIPSize(size, scale, -1);
+    wxBitmap bitmap(size.x, size.y, -1);
     {
         wxMemoryDC memory(bitmap);
         draw.under(memory, sample);
@@ -74,29 +69,19 @@ wxBitmap LinearRegulatorFaces::EndsFace(const LinearRegulatorLook& look, const w
         wxMemoryDC memory(bitmap);
         draw.under(memory, wxRect(1, 1, w - 2, h - 2));
     }
-    // The full bar with the far end's two shaded pixels at every step of the track: in device
-    // pixels, each logical pixel's block of them (one pixel at scale 1).
+    // The full bar with the far end's two shaded pixels at every step of the track.
     wxImage image = bitmap.ConvertToImage();
-    const int block = static_cast<int>(scale);
     const int steps = m_horizontal ? w - 2 : h - 2;
     for ( int i = 1; i <= steps; ++i )
     {
         for ( const wxPoint& corner : corners )
         {
             const wxPoint at = m_horizontal ? wxPoint(i, corner.y) : wxPoint(corner.x, i);
-            for ( int dy = 0; dy < block; ++dy )
-            {
-                for ( int dx = 0; dx < block; ++dx )
-                {
-                    const int fx = corner.x * block + dx;
-                    const int fy = corner.y * block + dy;
-                    image.SetRGB(at.x * block + dx, at.y * block + dy, sampled.GetRed(fx, fy),
-                                 sampled.GetGreen(fx, fy), sampled.GetBlue(fx, fy));
-                }
-            }
+            image.SetRGB(at.x, at.y, sampled.GetRed(corner.x, corner.y),
+                         sampled.GetGreen(corner.x, corner.y), sampled.GetBlue(corner.x, corner.y));
         }
     }
-    wxBitmap ends(image, -1, scale);
+    wxBitmap ends(image, -1);
     {
         wxMemoryDC memory(ends);
         draw.marks(memory);

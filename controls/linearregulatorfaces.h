@@ -35,7 +35,6 @@ struct LinearRegulatorLook
     wxFont labelFont;
     std::array<int, pwx::linearmeter::kMaxTags> tags;
     int tagCount;
-    double scale;  // the pictures' device pixels per logical pixel
 
     bool operator==(const LinearRegulatorLook& other) const;
 };
@@ -64,16 +63,13 @@ public:
     static bool CanShow(const wxSize& size, const wxSize& client, bool horizontal,
                         const wxRect& bar);
 
-    // Draws the faces again at logical @a size and @a scale (a whole number) unless they show
-    // @a look already.
-    void Update(const LinearRegulatorLook& look, const wxSize& size, double scale,
-                const Steps& draw);
+    // Draws the faces again at @a size unless they show @a look already.
+    void Update(const LinearRegulatorLook& look, const wxSize& size, const Steps& draw);
     // Copies the picture with @a bar, one CanShow() accepts, into @a dc.
     void CopyTo(wxDC& dc, const wxRect& bar);
 
 private:
-    wxBitmap EndsFace(const LinearRegulatorLook& look, const wxSize& size, double scale,
-                      const Steps& draw) const;
+    wxBitmap EndsFace(const LinearRegulatorLook& look, const wxSize& size, const Steps& draw) const;
 
     bool m_horizontal = true;
     KeyedPicture<LinearRegulatorLook> m_empty;  // the picture without a bar
