@@ -41,12 +41,12 @@ struct LinearMeterLook
     bool operator==(const LinearMeterLook& other) const;
 };
 
-// Three kinds of face, each the size and scale of the meter's picture: over the fill (with the frame),
-// over the bar colour everywhere, and over each mix of the bar with the fill that the bar's
-// rounded corners show. A paint copies the first, then the bar's rectangle from the second,
-// then the bar's two moving corners from the corner faces. Each keeps its context selected
-// between paints: a paint only reads them, and making a context costs about as much as the
-// copy.
+// Three kinds of face, each the size and scale of the meter's picture: over the fill (with the
+// frame), over the bar colour everywhere, and over each mix of the bar with the fill that the
+// bar's rounded corners show. A paint copies the first, then the bar's rectangle from the
+// second, then the bar's two moving corners from the corner faces. Each keeps its context
+// selected between paints: a paint only reads them, and making a context costs about as much
+// as the copy.
 class LinearMeterFaces
 {
 public:
