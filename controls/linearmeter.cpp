@@ -298,9 +298,10 @@ void pwxLinearMeter::Compose(const wxSize& client)
         m_buffer.Reset();
         return;
     }
-    // The faces copy whole device pixels of a logical pixel: a fractional scale is drawn
-    // straightforwardly.
-    if ( scale != std::floor(scale) )
+    // At a scale above 1 the bar's outline reaches half a logical pixel past its rectangle,
+    // where the faces, copied logical pixel by logical pixel, have the fill: such a paint
+    // draws everything.
+    if ( scale != 1.0 )
     {
         Draw(m_buffer.FreshDC(), client);
         return;
@@ -311,8 +312,8 @@ void pwxLinearMeter::Compose(const wxSize& client)
         client,          m_horizontal, m_valueMin,          m_valueMax,
         m_tags,          m_tagCount,   m_showLimits,        *m_fillColour,
         *m_borderColour, *m_barColour, *m_limitsTextColour, *m_tagColour,
-        m_font,          scale};
-    m_faces->Update(look, m_buffer.GetSize(), scale,
+        m_font};
+    m_faces->Update(look, m_buffer.GetSize(),
                     {[&](wxDC& dc) { DrawFrame(dc, client); },
                      [&](wxDC& dc, std::vector<wxRect>* marks) { DrawMarks(dc, client, marks); }});
     // A paint from the faces only copies into the kept context, so what it has selected does
@@ -334,7 +335,7 @@ bool pwxLinearMeter::ComposeFromFaces(wxDC& dc, const wxSize& client)
     wxPoint textOrigin;
     if ( m_showValueText )
     {
-        m_glyphs->Update(*m_valueTextColour, m_buffer.GetScale());
+        m_glyphs->Update(*m_valueTextColour);
         if ( !m_glyphs->Add() )
             return false;
         number = std::to_string(m_value);

@@ -32,16 +32,16 @@ bool LinearMeterLook::operator==(const LinearMeterLook& other) const
            std::equal(tags.begin(), tags.begin() + tagCount, other.tags.begin()) &&
            showLimits == other.showLimits && fill == other.fill && border == other.border &&
            bar == other.bar && limitsText == other.limitsText && tag == other.tag &&
-           font == other.font && scale == other.scale;
+           font == other.font;
 }
 
-void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, double scale,
-                              const Steps& draw)
+void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, const Steps& draw)
 {
-    if ( !m_empty.IsOk() || m_empty.GetSize() != size || m_empty.GetScale() != scale )
+    // The faces follow the picture's size; made anew, they are blank.
+    if ( !m_empty.IsOk() || m_empty.GetSize() != size )
     {
-        m_empty.Make(size, -1, scale);
-        m_full.Make(size, -1, scale);
+        m_empty.Make(size);
+        m_full.Make(size);
         m_empty.Invalidate();
     }
     if ( !m_empty.Renew(look) )
@@ -80,18 +80,9 @@ void LinearMeterFaces::MakeCornerFaces(const LinearMeterLook& look, const Steps&
     // under it. A small bar drawn over the fill gives the four mixes; a face in each of them,
     // with the labels and tags over it as over the bar, gives every corner pixel wherever the
     // bar ends, under a label or not.
-    // At a scale above 1 a logical corner pixel is a block of device pixels, each mixed in
-    // its own way; a face tiled with the block gives it wherever the bar's corner lies (the
-    // scale is a whole number: a logical pixel starts on a device pixel).
-    const double scale = m_empty.GetScale();
-    const int block = static_cast<int>(scale);
-    std::array<std::vector<wxColour>, 4> mixes;
+    std::array<wxColour, 4> mixes;
     {
-        wxBitmap model;
-        if ( scale == 1.0 )
-            model.Create(kCornersSize, kCornersSize, -1);
-        else
-            model.CreateWithDIPSize(wxSize(kCornersSize, kCornersSize), scale, -1);
+        wxBitmap model(kCornersSize, kCornersSize, -1);
         {
             wxMemoryDC dc(model);
             dc.SetBackground(SolidBrush(look.fill));
@@ -103,21 +94,11 @@ void LinearMeterFaces::MakeCornerFaces(const LinearMeterLook& look, const Steps&
         const wxImage image = model.ConvertToImage();
         const std::array<wxPoint, 4> at = Corners(kCornersBar);
         for ( size_t i = 0; i < at.size(); ++i )
-        {
-            for ( int dy = 0; dy < block; ++dy )
-            {
-                for ( int dx = 0; dx < block; ++dx )
-                {
-                    const int x = at[i].x * block + dx;
-                    const int y = at[i].y * block + dy;
-                    mixes[i].emplace_back(image.GetRed(x, y), image.GetGreen(x, y),
-                                          image.GetBlue(x, y));
-                }
-            }
-        }
+            mixes[i] = wxColour(image.GetRed(at[i].x, at[i].y), image.GetGreen(at[i].x, at[i].y),
+                                image.GetBlue(at[i].x, at[i].y));
     }
 
-    const wxSize size = DeviceSize(m_empty.GetSize(), scale);
+    const wxSize size = m_empty.GetSize();
     m_cornerFaces.clear();
     for ( size_t i = 0; i < mixes.size(); ++i )
     {
@@ -133,24 +114,8 @@ void LinearMeterFaces::MakeCornerFaces(const LinearMeterLook& look, const Steps&
         // Filled as an image rather than with a brush: the mixes are no colours of the
         // meter's, and the toolkit's list would keep a brush for each for good.
         wxImage plain(size);
-        if ( block == 1 )
-        {
-            const wxColour& mix = face.mix.front();
-            plain.SetRGB(wxRect(size), mix.Red(), mix.Green(), mix.Blue());
-        }
-        else
-        {
-            for ( int y = 0; y < size.y; ++y )
-            {
-                for ( int x = 0; x < size.x; ++x )
-                {
-                    const wxColour& mix = face.mix[static_cast<size_t>(
-                        (y % block) * block + x % block)];
-                    plain.SetRGB(x, y, mix.Red(), mix.Green(), mix.Blue());
-                }
-            }
-        }
-        face.picture.Adopt(std::make_unique<wxBitmap>(plain, -1, scale));
+        plain.SetRGB(wxRect(size), face.mix.Red(), face.mix.Green(), face.mix.Blue());
+        face.picture.Adopt(std::make_unique<wxBitmap>(plain, -1));
         draw.marks(face.picture.DC(), nullptr);
         m_cornerFaceOf[i] = static_cast<int>(m_cornerFaces.size());
         m_cornerFaces.push_back(std::move(face));

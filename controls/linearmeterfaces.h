@@ -36,17 +36,16 @@ struct LinearMeterLook
     wxColour limitsText;
     wxColour tag;
     wxFont font;
-    double scale;  // the pictures' device pixels per logical pixel
 
     bool operator==(const LinearMeterLook& other) const;
 };
 
-// Three kinds of face, each the size and scale of the meter's picture: over the fill (with the
-// frame), over the bar colour everywhere, and over each mix of the bar with the fill that the
-// bar's rounded corners show. A paint copies the first, then the bar's rectangle from the
-// second, then the bar's two moving corners from the corner faces. Each keeps its context
-// selected between paints: a paint only reads them, and making a context costs about as much
-// as the copy.
+// Three kinds of face, each the size of the meter's picture: over the fill (with the frame),
+// over the bar colour everywhere, and over each mix of the bar with the fill that the bar's
+// rounded corners show. A paint copies the first, then the bar's rectangle from the second,
+// then the bar's two moving corners from the corner faces. Each keeps its context selected
+// between paints: a paint only reads them, and making a context costs about as much as the
+// copy.
 class LinearMeterFaces
 {
 public:
@@ -60,8 +59,9 @@ public:
         std::function<void(wxDC& dc, std::vector<wxRect>* marks)> marks;
     };
 
-    // Draws the faces again at logical @a size and @a scale unless they show @a look already.
-    void Update(const LinearMeterLook& look, const wxSize& size, double scale, const Steps& draw);
+    // Draws the faces again at @a size (a picture of scale 1) unless they show @a look at it
+    // already.
+    void Update(const LinearMeterLook& look, const wxSize& size, const Steps& draw);
 
     // Whether the faces can show @a bar, of the client area they show: a bar of two pixels or
     // more either way inside the border fills its rectangle exactly but for its corners, and
@@ -74,11 +74,10 @@ public:
     void CopyTo(wxDC& dc, const wxRect& bar);
 
 private:
-    // A face in one mix of the bar with the fill: the device pixels of one logical corner
-    // pixel (one at scale 1, a 2 x 2 block at scale 2), tiled over the whole face.
+    // A face in one mix of the bar with the fill.
     struct CornerFace
     {
-        std::vector<wxColour> mix;
+        wxColour mix;
         KeptPicture picture;
     };
 

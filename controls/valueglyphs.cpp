@@ -18,22 +18,16 @@ const ValueGlyphs::Glyph& ValueGlyphs::Of(char c) const
     return m_glyphs[c == '-' ? 10 : static_cast<size_t>(c - '0')];
 }
 
-void ValueGlyphs::Update(const wxColour& colour, double scale)
+void ValueGlyphs::Update(const wxColour& colour)
 {
-    if ( m_measured && m_colour == colour && m_scale == scale )
+    if ( m_measured && m_colour == colour )
         return;
     // Measured and drawn in a fresh context, as the straightforward paint measures and draws
     // the value text: in the context's default font.
     m_measured = true;
     m_colour = colour;
-    m_scale = scale;
     m_sprite.Reset();
-    // Measured at the scale drawn at: the text's layout may differ with the device pixels.
-    wxBitmap probe;
-    if ( scale == 1.0 )
-        probe.Create(1, 1, -1);
-    else
-        probe.CreateWithDIPSize(wxSize(1, 1), scale, -1);
+    wxBitmap probe(1, 1, -1);
     wxMemoryDC measure(probe);
 
     // Sizes of the glyphs one by one, and the test that a number is as wide as its glyphs
@@ -62,7 +56,7 @@ void ValueGlyphs::Update(const wxColour& colour, double scale)
     if ( !m_add )
         return;
 
-    m_sprite.Adopt(ClearSprite(wxSize(x, m_height + 2 * kGlyphMargin), scale));
+    m_sprite.Adopt(ClearSprite(wxSize(x, m_height + 2 * kGlyphMargin)));
     wxMemoryDC& dc = m_sprite.DC();
     dc.SetTextForeground(m_colour);
     for ( size_t i = 0; i < kGlyphs.size(); ++i )

@@ -23,9 +23,8 @@ namespace pwx::detail {
 class ValueGlyphs
 {
 public:
-    // Measures and draws the glyphs again unless they are drawn in @a colour at @a scale
-    // (device pixels per logical pixel of the picture they are laid into) already.
-    void Update(const wxColour& colour, double scale = 1.0);
+    // Measures and draws the glyphs again unless they are drawn in @a colour already.
+    void Update(const wxColour& colour);
     // Whether a number laid down glyph by glyph looks as the number drawn whole.
     bool Add() const { return m_add; }
     // The size of @a number ("%d") laid down glyph by glyph.
@@ -46,7 +45,6 @@ private:
     bool m_add = false;
     bool m_measured = false;
     wxColour m_colour;
-    double m_scale = 1.0;
     KeptPicture m_sprite;
 };
 

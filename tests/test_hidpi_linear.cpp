@@ -98,16 +98,26 @@ TEST(BarAtScaleTwo, ComposesAPictureOfTwiceTheDevicePixelsAsTheStraightforwardDr
     pwxtest::TestFrame frame(wxSize(100, 220));
     auto* meter = new pwxLinearMeter(frame, wxID_ANY, "", wxPoint(0, 0), kDemoSize, 0);
     ConfigureBar(*meter);
-    // Through the glyphs and the kept faces, with the corners at both ends, and drawn whole
-    // where the value text would touch a tag's label.
-    for ( int value : {0, 1, 2, 37, 75, 150, 151, 160, -5} )
+    // With the value text (whose glyphs' advances at this scale need not add up to the
+    // number's, and which is then drawn whole), and without it, from the kept faces with the
+    // bar's corners at both ends, in both orientations.
+    for ( bool horizontal : {false, true} )
     {
-        meter->SetValue(value);
-        PaintHooks::Compose(*meter, kDemoSize);
-        const wxImage composed = PaintHooks::Picture(*meter).ConvertToImage();
-        ASSERT_EQ(composed.GetSize(), wxSize(100, 400)) << "device pixels";
-        EXPECT_EQ(Difference(composed, DrawnAtScaleTwo(*meter, kDemoSize)), "")
-            << "value " << value;
+        meter->SetHorizontal(horizontal);
+        for ( bool text : {true, false} )
+        {
+            meter->ShowValueText(text);
+            for ( int value : {0, 1, 2, 37, 75, 150, 151, 160, -5} )
+            {
+                meter->SetValue(value);
+                PaintHooks::Compose(*meter, kDemoSize);
+                const wxImage composed = PaintHooks::Picture(*meter).ConvertToImage();
+                ASSERT_EQ(composed.GetSize(), wxSize(100, 400)) << "device pixels";
+                EXPECT_EQ(Difference(composed, DrawnAtScaleTwo(*meter, kDemoSize)), "")
+                    << "value " << value << (text ? ", with" : ", without") << " value text"
+                    << (horizontal ? ", horizontal" : ", vertical");
+            }
+        }
     }
 }
 
