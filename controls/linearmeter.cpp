@@ -136,6 +136,7 @@ wxBEGIN_EVENT_TABLE(pwxLinearMeter, wxWindow)
 wxEND_EVENT_TABLE()
 
 const wxSize pwxLinearMeter::kDefaultSize(200, 30);
+const wxSize pwxLinearMeter::kDefaultVerticalSize(50, 200);
 
 pwxLinearMeter::pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
                                const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
@@ -163,11 +164,15 @@ pwxLinearMeter::pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& 
         return;
 
     const wxSize usable = pwx::detail::UsableSize(size, kDefaultSize);
-    Create(parent, id, pos, usable, 0, wxPanelNameStr);
+    // The whole face depends on the client size: a resize repaints all of it.
+    Create(parent, id, pos, usable, wxFULL_REPAINT_ON_RESIZE, wxPanelNameStr);
     TakeParentLook(*parent);
     SetAutoLayout(true);
+    // A default width or height is the best size's, which is kDefaultSize while horizontal.
+    SetInitialSize(size);
+    Bind(wxEVT_SIZE, &pwxLinearMeter::OnSize, this);
     Refresh();
-    m_buffer.Make(usable);
+    m_buffer.Make(GetClientSize(), -1, pwx::detail::PictureScale(*this));
 }
 
 pwxLinearMeter::~pwxLinearMeter() = default;
@@ -192,7 +197,24 @@ void pwxLinearMeter::SetValueRange(int min, int max)
 
 void pwxLinearMeter::SetHorizontal(bool horizontal)
 {
+    if ( horizontal != m_horizontal )
+        InvalidateBestSize();
     m_horizontal = horizontal;
+}
+
+wxSize pwxLinearMeter::DoGetBestClientSize() const
+{
+    // The sizes are the window's: a border, where the style gives one, takes from the client.
+    return (m_horizontal ? kDefaultSize : kDefaultVerticalSize) - GetWindowBorderSize();
+}
+
+void pwxLinearMeter::OnSize(wxSizeEvent& event)
+{
+    // The bar keeps its value's share of the track at the new size.
+    const int inner = pwx::linearmeter::InnerLength(m_horizontal, GetClientSize());
+    m_barLength = pwx::linearmeter::Length(m_value, m_valueMin, m_valueMax, inner);
+    Refresh(false);
+    event.Skip();
 }
 
 void pwxLinearMeter::SetBarColour(const wxColour* colour)
@@ -250,7 +272,6 @@ void pwxLinearMeter::AddTag(int value)
 void pwxLinearMeter::PaintTo(wxDC& window, const wxSize& client)
 {
     Compose(client);
-    // The buffer keeps the construction size; a larger window gets only what it holds.
     m_buffer.CopyTo(window, client);
 }
 
@@ -269,9 +290,22 @@ void pwxLinearMeter::DrawMarks(wxDC& dc, const wxSize& client, std::vector<wxRec
 
 void pwxLinearMeter::Compose(const wxSize& client)
 {
-    // Without a buffer (a construction size past what a picture can hold) nothing is shown.
-    if ( !m_buffer.IsOk() )
+    // The buffer follows the client size and the screen's scale. A client area past what a
+    // picture can hold shows nothing.
+    const double scale = pwx::detail::PictureScale(*this);
+    if ( !m_buffer.Fit(client, -1, scale) )
+    {
+        m_buffer.Reset();
         return;
+    }
+    // At a scale above 1 the bar's outline reaches half a logical pixel past its rectangle,
+    // where the faces, copied logical pixel by logical pixel, have the fill: such a paint
+    // draws everything.
+    if ( scale != 1.0 )
+    {
+        Draw(m_buffer.FreshDC(), client);
+        return;
+    }
     // The labels and tags cost most of a straightforward paint, text layout above all, and
     // change only with the settings; they are drawn once into the faces and copied.
     const pwx::detail::LinearMeterLook look = {

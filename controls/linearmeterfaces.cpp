@@ -37,10 +37,12 @@ bool LinearMeterLook::operator==(const LinearMeterLook& other) const
 
 void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, const Steps& draw)
 {
-    if ( !m_empty.IsOk() )
+    // The faces follow the picture's size; made anew, they are blank.
+    if ( !m_empty.IsOk() || m_empty.GetSize() != size )
     {
         m_empty.Make(size);
         m_full.Make(size);
+        m_empty.Invalidate();
     }
     if ( !m_empty.Renew(look) )
         return;

@@ -59,7 +59,8 @@ public:
         std::function<void(wxDC& dc, std::vector<wxRect>* marks)> marks;
     };
 
-    // Draws the faces again at @a size unless they show @a look already.
+    // Draws the faces again at @a size (a picture of scale 1) unless they show @a look at it
+    // already.
     void Update(const LinearMeterLook& look, const wxSize& size, const Steps& draw);
 
     // Whether the faces can show @a bar, of the client area they show: a bar of two pixels or

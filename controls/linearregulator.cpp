@@ -88,6 +88,7 @@ using pwx::detail::SolidPen;
 }  // namespace
 
 const wxSize pwxLinearRegulator::kDefaultSize(200, 30);
+const wxSize pwxLinearRegulator::kDefaultVerticalSize(50, 200);
 
 wxIMPLEMENT_DYNAMIC_CLASS(pwxLinearRegulator, wxControl);
 
@@ -96,8 +97,7 @@ wxBEGIN_EVENT_TABLE(pwxLinearRegulator, wxControl)
 wxEND_EVENT_TABLE()
 
 pwxLinearRegulator::pwxLinearRegulator()
-    : m_size(0, 0)
-    , m_barColour(wxGREEN)
+    : m_barColour(wxGREEN)
     , m_fillColour(wxWHITE)
     , m_borderColour(wxRED)
     , m_limitsTextColour(wxBLACK)
@@ -116,8 +116,10 @@ pwxLinearRegulator::pwxLinearRegulator(wxWindow* parent, wxWindowID id,
     // leaves it.
     if ( !parent )
         return;
-    m_size = pwx::detail::UsableSize(size, kDefaultSize);
-    Create(parent, id, pos, m_size, style, wxDefaultValidator, wxControlNameStr);
+    const wxSize usable = pwx::detail::UsableSize(size, kDefaultSize);
+    // The whole face depends on the client size: a resize repaints all of it.
+    Create(parent, id, pos, usable, style | wxFULL_REPAINT_ON_RESIZE, wxDefaultValidator,
+           wxControlNameStr);
     KeepThemeAttributes();
     // The paint covers every pixel, so the window's background never shows. Left to the theme,
     // it would be looked up in the theme's styles at every paint, and the parent would be
@@ -125,7 +127,10 @@ pwxLinearRegulator::pwxLinearRegulator(wxWindow* parent, wxWindowID id,
     // picture. Holding the theme's colour as the control's own keeps GetBackgroundColour as it
     // was.
     SetBackgroundColour(GetBackgroundColour());
-    m_buffer.Make(m_size);
+    // A default width or height is the best size's, which is kDefaultSize while horizontal.
+    SetInitialSize(size);
+    Bind(wxEVT_SIZE, &pwxLinearRegulator::OnSize, this);
+    m_buffer.Make(GetClientSize(), -1, pwx::detail::PictureScale(*this));
 }
 
 pwxLinearRegulator::~pwxLinearRegulator() = default;
@@ -140,6 +145,30 @@ void pwxLinearRegulator::SetValue(int value)
     m_currentValue = value;
     if ( GetHandle() )
         Refresh();
+}
+
+void pwxLinearRegulator::SetHorizontal(bool on)
+{
+    if ( on != m_horizontal )
+        InvalidateBestSize();
+    m_horizontal = on;
+}
+
+wxSize pwxLinearRegulator::DoGetBestClientSize() const
+{
+    // The sizes are the window's: a border, where the style gives one, takes from the client.
+    return (m_horizontal ? kDefaultSize : kDefaultVerticalSize) - GetWindowBorderSize();
+}
+
+void pwxLinearRegulator::OnSize(wxSizeEvent& event)
+{
+    // The bar keeps its value's share of the track at the new size, as SetValue gives it.
+    const int length = pwx::linearmeter::InnerLength(m_horizontal, GetClientSize());
+    m_barLength = pwx::linearregulator::BarLength(
+        m_currentValue, m_valueMin, pwx::linearregulator::Scale(length, m_valueMin, m_valueMax),
+        length);
+    Refresh(false);
+    event.Skip();
 }
 
 void pwxLinearRegulator::SetValueRange(int min, int max)
@@ -192,6 +221,11 @@ void pwxLinearRegulator::OnMouse(wxMouseEvent& event)
     if ( m_pointer.Follow(event) )
     {
         m_lastPointer = event.GetPosition();
+        // Under a right-to-left layout the toolkit counts x from the window's right edge,
+        // while the face is drawn as ever, the minimum at the left: the mapping takes the
+        // pointer's x from the left edge again, so that the bar ends under the pointer.
+        if ( GetHandle() && GetLayoutDirection() == wxLayout_RightToLeft )
+            m_lastPointer.x = GetClientSize().x - m_lastPointer.x;
         UpdateFromPointer();
     }
 }
@@ -204,8 +238,10 @@ void pwxLinearRegulator::UpdateFromPointer()
     // An empty range has no steps to map to (and the scale would divide by zero).
     if ( m_valueMax <= m_valueMin )
         return;
-    const int p = pwx::linearregulator::PointerPosition(m_horizontal, m_lastPointer, m_size);
-    const int limit = pwx::linearregulator::PointerLimit(m_horizontal, m_size);
+    // A control without a window has no track: every position lies beyond it.
+    const wxSize client = GetHandle() ? GetClientSize() : wxSize(0, 0);
+    const int p = pwx::linearregulator::PointerPosition(m_horizontal, m_lastPointer, client);
+    const int limit = pwx::linearregulator::PointerLimit(m_horizontal, client);
     if ( !pwx::linearregulator::IsOnTrack(p, limit) )
         return;
 
@@ -224,8 +260,6 @@ void pwxLinearRegulator::UpdateFromPointer()
 void pwxLinearRegulator::PaintTo(wxDC& window, const wxSize& client)
 {
     Compose();
-    // After the window has grown, the picture still has its construction size: copy no more
-    // than it holds.
     m_buffer.CopyTo(window, client);
 }
 
@@ -242,16 +276,28 @@ wxRect pwxLinearRegulator::CurrentBarRect(const wxSize& client) const
 
 void pwxLinearRegulator::Compose()
 {
-    // The bitmap is made with the window; a control without one has nothing to compose into.
-    if ( !m_buffer.IsOk() )
+    // A control without a window has nothing to compose into; the picture follows the client
+    // size and the screen's scale, and a client area past what a picture can hold shows
+    // nothing.
+    if ( !GetHandle() )
         return;
+    const double scale = pwx::detail::PictureScale(*this);
+    if ( !m_buffer.Fit(GetClientSize(), -1, scale) )
+    {
+        m_buffer.Reset();
+        return;
+    }
     // Laying the labels out again is three quarters of a paint, although they only move when a
     // setting does. The value's text lies under the limits and the tags and changes with every
     // value: those paints draw everything, in a fresh context as a paint's own.
     const wxSize client = GetClientSize();
     const wxRect bar = CurrentBarRect(client);
-    if ( m_showValueText ||
-         !pwx::detail::LinearRegulatorFaces::CanShow(m_size, client, m_horizontal, bar) )
+    // At a scale above 1 the bar's outline reaches half a logical pixel past its rectangle,
+    // where the faces, copied logical pixel by logical pixel, have the empty track: such a
+    // paint draws everything too.
+    if ( m_showValueText || scale != 1.0 ||
+         !pwx::detail::LinearRegulatorFaces::CanShow(m_buffer.GetSize(), client, m_horizontal,
+                                                     bar) )
     {
         Draw(m_buffer.FreshDC(), client);
         return;
@@ -261,7 +307,7 @@ void pwxLinearRegulator::Compose()
         client,       m_horizontal,  m_showLimits,    m_valueMin,          m_valueMax,
         *m_barColour, *m_fillColour, *m_borderColour, *m_limitsTextColour, *m_tagColour,
         m_labelFont,  m_tags,        m_tagCount};
-    m_faces->Update(look, m_size,
+    m_faces->Update(look, client,
                     {[&](wxDC& dc, const wxRect& under) {
                          DrawTrack(dc, client);
                          DrawBar(dc, under);

@@ -5,6 +5,8 @@
 
 #include <metersettings.h>
 
+#include <wx/dcmemory.h>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -398,14 +400,14 @@ TEST_F(LinearMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
     EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), kDemoSize);
 }
 
-TEST_F(LinearMeterDrawing, ALargerWindowGetsOnlyWhatTheBufferHolds)
+TEST_F(LinearMeterDrawing, ALargerWindowGetsAWholePictureOfItsSize)
 {
     m_meter->SetSize(80, 260);
     RecordingDC window(wxSize(80, 260));
     PaintHooks::PaintTo(*m_meter, window, m_meter->GetClientSize());
     ASSERT_EQ(window.GetCalls().size(), 1u);
-    EXPECT_EQ(window.GetCalls()[0].rect, wxRect(0, 0, 50, 200));
-    EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), kDemoSize);
+    EXPECT_EQ(window.GetCalls()[0].rect, wxRect(0, 0, 80, 260));
+    EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), wxSize(80, 260));
 }
 
 TEST_F(LinearMeterDrawing, EraseBackgroundIsConsumedWithoutDrawing)
@@ -521,4 +523,73 @@ TEST(LinearMeterOnScreen, PaintsTheDemoFaceIntoTheWindow)
     ConfigureAsDemo(meter);
     ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
     ExpectDemoBar(pwxtest::CaptureClient(meter), 101);
+}
+
+// The best size, and a face that follows the size.
+
+namespace {
+
+// The straightforward picture of @a meter's face at @a client, drawn in a fresh context.
+wxImage DrawnStraight(const pwxLinearMeter& meter, const wxSize& client)
+{
+    wxBitmap bitmap(client.x, client.y, -1);
+    {
+        wxMemoryDC dc(bitmap);
+        PaintHooks::Draw(meter, dc, client);
+    }
+    return bitmap.ConvertToImage();
+}
+
+int DifferingPixels(const wxImage& a, const wxImage& b)
+{
+    if ( a.GetSize() != b.GetSize() )
+        return -1;
+    int count = 0;
+    for ( int y = 0; y < a.GetHeight(); ++y )
+        for ( int x = 0; x < a.GetWidth(); ++x )
+            count += PixelAt(a, x, y) != PixelAt(b, x, y);
+    return count;
+}
+
+}  // namespace
+
+TEST(LinearMeterBestSize, IsTheFaceOfEachOrientationAndFollowsAChangeOfIt)
+{
+    pwxtest::TestFrame frame(wxSize(400, 300));
+    auto* meter = new pwxLinearMeter(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0);
+    EXPECT_EQ(meter->GetSize(), wxSize(200, 30)) << "wxDefaultSize gives the horizontal face";
+    EXPECT_EQ(meter->GetBestSize(), wxSize(200, 30));
+    meter->SetHorizontal(false);
+    EXPECT_EQ(meter->GetBestSize(), wxSize(50, 200)) << "the best size is asked again";
+    meter->SetHorizontal(true);
+    EXPECT_EQ(meter->GetBestSize(), wxSize(200, 30));
+
+    // A default width or height is the best size's; a given one stays.
+    auto* tall = new pwxLinearMeter(frame, wxID_ANY, "", wxDefaultPosition, wxSize(-1, 80), 0);
+    EXPECT_EQ(tall->GetSize(), wxSize(200, 80));
+}
+
+TEST(LinearMeterResized, RepaintsItsWholeFaceAtTheNewSizeOnTheScreen)
+{
+    pwxtest::TestFrame frame(wxSize(120, 340), true);
+    auto* meter = new pwxLinearMeter(frame, wxID_ANY, "", wxPoint(0, 0), kDemoSize, 0);
+    ConfigureAsDemo(meter);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+
+    const wxSize grown(75, 300);
+    meter->SetSize(grown);
+    EXPECT_EQ(meter->GetBarLength(), lm::Length(75, 0, 151, 298)) << "the bar of the new track";
+    meter->Update();
+    pwxtest::Pump(20);
+    const wxImage screen = pwxtest::ReadClient(meter);
+    ASSERT_EQ(screen.GetSize(), grown);
+    EXPECT_EQ(DifferingPixels(screen, DrawnStraight(*meter, grown)), 0);
+    // The border closes at the new edges, and the maximum's label lies at the new top.
+    EXPECT_EQ(PixelAt(screen, 74, 150), *wxRED);
+    EXPECT_EQ(PixelAt(screen, 37, 299), *wxRED);
+    bool labelInk = false;
+    for ( int y = lm::kLimitMargin; y < lm::kLimitMargin + 8; ++y )
+        for ( int x = 25; x < 50; ++x )
+            labelInk = labelInk || PixelAt(screen, x, y) != *wxWHITE;
+    EXPECT_TRUE(labelInk);
 }

@@ -5,6 +5,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/panel.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include <gtest/gtest.h>
@@ -744,15 +745,16 @@ TEST(SlideSize, ADefaultSizeIsTakenAsTheDefaultSlideSize)
     EXPECT_EQ(slide->GetBarLength(), pwxLinearRegulator::kDefaultSize.x - 2);
 }
 
-TEST_F(SlideControl, KeepsTheConstructionSizeForThePointerButNotForTheBarAfterAResize)
+TEST_F(SlideControl, FollowsTheClientSizeForThePointerAndTheBarAfterAResize)
 {
     m_slide->SetSize(50, 100);
     m_slide->SetValue(100);
     EXPECT_EQ(m_slide->GetBarLength(), 98) << "the bar fills the smaller track";
 
     Enter();
-    Press(100);  // p = 200 - 100 on the construction height
-    EXPECT_EQ(m_slide->GetValue(), 50);
+    Press(50);  // p = 100 - 50 on the new height: floor(50 / 0.98)
+    EXPECT_EQ(m_slide->GetValue(), 51);
+    EXPECT_EQ(m_slide->GetBarLength(), 50);
 }
 
 // The kept pictures of the face. Unless it shows the value as text, a paint copies the picture
@@ -891,4 +893,120 @@ TEST_F(SlideControl, DrawsTheFaceAgainWhenALentColourChangesInPlace)
     fill = kDarkBlue;
     EXPECT_EQ(PixelAt(PaintHooks::Composed(*m_slide).ConvertToImage(), 25, 100), kDarkBlue);
     EXPECT_EQ(ComposedDifference(m_slide, kDemoSize), "");
+}
+
+// The best size, a face that follows the size, and a right-to-left layout, through the real
+// pointer and the screen.
+
+namespace {
+
+int DifferingPixels(const wxImage& a, const wxImage& b)
+{
+    if ( a.GetSize() != b.GetSize() )
+        return -1;
+    int count = 0;
+    for ( int y = 0; y < a.GetHeight(); ++y )
+        for ( int x = 0; x < a.GetWidth(); ++x )
+            count += PixelAt(a, x, y) != PixelAt(b, x, y);
+    return count;
+}
+
+// Presses the real left button at @a screen and lets the events arrive.
+void PressAt(const wxPoint& screen)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(screen);
+    pwxtest::Pump(50);
+    sim.MouseDown();
+    pwxtest::Pump(50);
+    sim.MouseUp();
+    pwxtest::Pump(50);
+}
+
+}  // namespace
+
+TEST(SlideBestSize, IsTheFaceOfEachOrientationWithOrWithoutABorder)
+{
+    pwxtest::TestFrame frame(wxSize(400, 300));
+    for ( long style : {long(wxNO_BORDER), 0L} )
+    {
+        SCOPED_TRACE(style == 0 ? "default border" : "no border");
+        auto* slide =
+            new pwxLinearRegulator(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, style);
+        EXPECT_EQ(slide->GetSize(), wxSize(200, 30)) << "wxDefaultSize gives the horizontal face";
+        slide->SetHorizontal(false);
+        EXPECT_EQ(slide->GetBestSize(), wxSize(50, 200)) << "the best size is asked again";
+        slide->SetHorizontal(true);
+        EXPECT_EQ(slide->GetBestSize(), wxSize(200, 30));
+    }
+}
+
+TEST(SlideResized, RepaintsItsWholeFaceAndMapsAPressAtTheNewSize)
+{
+    pwxtest::TestFrame frame(wxSize(120, 340), true);
+    auto* slide =
+        new pwxLinearRegulator(frame.Parent(), kId, "", wxPoint(0, 0), kDemoSize, wxNO_BORDER);
+    ConfigureAsInTheDemo(slide);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(slide));
+
+    const wxSize grown(75, 300);
+    slide->SetSize(grown);
+    EXPECT_EQ(slide->GetBarLength(), pwx::linearregulator::BarLength(10, 0, 2.98, 298));
+    // A press 100 pixels above the bottom edge: the value and bar the new geometry gives.
+    PressAt(slide->ClientToScreen(wxPoint(37, 200)));
+    EXPECT_EQ(slide->GetValue(), pwx::linearregulator::ValueAt(100, 300, 0, 100));
+    EXPECT_EQ(slide->GetBarLength(), 100);
+
+    slide->Update();
+    pwxtest::Pump(20);
+    const wxImage screen = pwxtest::ReadClient(slide);
+    ASSERT_EQ(screen.GetSize(), grown);
+    EXPECT_EQ(DifferingPixels(screen, DrawnStraight(slide, grown)), 0);
+    // The bar ends under the pointer, the outline closes at the new edges, and the maximum's
+    // label lies at the new top.
+    EXPECT_EQ(PixelAt(screen, 37, 200), kGreen);
+    EXPECT_EQ(PixelAt(screen, 37, 198), kWhite);
+    EXPECT_EQ(PixelAt(screen, 74, 150), kRed);
+    EXPECT_EQ(PixelAt(screen, 20, 299), kRed);
+    bool labelInk = false;
+    for ( int y = pwx::linearmeter::kLimitMargin; y < pwx::linearmeter::kLimitMargin + 6; ++y )
+        for ( int x = 25; x < 50; ++x )
+            labelInk = labelInk || PixelAt(screen, x, y) != kWhite;
+    EXPECT_TRUE(labelInk);
+}
+
+TEST(SlideRightToLeft, EndsTheBarUnderTheRealPointerAndShowsTheFaceUnmirrored)
+{
+    pwxtest::TestFrame frame(wxSize(300, 60), true);
+    frame.Parent()->SetLayoutDirection(wxLayout_RightToLeft);
+    auto* slide = new pwxLinearRegulator(frame.Parent(), kId, "", wxPoint(10, 10),
+                                         wxSize(200, 30), wxNO_BORDER);
+    slide->SetLabelFont(LabelFont());
+    slide->AddTag(70);
+    slide->SetValue(0);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(slide));
+    ASSERT_EQ(slide->GetLayoutDirection(), wxLayout_RightToLeft);
+
+    // Where the slide lies on the screen, found from the screen itself: the toolkit's own
+    // coordinates are mirrored under this layout. The frame is laid out left to right.
+    const wxImage panel = pwxtest::ReadClient(frame.Parent());
+    int left = 0;
+    while ( left < panel.GetWidth() && PixelAt(panel, left, 25) != kRed )
+        ++left;
+    ASSERT_LT(left, panel.GetWidth());
+    const wxPoint origin = frame->ClientToScreen(wxPoint(left, 10));
+
+    // A press 50 pixels from the slide's left edge, where the minimum is.
+    PressAt(origin + wxPoint(50, 15));
+    EXPECT_EQ(slide->GetValue(), pwx::linearregulator::ValueAt(50, 200, 0, 100));
+    EXPECT_EQ(slide->GetBarLength(), 50);
+
+    slide->Update();
+    pwxtest::Pump(20);
+    const wxImage screen = pwxtest::ReadClient(frame.Parent()).GetSubImage(
+        wxRect(left, 10, 200, 30));
+    EXPECT_EQ(PixelAt(screen, 50, 15), kGreen) << "the bar ends under the pointer";
+    EXPECT_EQ(PixelAt(screen, 52, 15), kWhite);
+    // The whole face as drawn left to right: the value text and the labels not mirrored.
+    EXPECT_EQ(DifferingPixels(screen, DrawnStraight(slide, wxSize(200, 30))), 0);
 }

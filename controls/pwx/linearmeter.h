@@ -101,20 +101,32 @@ wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const 
 /// - AddTag() beyond the tenth tag is ignored;
 /// - lengths are held within pwx::linearmeter::kMaxLength pixels.
 ///
-/// The bitmap keeps the construction size; a meter made larger later paints only that much.
-/// A client area without width or height (as a sizer or a splitter may leave it) paints
-/// nothing. A construction size past what a picture can hold (pwx::detail::CanHoldPicture: a
-/// side over 32767 pixels, or an area over half a billion) leaves the meter without its bitmap: it
-/// then paints nothing, and the rest of the window is drawn as ever.
+/// The bitmap and the kept faces follow the client size: a resized meter repaints its whole face
+/// at the new size, with the bar recomputed from the value for the new track (as SetValue()
+/// would compute it), the labels and tags placed for it. They are made at the screen's scale
+/// (pwx::detail::PictureScale: device pixels, twice the logical size under GDK_SCALE=2), while
+/// all the geometry below stays in logical pixels. A client area without width or height (as a
+/// sizer or a splitter may leave it) paints nothing. A client size past what a picture can
+/// hold (pwx::detail::CanHoldPicture: a side over 32767 device pixels, or an area over half a
+/// billion) leaves the meter without its bitmap while it has that size: it then paints
+/// nothing, and the rest of the window is drawn as ever.
+///
+/// Right to left: the meter's face is never mirrored; the bar grows from the left (or the
+/// bottom) and every number reads as ever.
 class pwxLinearMeter : public pwx::detail::SelfPainted<wxWindow>
 {
 public:
-    /// The size taken for a non-positive width or height (wxDefaultSize, for instance).
+    /// The best size while horizontal (the size the horizontal face is designed for: a bar with
+    /// room above it for the tag labels), and so the size taken for a non-positive width or
+    /// height (wxDefaultSize, for instance) at creation, when the meter is horizontal.
     static const wxSize kDefaultSize;
+    /// The best size while vertical: the demo's 50 x 200, wide enough for three-digit tag
+    /// labels beside their strokes.
+    static const wxSize kDefaultVerticalSize;
 
     /// Creates the meter as a child of @a parent (the parent owns it, as any wx child). @a label
-    /// and @a style are not used. @a size is the size of the off-screen bitmap for the life of
-    /// the meter; a width or height that is not positive is taken from kDefaultSize. Defaults:
+    /// and @a style are not used. @a size is given to SetInitialSize(): a width or height that
+    /// is not positive is taken from the best size, kDefaultSize. Defaults:
     /// horizontal, values 0..100, value 0, no tags, limits and value text shown, the default
     /// colours listed at SetBarColour(), labels in the context's font.
     ///
@@ -141,7 +153,9 @@ public:
     void SetValueRange(int min, int max);
     /// Stores the orientation. true: the bar grows from left to right; false: from bottom to
     /// top. Does not repaint; the limits and tags follow at the next paint, the bar's length
-    /// at the next SetValue().
+    /// at the next SetValue() or resize. A change of orientation changes the best size
+    /// (kDefaultSize or kDefaultVerticalSize; InvalidateBestSize() is called), so that a sizer
+    /// gives the face its shape at its next layout.
     void SetHorizontal(bool horizontal);
 
     /// Store the colour of one role: the bar, the inside of the frame, the limit labels, the
@@ -178,6 +192,11 @@ public:
 private:
     friend struct pwx::detail::PaintHooks;
 
+    // kDefaultSize or kDefaultVerticalSize by the orientation, less the border.
+    wxSize DoGetBestClientSize() const override;
+    // Recomputes the bar for the new client size and repaints.
+    void OnSize(wxSizeEvent& event);
+
     // The whole face for a client area of @a client, drawn straightforwardly into @a dc, as a
     // paint would without any of the kept pictures. @a dc should be fresh: the value text
     // takes its default font.
@@ -185,10 +204,10 @@ private:
     // Composes the face for a client area of @a client in the off-screen bitmap, from the kept
     // faces where they can show it, else drawn straightforwardly.
     void Compose(const wxSize& client);
-    // The off-screen bitmap, holding the picture of the last paint; the same bitmap for the
-    // life of the meter.
+    // The off-screen bitmap, holding the picture of the last paint; the same bitmap while the
+    // client size and the scale stay.
     const wxBitmap& Picture();
-    // Composes the face and copies it to @a window, at most the bitmap's size.
+    // Composes the face and copies it to @a window.
     void PaintTo(wxDC& window, const wxSize& client) override;
     // Lays the bar and the value text over a copy of the kept faces, when they can show them.
     bool ComposeFromFaces(wxDC& dc, const wxSize& client);
@@ -207,7 +226,7 @@ private:
     bool m_horizontal;
     int m_valueMax;
     int m_valueMin;
-    pwx::detail::KeptPicture m_buffer;                   // off-screen picture, construction size
+    pwx::detail::KeptPicture m_buffer;                   // off-screen picture, client size
     std::array<int, pwx::linearmeter::kMaxTags> m_tags;  // the first m_tagCount are in use
     int m_tagCount;
     bool m_showValueText;

@@ -93,9 +93,9 @@ int TagPosition(int tag, int min, double s);
 /// SetValue and the pointer request a repaint; every other setter is seen at the next paint.
 ///
 /// The colours are borrowed: the control keeps the pointers, so each colour must outlive every
-/// paint. The label font is copied. The control owns its off-screen picture, made once at
-/// construction with the construction size, which the pointer mapping also keeps using; the
-/// bar, the marks and the picture follow the client size.
+/// paint. The label font is copied. The control owns its off-screen picture and kept faces,
+/// which follow the client size and are made at the screen's scale (pwx::detail::PictureScale:
+/// twice the device pixels under GDK_SCALE=2; every position and size here stays logical).
 ///
 /// Choices where the arithmetic would otherwise be undefined:
 /// - A range whose maximum is not above its minimum has no steps: the pointer sets nothing and
@@ -103,11 +103,15 @@ int TagPosition(int tag, int min, double s);
 /// - A bar that would be longer than the track (a value above the maximum) fills the track;
 ///   one below the minimum shows no bar.
 /// - The tag table holds kMaxTags tags; AddTag ignores any tag beyond that.
-/// - The picture and the pointer mapping keep the construction size when the window is resized
-///   later; the bar and the marks follow the client size. A window grown beyond the
-///   construction size shows the picture in its top-left part only.
-/// - A size whose width or height is not positive (wxDefaultSize, for instance) is taken as
-///   kDefaultSize in that direction.
+/// - A resize repaints the whole face at the new size: the picture, the marks and the pointer
+///   mapping follow the client size, and the bar is recomputed from the value for the new
+///   track as SetValue gives it.
+/// - A size whose width or height is not positive (wxDefaultSize, for instance) is taken from
+///   the best size (kDefaultSize at creation, when the track is horizontal).
+/// - Right to left (SetLayoutDirection(wxLayout_RightToLeft) on the control or its parent):
+///   the face is not mirrored, so that the value, the labels and the tags read as ever and the
+///   minimum stays at the left; the toolkit reports the pointer's x from the right edge then,
+///   and the control counts it from the left again, so the bar ends under the pointer.
 /// - A client area without width or height (as a sizer or a splitter may leave it) paints
 ///   nothing. A construction size past what a picture can hold (pwx::detail::CanHoldPicture:
 ///   a side over 32767 pixels, or an area over half a billion) leaves the control without its
@@ -120,8 +124,12 @@ class pwxLinearRegulator : public pwx::detail::SelfPainted<wxControl>
 public:
     /// Capacity of the tag table.
     static constexpr int kMaxTags = pwx::linearmeter::kMaxTags;
-    /// The size taken for a non-positive width or height.
+    /// The best (window) size while horizontal, the size the face is designed for, and so the
+    /// size taken for a non-positive width or height at creation, when the track is horizontal.
     static const wxSize kDefaultSize;
+    /// The best size while vertical: the demo's 50 x 200, wide enough for three-digit tag
+    /// labels beside their strokes.
+    static const wxSize kDefaultVerticalSize;
 
     /// No window (for creation by class name); there is no separate creation step.
     pwxLinearRegulator();
@@ -148,8 +156,10 @@ public:
     void SetValueRange(int min, int max);
 
     /// true: the track runs left to right; false: bottom to top. Stored for the next paint; the
-    /// bar keeps the length of the last SetValue or drag until the next one.
-    void SetHorizontal(bool on) { m_horizontal = on; }
+    /// bar keeps the length of the last SetValue or drag until the next one (or a resize). A
+    /// change of orientation changes the best size (kDefaultSize or kDefaultVerticalSize;
+    /// InvalidateBestSize() is called) for a sizer's next layout.
+    void SetHorizontal(bool on);
     /// Whether the value is drawn as a number in the middle; seen at the next paint.
     void ShowValueText(bool show) { m_showValueText = show; }
     /// Whether the minimum and maximum are drawn at the track's ends; seen at the next paint.
@@ -183,6 +193,10 @@ private:
     friend struct pwx::detail::PaintHooks;
 
     void OnMouse(wxMouseEvent& event);
+    // Recomputes the bar for the new client size and repaints.
+    void OnSize(wxSizeEvent& event);
+    // kDefaultSize or kDefaultVerticalSize by the orientation, less the border.
+    wxSize DoGetBestClientSize() const override;
 
     void UpdateFromPointer();
 
@@ -197,7 +211,7 @@ private:
     void Compose();
     // The off-screen bitmap as the last Compose() left it, wxNullBitmap without a window.
     const wxBitmap& Picture();
-    // Composes the picture and copies it to @a window, at most the construction size.
+    // Composes the picture and copies it to @a window.
     void PaintTo(wxDC& window, const wxSize& client) override;
 
     wxRect CurrentBarRect(const wxSize& client) const;
@@ -220,8 +234,7 @@ private:
     bool m_showValueText = true;
     bool m_showLimits = true;
     wxPoint m_lastPointer;              // client coordinates of the last pointer event used
-    wxSize m_size;                      // construction size: the pointer mapping uses it
-    pwx::detail::KeptPicture m_buffer;  // the picture is composed here, then copied
+    pwx::detail::KeptPicture m_buffer;  // the picture is composed here (client size), then copied
     const wxColour* m_barColour;
     const wxColour* m_fillColour;
     const wxColour* m_borderColour;
