@@ -502,14 +502,17 @@ TEST_F(AngularMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
     EXPECT_FALSE(PaintHooks::Picture(*m_meter).IsSameAs(wxNullBitmap));
 }
 
-TEST_F(AngularMeterDrawing, ALargerWindowGetsOnlyWhatTheBufferHolds)
+TEST_F(AngularMeterDrawing, AResizedWindowGetsItsWholeClientAreaInOneBlit)
 {
-    m_meter->SetSize(300, 260);
-    pwxtest::RecordingDC window(wxSize(300, 260));
-    PaintHooks::PaintTo(*m_meter, window, m_meter->GetClientSize());
-    ASSERT_EQ(window.GetCalls().size(), 1u);
-    EXPECT_EQ(window.GetCalls()[0].rect, wxRect(0, 0, 200, 200));
-    EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), kDemoSize);
+    for ( const wxSize& size : {wxSize(300, 260), wxSize(120, 90), kDemoSize} )
+    {
+        m_meter->SetSize(size);
+        pwxtest::RecordingDC window(size);
+        PaintHooks::PaintTo(*m_meter, window, m_meter->GetClientSize());
+        ASSERT_EQ(window.GetCalls().size(), 1u);
+        EXPECT_EQ(window.GetCalls()[0].rect, wxRect(size));
+        EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), size) << "the buffer follows";
+    }
 }
 
 TEST_F(AngularMeterDrawing, EraseBackgroundIsConsumedWithoutDrawing)
