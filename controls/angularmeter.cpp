@@ -204,13 +204,16 @@ wxRegion FaceShape(const wxSize& client)
     if ( client.x <= 0 || client.y <= 0 )
         return wxRegion();
     const wxPoint centre = Centre(client);
+    // The toolkit draws the ellipse as a circle of radius h / 2 stretched to the width, and its
+    // outline with it: w / h times as wide at the sides.
+    const double widthReach = kShapeReach * std::max(1.0, static_cast<double>(client.x) / client.y);
     std::vector<wxRect> rows;
     for ( int y = 0; y < client.y; ++y )
     {
         // The ellipse of the sectors and the circle of the radial elements, each grown by the
         // reach of its outline.
         const auto [ellipseLeft, ellipseRight] =
-            RowOfDisc(y, client.x * 0.5, client.y * 0.5, client.x * 0.5 + kShapeReach,
+            RowOfDisc(y, client.x * 0.5, client.y * 0.5, client.x * 0.5 + widthReach,
                       client.y * 0.5 + kShapeReach, client.x);
         const auto [circleLeft, circleRight] =
             RowOfDisc(y, centre.x, centre.y, client.y * 0.5 + kShapeReach,

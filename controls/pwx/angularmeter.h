@@ -113,8 +113,9 @@ constexpr double kShapeReach = 1.5;
 
 /// The pixels the face may paint in anything other than its fill colour: every pixel of the
 /// client area that the ellipse of the sectors or the circle of radius h / 2 around the centre
-/// (the radial elements' reach) covers any part of, each grown by kShapeReach, so that the
-/// anti-aliased rim is inside. The corners outside both are fill colour only. Empty for a
+/// (the radial elements' reach) covers any part of, each grown by kShapeReach (the ellipse,
+/// whose outline the toolkit stretches with it, by w / h times that sideways in a meter wider
+/// than tall), so that the anti-aliased rim is inside. The corners outside both are fill colour only. Empty for a
 /// client area without width or height.
 wxRegion FaceShape(const wxSize& client);
 
