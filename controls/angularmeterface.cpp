@@ -6,7 +6,8 @@ namespace pwx::detail {
 
 bool AngularMeterFaceKey::operator==(const AngularMeterFaceKey& other) const
 {
-    return client == other.client && scale == other.scale && valueMin == other.valueMin && valueMax == other.valueMax &&
+    return client == other.client && scale == other.scale && valueMin == other.valueMin &&
+           valueMax == other.valueMax &&
            startAngle == other.startAngle && endAngle == other.endAngle &&
            tickCount == other.tickCount && sectorCount == other.sectorCount &&
            sectorColours == other.sectorColours && font == other.font &&

@@ -671,8 +671,9 @@ TEST(AngularMeterShape, HoldsEveryPixelTheFacePaintsOtherThanItsFill)
         if ( client.x < client.y )
             continue;
         EXPECT_GT(outside, client.x * client.y / 12);
-        for ( const wxPoint& corner : {wxPoint(0, 0), wxPoint(client.x - 1, 0),
-                                       wxPoint(0, client.y - 1), wxPoint(client.x - 1, client.y - 1)} )
+        const wxPoint corners[] = {wxPoint(0, 0), wxPoint(client.x - 1, 0),
+                                   wxPoint(0, client.y - 1), wxPoint(client.x - 1, client.y - 1)};
+        for ( const wxPoint& corner : corners )
             EXPECT_EQ(shape.Contains(corner), wxOutRegion) << corner.x << ", " << corner.y;
     }
     // A few pixels past the ring on the demo dial's diagonal are outside it.

@@ -115,8 +115,8 @@ constexpr double kShapeReach = 1.5;
 /// client area that the ellipse of the sectors or the circle of radius h / 2 around the centre
 /// (the radial elements' reach) covers any part of, each grown by kShapeReach (the ellipse,
 /// whose outline the toolkit stretches with it, by w / h times that sideways in a meter wider
-/// than tall), so that the anti-aliased rim is inside. The corners outside both are fill colour only. Empty for a
-/// client area without width or height.
+/// than tall), so that the anti-aliased rim is inside. The corners outside both are fill colour
+/// only. Empty for a client area without width or height.
 wxRegion FaceShape(const wxSize& client);
 
 }  // namespace pwx::angularmeter
@@ -177,8 +177,9 @@ public:
     /// and @a style are not used. @a size is the initial size (SetInitialSize(): also the
     /// minimum size a sizer gives it); a width or height that is not positive takes the best
     /// size, kDefaultSize, there. The fill and border colours are the parent's background
-    /// colour at this moment, so the border does not show. Defaults: values 0..220 over the dial angles -20..200, value 0, one white
-    /// sector, no ticks, red needle, wxSWISS_FONT, value text shown.
+    /// colour at this moment, so the border does not show. Defaults: values 0..220 over the
+    /// dial angles -20..200, value 0, one white sector, no ticks, red needle, wxSWISS_FONT,
+    /// value text shown.
     ///
     /// The toolkit makes no child window without a parent: with a null @a parent the meter is
     /// made without a window (GetHandle() is null). It keeps the defaults, accepts every setter
