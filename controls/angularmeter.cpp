@@ -208,6 +208,7 @@ wxRegion FaceShape(const wxSize& client)
     // outline with it: w / h times as wide at the sides.
     const double widthReach = kShapeReach * std::max(1.0, static_cast<double>(client.x) / client.y);
     std::vector<wxRect> rows;
+    std::pair<int, int> narrowest;  // the ends of the narrowest row of the last band
     for ( int y = 0; y < client.y; ++y )
     {
         // The ellipse of the sectors and the circle of the radial elements, each grown by the
@@ -222,12 +223,24 @@ wxRegion FaceShape(const wxSize& client)
         const int right = std::max(ellipseRight, circleRight);
         if ( left >= right )
             continue;
-        // Rows of the same extent make one rectangle: a tall narrow face has few extents.
-        if ( !rows.empty() && rows.back().GetBottom() == y - 1 && rows.back().x == left &&
-             rows.back().GetRight() == right - 1 )
-            rows.back().height += 1;
+        // Rows whose ends lie within kShapeSlack of each other's make one band, as wide as the
+        // widest of them.
+        if ( !rows.empty() && rows.back().GetBottom() == y - 1 &&
+             std::max(narrowest.first, left) - std::min(rows.back().x, left) <= kShapeSlack &&
+             std::max(rows.back().GetRight() + 1, right) - std::min(narrowest.second, right) <=
+                 kShapeSlack )
+        {
+            const int bandLeft = std::min(rows.back().x, left);
+            const int bandRight = std::max(rows.back().GetRight() + 1, right);
+            rows.back() = wxRect(bandLeft, rows.back().y, bandRight - bandLeft,
+                                 rows.back().height + 1);
+            narrowest = {std::max(narrowest.first, left), std::min(narrowest.second, right)};
+        }
         else
+        {
             rows.emplace_back(left, y, right - left, 1);
+            narrowest = {left, right};
+        }
     }
     return rows.empty() ? wxRegion() : UnionOf(rows, 0, rows.size());
 }

@@ -110,13 +110,19 @@ wxPoint ValueTextOrigin(const wxSize& client);
 /// width of the outlines' 1-pixel pen, the toolkit's half-pixel offset of odd pens and the
 /// anti-aliased fringe of both, with room to spare.
 constexpr double kShapeReach = 1.5;
+/// The most pixels the face's shape reaches past kShapeReach at either end of a row: rows
+/// whose ends are this close make one band as wide as the widest of them. The toolkit's copy
+/// through a shape costs in proportion to its bands; one a row would cost a demo dial's paint
+/// almost as much again as the rest of it, one pixel of slack two thirds of that less.
+constexpr int kShapeSlack = 1;
 
 /// The pixels the face may paint in anything other than its fill colour: every pixel of the
 /// client area that the ellipse of the sectors or the circle of radius h / 2 around the centre
 /// (the radial elements' reach) covers any part of, each grown by kShapeReach (the ellipse,
 /// whose outline the toolkit stretches with it, by w / h times that sideways in a meter wider
-/// than tall), so that the anti-aliased rim is inside. The corners outside both are fill colour
-/// only. Empty for a client area without width or height.
+/// than tall), so that the anti-aliased rim is inside; and up to kShapeSlack pixels more where
+/// that spares a band. The corners outside are fill colour only. Empty for a client area
+/// without width or height.
 wxRegion FaceShape(const wxSize& client);
 
 }  // namespace pwx::angularmeter
