@@ -112,8 +112,8 @@ wxPoint ValueTextOrigin(const wxSize& client);
 constexpr double kShapeReach = 1.5;
 /// The most pixels the face's shape reaches past kShapeReach at either end of a row: rows
 /// whose ends are this close make one band as wide as the widest of them. The toolkit's copy
-/// through a shape costs in proportion to its bands; one a row would cost a demo dial's paint
-/// almost as much again as the rest of it, one pixel of slack two thirds of that less.
+/// through a shape costs in proportion to its bands: one a row would cost a demo dial's paint
+/// almost as much again as the rest of it; one pixel of slack saves two fifths of that.
 constexpr int kShapeSlack = 1;
 
 /// The pixels the face may paint in anything other than its fill colour: every pixel of the
