@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace pwx::angularmeter {
 
@@ -167,6 +169,82 @@ wxPoint ValueTextOrigin(const wxSize& client)
     return wxPoint(centre.x - kValueTextOffset, centre.y + kValueTextOffset);
 }
 
+namespace {
+
+// The pixels of row @a y that a disc of half widths @a rx, @a ry around (@a cx, @a cy) covers
+// any part of, within 0..w: [left, right), empty when left >= right.
+std::pair<int, int> RowOfDisc(int y, double cx, double cy, double rx, double ry, int w)
+{
+    // The row's band [y, y + 1] reaches closest to the centre at the height nearest to it.
+    const double dy = std::max({0.0, y - cy, cy - (y + 1.0)});
+    if ( dy >= ry )
+        return {0, 0};
+    const double half = rx * std::sqrt(1.0 - (dy / ry) * (dy / ry));
+    const double left = std::max(0.0, std::floor(cx - half));
+    const double right = std::min(static_cast<double>(w), std::ceil(cx + half));
+    return {static_cast<int>(left), static_cast<int>(right)};
+}
+
+// The union of @a rows[from, to), two halves at a time: each union walks both regions, so
+// adding the rows one by one would take time in the square of their number.
+wxRegion UnionOf(const std::vector<wxRect>& rows, size_t from, size_t to)
+{
+    if ( to - from == 1 )
+        return wxRegion(rows[from]);
+    const size_t middle = from + (to - from) / 2;
+    wxRegion region = UnionOf(rows, from, middle);
+    region.Union(UnionOf(rows, middle, to));
+    return region;
+}
+
+}  // namespace
+
+wxRegion FaceShape(const wxSize& client)
+{
+    if ( client.x <= 0 || client.y <= 0 )
+        return wxRegion();
+    const wxPoint centre = Centre(client);
+    // The toolkit draws the ellipse as a circle of radius h / 2 stretched to the width, and its
+    // outline with it: w / h times as wide at the sides.
+    const double widthReach = kShapeReach * std::max(1.0, static_cast<double>(client.x) / client.y);
+    std::vector<wxRect> rows;
+    std::pair<int, int> narrowest;  // the ends of the narrowest row of the last band
+    for ( int y = 0; y < client.y; ++y )
+    {
+        // The ellipse of the sectors and the circle of the radial elements, each grown by the
+        // reach of its outline.
+        const auto [ellipseLeft, ellipseRight] =
+            RowOfDisc(y, client.x * 0.5, client.y * 0.5, client.x * 0.5 + widthReach,
+                      client.y * 0.5 + kShapeReach, client.x);
+        const auto [circleLeft, circleRight] =
+            RowOfDisc(y, centre.x, centre.y, client.y * 0.5 + kShapeReach,
+                      client.y * 0.5 + kShapeReach, client.x);
+        const int left = std::min(ellipseLeft, circleLeft);
+        const int right = std::max(ellipseRight, circleRight);
+        if ( left >= right )
+            continue;
+        // Rows whose ends lie within kShapeSlack of each other's make one band, as wide as the
+        // widest of them.
+        if ( !rows.empty() && rows.back().GetBottom() == y - 1 &&
+             std::max(narrowest.first, left) - std::min(rows.back().x, left) <= kShapeSlack &&
+             std::max(rows.back().GetRight() + 1, right) - std::min(narrowest.second, right) <=
+                 kShapeSlack )
+        {
+            const int bandLeft = std::min(rows.back().x, left);
+            const int bandRight = std::max(rows.back().GetRight() + 1, right);
+            rows.back() = wxRect(bandLeft, rows.back().y, bandRight - bandLeft,
+                                 rows.back().height + 1);
+            narrowest = {std::max(narrowest.first, left), std::min(narrowest.second, right)};
+        }
+        else
+        {
+            rows.emplace_back(left, y, right - left, 1);
+            narrowest = {left, right};
+        }
+    }
+    return rows.empty() ? wxRegion() : UnionOf(rows, 0, rows.size());
+}
+
 }  // namespace pwx::angularmeter
 
 using pwx::detail::SolidBrush;
@@ -197,17 +275,34 @@ pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString
     if ( !parent )
         return;
 
-    const wxSize usable = pwx::detail::UsableSize(size, kDefaultSize);
-    Create(parent, id, pos, usable, 0, wxPanelNameStr);
+    // The face is drawn for the client size at each paint: a resize repaints all of it.
+    Create(parent, id, pos, pwx::detail::UsableSize(size, kDefaultSize),
+           wxFULL_REPAINT_ON_RESIZE, wxPanelNameStr);
+    SetInitialSize(size);
     TakeParentLook(*parent);
     SetAutoLayout(true);
     Refresh();
     m_fillColour = GetBackgroundColour();
     m_borderColour = GetBackgroundColour();
-    m_buffer.Make(usable);
+    // Made at the first paint's size and scale, and made again whenever either changes.
+    m_buffer.Make(GetClientSize(), -1, pwx::detail::PictureScale(*this));
 }
 
 pwxAngularMeter::~pwxAngularMeter() = default;
+
+bool pwxAngularMeter::SetBackgroundColour(const wxColour& colour)
+{
+    if ( !SelfPainted::SetBackgroundColour(colour) )
+        return false;
+    m_fillColour = GetBackgroundColour();
+    m_borderColour = GetBackgroundColour();
+    return true;
+}
+
+wxSize pwxAngularMeter::DoGetBestClientSize() const
+{
+    return kDefaultSize;
+}
 
 void pwxAngularMeter::SetValue(int value)
 {
@@ -265,8 +360,12 @@ void pwxAngularMeter::ShowValueText(bool show)
 void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& clientSize)
 {
     Compose(clientSize);
-    // The buffer keeps the construction size; a larger window gets only what it holds.
-    m_buffer.CopyTo(window, clientSize);
+    // The corners outside the dial are fill colour, the colour the parent reports; the parent
+    // may paint another (its theme's, or one set later), which shows where they are left.
+    if ( ShowsParentBehind() )
+        m_buffer.CopyTo(window, clientSize, m_face->Shape(clientSize));
+    else
+        m_buffer.CopyTo(window, clientSize);
 }
 
 const wxBitmap& pwxAngularMeter::Picture()
@@ -276,25 +375,35 @@ const wxBitmap& pwxAngularMeter::Picture()
 
 pwx::detail::AngularMeterFaceKey pwxAngularMeter::CurrentFaceKey(const wxSize& client) const
 {
-    return {client,        m_valueMin,      m_valueMax, m_startAngle, m_endAngle,    m_tickCount,
-            m_sectorCount, m_sectorColours, m_font,     m_fillColour, m_borderColour};
+    return {client,       m_buffer.GetScale(), m_valueMin,     m_valueMax,
+            m_startAngle, m_endAngle,          m_tickCount,    m_sectorCount,
+            m_sectorColours, m_font,           m_fillColour,   m_borderColour};
 }
 
 void pwxAngularMeter::Compose(const wxSize& clientSize)
 {
-    // Without a buffer (a construction size past what a picture can hold) nothing is shown.
-    if ( !m_buffer.IsOk() )
+    // The buffer follows the client size and the screen's scale; a client area past what a
+    // picture can hold shows nothing, rather than a picture of another size.
+    const double scale = pwx::detail::PictureScale(*this);
+    const bool anew = m_buffer.GetSize() != clientSize || m_buffer.GetScale() != scale;
+    if ( !m_buffer.Fit(clientSize, -1, scale) )
+    {
+        m_buffer.Reset();
         return;
+    }
+    // A buffer made anew is blank: the whole face goes back into it.
+    if ( anew )
+        m_face->DrewOverAnywhere();
     // The needle, the hub and the value text are drawn over the face as Draw() draws them.
     // The buffer's context is kept from paint to paint; a paint sets every pen and brush it
     // draws with, so what the last one left selected does not matter.
     wxMemoryDC& memory = m_buffer.DC();
-    m_face->Restore(memory, m_buffer.GetSize(), CurrentFaceKey(clientSize),
+    m_face->Restore(memory, CurrentFaceKey(clientSize),
                     [this, &clientSize](wxDC& dc) { DrawStaticFace(dc, clientSize); });
     const std::vector<wxPoint> needle = NeedleOutline(clientSize);
     const wxRect hub = pwx::angularmeter::Hub(clientSize);
     DrawNeedle(memory, needle);
-    m_face->LayHub(memory, hub, m_needleColour,
+    m_face->LayHub(memory, hub, m_needleColour, scale,
                    [this](wxDC& dc, const wxRect& inSprite) { DrawHub(dc, inSprite); });
     if ( m_showValueText )
     {

@@ -6,20 +6,21 @@ namespace pwx::detail {
 
 bool AngularMeterFaceKey::operator==(const AngularMeterFaceKey& other) const
 {
-    return client == other.client && valueMin == other.valueMin && valueMax == other.valueMax &&
+    return client == other.client && scale == other.scale && valueMin == other.valueMin &&
+           valueMax == other.valueMax &&
            startAngle == other.startAngle && endAngle == other.endAngle &&
            tickCount == other.tickCount && sectorCount == other.sectorCount &&
            sectorColours == other.sectorColours && font == other.font &&
            fillColour == other.fillColour && borderColour == other.borderColour;
 }
 
-void AngularMeterFace::Restore(wxDC& buffer, const wxSize& size, const AngularMeterFaceKey& key,
+void AngularMeterFace::Restore(wxDC& buffer, const AngularMeterFaceKey& key,
                                const std::function<void(wxDC&)>& drawFace)
 {
     if ( m_face.Renew(key) )
     {
         m_movingArea = wxRect();
-        if ( !m_face.Fit(size) )
+        if ( !m_face.Fit(key.client, -1, key.scale) )
             return;
         drawFace(m_face.FreshDC());
     }
@@ -33,14 +34,18 @@ void AngularMeterFace::Restore(wxDC& buffer, const wxSize& size, const AngularMe
 }
 
 void AngularMeterFace::LayHub(wxDC& buffer, const wxRect& hub, const wxColour& colour,
+                              double scale,
                               const std::function<void(wxDC&, const wxRect&)>& drawHub)
 {
     // The hub is the same circle in every paint, but its anti-aliased rim blends with what lies
     // under it, the needle included. It is drawn once over transparency and laid over the
     // needle: the blend then happens at the copy, as it would at the drawing.
-    if ( !m_hubSprite.IsOk() || m_hubColour != colour )
+    if ( !m_hubSprite.IsOk() || m_hubColour != colour || m_hubSprite.GetScale() != scale )
     {
-        m_hubSprite.Adopt(ClearSprite(hub.GetSize() + wxSize(2 * kMargin, 2 * kMargin)));
+        m_hubSprite.Adopt(
+            ClearSprite(hub.GetSize() + wxSize(2 * kMargin, 2 * kMargin), scale));
+        if ( !m_hubSprite.IsOk() )
+            return;
         drawHub(m_hubSprite.DC(), wxRect(kMargin, kMargin, hub.width, hub.height));
         m_hubColour = colour;
     }
@@ -57,6 +62,16 @@ void AngularMeterFace::DrewOver(const std::vector<wxPoint>& outline, const wxRec
     // The pen's half width, the half-pixel offset of odd pens and the anti-aliased fringe all
     // stay within the margin.
     m_movingArea = area.Inflate(kMargin).Intersect(wxRect(m_face.GetSize()));
+}
+
+const wxRegion& AngularMeterFace::Shape(const wxSize& client)
+{
+    if ( m_shape.IsEmpty() || client != m_shapeClient )
+    {
+        m_shape = pwx::angularmeter::FaceShape(client);
+        m_shapeClient = client;
+    }
+    return m_shape;
 }
 
 }  // namespace pwx::detail

@@ -2,7 +2,8 @@
 #define PWX_ANGULARMETERFACE_H
 
 // What the dial meter keeps between paints: its static face, where the last paint drew over
-// it, and the hub drawn once over transparency. Private to the library.
+// it, the hub drawn once over transparency, and the shape of the face on the window. Private to
+// the library.
 
 #include "pwx/angularmeter.h"
 #include "pwx/detail/painting.h"
@@ -10,6 +11,7 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
+#include <wx/region.h>
 
 #include <array>
 #include <functional>
@@ -22,6 +24,7 @@ namespace pwx::detail {
 struct AngularMeterFaceKey
 {
     wxSize client;
+    double scale;  // device pixels per logical pixel of the pictures
     int valueMin;
     int valueMax;
     int startAngle;
@@ -47,17 +50,17 @@ public:
     /// Pixels around the outline of the needle and the hub that their drawing may touch.
     static constexpr int kMargin = 3;
 
-    /// Brings @a buffer (of @a size) back to the bare face for @a key, drawing the face first
-    /// with @a drawFace, in a fresh context, when the key differs from the one it was drawn
-    /// for. A buffer that holds the last paint over the same face gets back only where that
-    /// paint drew over it.
-    void Restore(wxDC& buffer, const wxSize& size, const AngularMeterFaceKey& key,
+    /// Brings @a buffer (of the key's client size and scale) back to the bare face for @a key,
+    /// drawing the face first with @a drawFace, in a fresh context, when the key differs from
+    /// the one it was drawn for. A buffer that holds the last paint over the same face gets
+    /// back only where that paint drew over it.
+    void Restore(wxDC& buffer, const AngularMeterFaceKey& key,
                  const std::function<void(wxDC&)>& drawFace);
 
     /// Lays the hub over @a buffer at @a hub: drawn by @a drawHub into the rectangle it is
-    /// given, over transparency, again only when the needle @a colour it is outlined with
-    /// changes.
-    void LayHub(wxDC& buffer, const wxRect& hub, const wxColour& colour,
+    /// given, over transparency, at @a scale, again only when the needle @a colour it is
+    /// outlined with or the scale changes.
+    void LayHub(wxDC& buffer, const wxRect& hub, const wxColour& colour, double scale,
                 const std::function<void(wxDC&, const wxRect&)>& drawHub);
 
     /// Records that the paint drew over the face only around the needle's @a outline and the
@@ -67,6 +70,9 @@ public:
     /// is not measured): the next Restore() copies the whole face.
     void DrewOverAnywhere() { m_movingArea = wxRect(); }
 
+    /// pwx::angularmeter::FaceShape() for @a client, made once per client size.
+    const wxRegion& Shape(const wxSize& client);
+
 private:
     KeyedPicture<AngularMeterFaceKey> m_face;
     // Where the last paint drew over the face in the buffer; empty when the whole buffer may
@@ -75,6 +81,9 @@ private:
     // The hub with a margin for its rim, in the needle colour it was drawn with.
     KeptPicture m_hubSprite;
     wxColour m_hubColour;
+    // The face's shape on the window, for m_shapeClient.
+    wxRegion m_shape;
+    wxSize m_shapeClient;
 };
 
 }  // namespace pwx::detail

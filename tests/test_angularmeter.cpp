@@ -7,11 +7,15 @@
 #include <metersettings.h>
 
 #include <wx/dcmemory.h>
+#include <wx/sizer.h>
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace am = pwx::angularmeter;
 using pwx::detail::PaintHooks;
@@ -502,14 +506,17 @@ TEST_F(AngularMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
     EXPECT_FALSE(PaintHooks::Picture(*m_meter).IsSameAs(wxNullBitmap));
 }
 
-TEST_F(AngularMeterDrawing, ALargerWindowGetsOnlyWhatTheBufferHolds)
+TEST_F(AngularMeterDrawing, AResizedWindowGetsItsWholeClientAreaInOneBlit)
 {
-    m_meter->SetSize(300, 260);
-    pwxtest::RecordingDC window(wxSize(300, 260));
-    PaintHooks::PaintTo(*m_meter, window, m_meter->GetClientSize());
-    ASSERT_EQ(window.GetCalls().size(), 1u);
-    EXPECT_EQ(window.GetCalls()[0].rect, wxRect(0, 0, 200, 200));
-    EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), kDemoSize);
+    for ( const wxSize& size : {wxSize(300, 260), wxSize(120, 90), kDemoSize} )
+    {
+        m_meter->SetSize(size);
+        pwxtest::RecordingDC window(size);
+        PaintHooks::PaintTo(*m_meter, window, m_meter->GetClientSize());
+        ASSERT_EQ(window.GetCalls().size(), 1u);
+        EXPECT_EQ(window.GetCalls()[0].rect, wxRect(size));
+        EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), size) << "the buffer follows";
+    }
 }
 
 TEST_F(AngularMeterDrawing, EraseBackgroundIsConsumedWithoutDrawing)
@@ -627,4 +634,231 @@ TEST(AngularMeterOnScreen, PaintsTheDemoFaceIntoTheWindow)
     ConfigureAsDemo(meter);
     ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
     ExpectDemoDial(pwxtest::CaptureClient(meter), meter->GetBackgroundColour());
+}
+
+// The face's shape: what the window gets while the corners are left to the parent.
+
+TEST(AngularMeterShape, HoldsEveryPixelTheFacePaintsOtherThanItsFill)
+{
+    pwxtest::TestFrame frame(wxSize(320, 320));
+    auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(0, 0), kDemoSize, 0);
+    ConfigureAsDemo(meter, 140);
+    meter->ShowValueText(true);
+    const wxColour fill = meter->GetBackgroundColour();
+    // Square as the demo, wide, tall (the radial elements reach past the ellipse), small, odd,
+    // and far wider than tall (the toolkit widens the ring's outline with the ellipse).
+    for ( const wxSize& client :
+          {kDemoSize, wxSize(300, 150), wxSize(150, 300), wxSize(60, 60), wxSize(37, 91),
+           wxSize(400, 40)} )
+    {
+        SCOPED_TRACE(testing::Message() << client.x << "x" << client.y);
+        const wxImage image = pwxtest::PaintOffScreen(
+            client, *wxBLACK, [&](wxDC& dc) { PaintHooks::Draw(*meter, dc, client); });
+        const wxRegion shape = am::FaceShape(client);
+        int outside = 0;
+        for ( int y = 0; y < client.y; ++y )
+        {
+            for ( int x = 0; x < client.x; ++x )
+            {
+                if ( shape.Contains(x, y) == wxInRegion )
+                    continue;
+                ++outside;
+                ASSERT_EQ(PixelAt(image, x, y), fill) << "at " << x << ", " << y;
+            }
+        }
+        // Where the circle lies within the ellipse (not taller than wide), the corners outside
+        // the ellipse are left out: a fifth of the client area less the rim.
+        if ( client.x < client.y )
+            continue;
+        EXPECT_GT(outside, client.x * client.y / 12);
+        const wxPoint corners[] = {wxPoint(0, 0), wxPoint(client.x - 1, 0),
+                                   wxPoint(0, client.y - 1), wxPoint(client.x - 1, client.y - 1)};
+        for ( const wxPoint& corner : corners )
+            EXPECT_EQ(shape.Contains(corner), wxOutRegion) << corner.x << ", " << corner.y;
+    }
+    // A few pixels past the ring on the demo dial's diagonal are outside it.
+    EXPECT_EQ(am::FaceShape(kDemoSize).Contains(OnDial(45, 104)), wxOutRegion);
+    EXPECT_TRUE(am::FaceShape(wxSize(0, 50)).IsEmpty());
+}
+
+// Sizes.
+
+struct InitialSizeCase
+{
+    wxSize requested;
+    wxSize expected;
+    wxSize best;  // what a sizer asks of it: the requested size is also its minimum
+};
+
+TEST(AngularMeterSize, TheBestSizeIsTheDemosAndFillsWhatTheHostLeavesOpen)
+{
+    pwxtest::TestFrame frame(wxSize(400, 400));
+    const InitialSizeCase cases[] = {
+        {wxDefaultSize, kDemoSize, kDemoSize},
+        {wxSize(-1, 150), wxSize(200, 150), kDemoSize},
+        {wxSize(120, -1), wxSize(120, 200), kDemoSize},
+        {wxSize(300, 260), wxSize(300, 260), wxSize(300, 260)},
+    };
+    for ( const InitialSizeCase& c : cases )
+    {
+        auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(0, 0), c.requested, 0);
+        SCOPED_TRACE(testing::Message() << c.requested.x << ", " << c.requested.y);
+        EXPECT_EQ(meter->GetSize(), c.expected);
+        EXPECT_EQ(meter->GetBestSize(), c.best);
+        meter->Destroy();
+    }
+
+    // A sizer gives a meter made at the default size its best size, and keeps it there.
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* meter =
+        new pwxAngularMeter(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0);
+    sizer->Add(meter);
+    frame.Parent()->SetSizer(sizer);
+    frame.Parent()->Layout();
+    EXPECT_EQ(meter->GetSize(), kDemoSize);
+    meter->SetTickCount(30);
+    meter->SetLabelFont(wxFont(20, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    EXPECT_EQ(meter->GetBestSize(), kDemoSize) << "the face is drawn for any size";
+}
+
+// The true background and the size on the screen.
+
+namespace {
+
+// Pixels inside the four corners of @a window's client area, clear of the ring.
+std::vector<wxPoint> CornersOf(const wxSize& client)
+{
+    return {wxPoint(2, 2), wxPoint(client.x - 3, 2), wxPoint(2, client.y - 3),
+            wxPoint(client.x - 3, client.y - 3)};
+}
+
+}  // namespace
+
+struct BackgroundCase
+{
+    const char* name;
+    wxColour parentLater;  // given to the parent after the meter was made, if ok
+    wxColour own;          // given to the meter itself, if ok
+};
+
+void PrintTo(const BackgroundCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AngularMeterBackground : public testing::TestWithParam<BackgroundCase>
+{};
+
+TEST_P(AngularMeterBackground, TheCornersShowTheParentUnlessTheMeterHasAColourOfItsOwn)
+{
+    const BackgroundCase& c = GetParam();
+    pwxtest::TestFrame frame(wxSize(240, 240));
+    auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(20, 20), kDemoSize, 0);
+    ConfigureAsDemo(meter);
+    const wxColour madeWith = meter->GetBackgroundColour();
+    if ( c.parentLater.IsOk() )
+        frame.Parent()->SetBackgroundColour(c.parentLater);
+    if ( c.own.IsOk() )
+        meter->SetBackgroundColour(c.own);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+    frame.Parent()->Refresh();
+    frame.Parent()->Update();
+
+    // What the parent itself paints, read beside the meter: under the default theme not even
+    // the colour it reports.
+    const wxColour parent = PixelAt(pwxtest::ReadClient(frame.Parent()), 5, 5);
+    if ( c.parentLater.IsOk() )
+    {
+        EXPECT_EQ(parent, c.parentLater);
+    }
+    const wxImage image = pwxtest::CaptureClient(meter);
+    const wxColour corners = c.own.IsOk() ? c.own : parent;
+    for ( const wxPoint& p : CornersOf(kDemoSize) )
+        EXPECT_EQ(PixelAt(image, p.x, p.y), corners) << p.x << ", " << p.y;
+    // Inside the ring the face is the meter's: the fill colour in the open part of the arc.
+    ExpectDemoDial(image, c.own.IsOk() ? c.own : madeWith);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AngularMeterBackground,
+    testing::Values(BackgroundCase{"theme", wxNullColour, wxNullColour},
+                    BackgroundCase{"parent coloured later", wxColour(200, 60, 90), wxNullColour},
+                    BackgroundCase{"own colour", wxColour(200, 60, 90), wxColour(30, 90, 160)}),
+    [](const testing::TestParamInfo<BackgroundCase>& param) {
+        std::string name;
+        for ( const char* ch = param.param.name; *ch; ++ch )
+            name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : '_';
+        return name;
+    });
+
+TEST(AngularMeterOnScreen, ResizedItRepaintsTheWholeFaceAtTheNewSize)
+{
+    pwxtest::TestFrame frame(wxSize(320, 320));
+    auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(0, 0), kDemoSize, 0);
+    ConfigureAsDemo(meter);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+
+    // 1.5 times the size, with no repaint asked for but what the resize brings.
+    const wxSize large(300, 300);
+    meter->SetSize(large);
+    const wxPoint centre = am::Centre(large);
+    ASSERT_TRUE(pwxtest::PumpUntil([&] {
+        const wxImage now = pwxtest::ReadClient(meter);
+        return now.GetSize() == large && PixelAt(now, centre.x, centre.y) == kWhite;
+    })) << "the hub at the new centre";
+    const wxImage image = pwxtest::ReadClient(meter);
+
+    auto at = [&](double degrees, double radius) {
+        const pwx::DialPoint p = pwx::PointOnDial(centre.x, centre.y, radius,
+                                                  pwx::DegreesToRadians(degrees));
+        return PixelAt(image, static_cast<int>(std::lround(p.x)),
+                       static_cast<int>(std::lround(p.y)));
+    };
+    EXPECT_EQ(at(16, 75), kWhite) << "white sector";
+    EXPECT_EQ(at(110, 75), kGreen) << "green sector";
+    EXPECT_EQ(at(163, 120), kBlue) << "blue sector, past the old size";
+    EXPECT_EQ(at(89, 60), kRed) << "needle";
+    EXPECT_EQ(at(89, 135), kRed) << "needle near its tip, past the old size";
+
+    // Every tick and label where the geometry puts them at the new size: the tick's middle is
+    // dark, and so is some of the text beside its anchor.
+    const auto dark = [&](int x, int y) {
+        const wxColour c = PixelAt(image, x, y);
+        return c.Red() < 128 && c.Green() < 128 && c.Blue() < 128;
+    };
+    for ( const am::Tick& tick : am::Ticks(9, kMin, kMax, kStart, kEnd, large) )
+    {
+        SCOPED_TRACE(testing::Message() << "tick at " << tick.angle);
+        const wxPoint middle = (tick.inner + tick.outer) / 2;
+        bool tickSeen = false;
+        for ( int dy = -1; dy <= 1; ++dy )
+            for ( int dx = -1; dx <= 1; ++dx )
+                tickSeen = tickSeen || dark(middle.x + dx, middle.y + dy);
+        EXPECT_TRUE(tickSeen);
+        // The label runs from its anchor along the dial, its glyphs inward of it.
+        const pwx::DialPoint along =
+            pwx::PointOnDial(0, 0, 8, pwx::DegreesToRadians(tick.angle + 90));
+        const pwx::DialPoint inward = pwx::PointOnDial(0, 0, -5, pwx::DegreesToRadians(tick.angle));
+        int labelPixels = 0;
+        for ( int i = -6; i <= 6; ++i )
+        {
+            for ( int j = -6; j <= 6; ++j )
+            {
+                const int x = static_cast<int>(tick.anchor.x + along.x + inward.x) + i;
+                const int y = static_cast<int>(tick.anchor.y + along.y + inward.y) + j;
+                labelPixels += dark(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(labelPixels, 3);
+    }
+    // The ring's outline on the new circle, and the corners left to the parent.
+    const pwx::DialPoint rim = pwx::PointOnDial(centre.x, centre.y, 149, pwx::DegreesToRadians(45));
+    bool rimSeen = false;
+    for ( int dy = -1; dy <= 1; ++dy )
+        for ( int dx = -1; dx <= 1; ++dx )
+            rimSeen = rimSeen || dark(static_cast<int>(rim.x) + dx, static_cast<int>(rim.y) + dy);
+    EXPECT_TRUE(rimSeen) << "the ring";
+    const wxColour parent = PixelAt(pwxtest::ReadClient(frame.Parent()), 310, 310);
+    for ( const wxPoint& p : CornersOf(large) )
+        EXPECT_EQ(PixelAt(image, p.x, p.y), parent) << p.x << ", " << p.y;
 }

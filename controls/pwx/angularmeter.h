@@ -7,6 +7,7 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/font.h>
+#include <wx/region.h>
 
 #include <array>
 #include <memory>
@@ -105,6 +106,25 @@ wxRect Hub(const wxSize& client);
 /// Where the value text starts: 10 pixels left of and below the centre.
 wxPoint ValueTextOrigin(const wxSize& client);
 
+/// How far past the ellipse and the circle the face's shape reaches, in pixels: the half
+/// width of the outlines' 1-pixel pen, the toolkit's half-pixel offset of odd pens and the
+/// anti-aliased fringe of both, with room to spare.
+constexpr double kShapeReach = 1.5;
+/// The most pixels the face's shape reaches past kShapeReach at either end of a row: rows
+/// whose ends are this close make one band as wide as the widest of them. The toolkit's copy
+/// through a shape costs in proportion to its bands: one a row would cost a demo dial's paint
+/// almost as much again as the rest of it; one pixel of slack saves two fifths of that.
+constexpr int kShapeSlack = 1;
+
+/// The pixels the face may paint in anything other than its fill colour: every pixel of the
+/// client area that the ellipse of the sectors or the circle of radius h / 2 around the centre
+/// (the radial elements' reach) covers any part of, each grown by kShapeReach (the ellipse,
+/// whose outline the toolkit stretches with it, by w / h times that sideways in a meter wider
+/// than tall), so that the anti-aliased rim is inside; and up to kShapeSlack pixels more where
+/// that spares a band. The corners outside are fill colour only. Empty for a client area
+/// without width or height.
+wxRegion FaceShape(const wxSize& client);
+
 }  // namespace pwx::angularmeter
 
 /// A read-only dial gauge: coloured sectors over an arc, optional ticks with labels turned
@@ -113,7 +133,8 @@ wxPoint ValueTextOrigin(const wxSize& client);
 /// Values are ints mapped linearly from the value range onto the angle range (dial angles, see
 /// pwx/dialangle.h; by default 0..220 over -20..200, an arc open at the bottom). The meter takes
 /// no input and sends no events. It keeps its colours by value and owns the off-screen bitmap
-/// that every paint composes the picture in before copying it to the window in one blit.
+/// that every paint composes the picture in before copying it to the window in one blit (the
+/// dial's shape alone while the corners show the parent, see below).
 ///
 /// Only SetValue() repaints; every other setter takes effect at the next paint, so an owner
 /// configures the meter first and sets the value last.
@@ -128,25 +149,43 @@ wxPoint ValueTextOrigin(const wxSize& client);
 ///   so it shows the fill colour.
 /// Values outside the range are no fault: the needle points past the arc by the same rule.
 ///
-/// The bitmap keeps the construction size; a meter made larger later paints only that much.
-/// A construction size whose width or height is not positive (wxDefaultSize, for instance) is
-/// taken as kDefaultSize in that direction.
+/// The face follows the window: each paint draws it for the client size of the moment, from the
+/// same geometry, in a bitmap of that size (made again when the size changes; a resize repaints
+/// the whole window), so a meter that a sizer or the host makes larger shows its whole face at
+/// the new size. The bitmap and the pictures kept with it are made at the screen's scale
+/// (pwx::detail::PictureScale(): twice the pixels on a screen of scale 2), so the face is as
+/// sharp as the screen; the geometry stays in logical pixels.
+///
+/// The fill and border colours are the meter's background colour: the parent's, copied at
+/// construction, or the colour the host gives the meter itself with SetBackgroundColour().
+/// While the meter keeps the parent's colour, the corners outside the dial
+/// (pwx::angularmeter::FaceShape()) are not painted on the window: they show the parent's own
+/// pixels, whatever the theme paints there or a colour or picture the parent was given later.
+/// Inside the dial, the open part of the arc keeps the fill colour. A meter given a colour of
+/// its own paints its whole client area, the corners in that colour.
+///
+/// A construction size whose width or height is not positive (wxDefaultSize, for instance)
+/// takes the best size (200 x 200, kDefaultSize) in that direction.
 /// A client area without width or height (as a sizer or a splitter may leave it) paints
-/// nothing. A construction size past what a picture can hold (pwx::detail::CanHoldPicture: a
-/// side over 32767 pixels, or an area over half a billion) leaves the meter without its bitmap: it
-/// then paints nothing, and the rest of the window is drawn as ever.
+/// nothing. A client area past what a picture can hold (pwx::detail::CanHoldPicture: a side
+/// over 32767 device pixels, or an area over half a billion) leaves the meter without its
+/// bitmap while it has that size: it then paints nothing, and the rest of the window is drawn
+/// as ever.
 class pwxAngularMeter : public pwx::detail::SelfPainted<wxWindow>
 {
 public:
-    /// The size taken for a non-positive width or height.
+    /// The size the face is designed for and the best size: 200 x 200, the demo's, whose ring
+    /// leaves the ticks, the labels and the needle room inside the radius. Also taken for a
+    /// non-positive width or height at construction.
     static const wxSize kDefaultSize;
 
     /// Creates the meter as a child of @a parent (the parent owns it, as any wx child). @a label
-    /// and @a style are not used. @a size is the size of the off-screen bitmap for the life of
-    /// the meter; a width or height that is not positive is taken from kDefaultSize. The fill
-    /// and border colours are the parent's background colour at this moment, so the border
-    /// does not show. Defaults: values 0..220 over the dial angles -20..200, value 0, one white
-    /// sector, no ticks, red needle, wxSWISS_FONT, value text shown.
+    /// and @a style are not used. @a size is the initial size (SetInitialSize(): also the
+    /// minimum size a sizer gives it); a width or height that is not positive takes the best
+    /// size, kDefaultSize, there. The fill and border colours are the parent's background
+    /// colour at this moment, so the border does not show. Defaults: values 0..220 over the
+    /// dial angles -20..200, value 0, one white sector, no ticks, red needle, wxSWISS_FONT,
+    /// value text shown.
     ///
     /// The toolkit makes no child window without a parent: with a null @a parent the meter is
     /// made without a window (GetHandle() is null). It keeps the defaults, accepts every setter
@@ -197,6 +236,15 @@ public:
     /// Stores whether the value is written under the hub; does not repaint.
     void ShowValueText(bool show);
 
+    /// Sets the background colour and with it the fill and border colours, as the parent's
+    /// was at construction; does not repaint. A colour other than the parent's is painted in
+    /// the corners too (see the class comment).
+    bool SetBackgroundColour(const wxColour& colour) override;
+
+protected:
+    /// kDefaultSize whatever the settings: the face is drawn for any size from one geometry.
+    wxSize DoGetBestClientSize() const override;
+
 private:
     friend struct pwx::detail::PaintHooks;
 
@@ -205,7 +253,8 @@ private:
     // any of the kept pictures; @a dc should be fresh, the labels take its default text colour.
     void Draw(wxDC& dc, const wxSize& clientSize) const;
     void Compose(const wxSize& clientSize);
-    // The off-screen bitmap, the same for the life of the meter, as the last paint left it.
+    // The off-screen bitmap as the last paint left it: of the last paint's client size, at
+    // the screen's scale; the same bitmap while neither changes.
     const wxBitmap& Picture();
     void PaintTo(wxDC& window, const wxSize& client) override;
 
@@ -231,12 +280,13 @@ private:
     int m_value;  // as last passed to SetValue
     bool m_showValueText;
     std::array<wxColour, pwx::angularmeter::kSectorSlots> m_sectorColours;  // unset: not drawn
-    // The off-screen picture, construction size. Its context is kept from a paint on, until
-    // Picture() hands the bitmap out: making one costs as much as a good part of the paint.
+    // The off-screen picture, of the last paint's client size and scale. Its context is kept
+    // from a paint on, until Picture() hands the bitmap out: making one costs as much as a
+    // good part of the paint.
     pwx::detail::KeptPicture m_buffer;
     wxFont m_font;
     wxColour m_needleColour;
-    wxColour m_fillColour;    // the background colour at construction
+    wxColour m_fillColour;    // the background colour: the parent's at construction
     wxColour m_borderColour;  // likewise, so the border is invisible by default
     // The face under the needle and the hub, kept between paints.
     std::unique_ptr<pwx::detail::AngularMeterFace> m_face;
