@@ -232,8 +232,8 @@ wxRegion FaceShape(const wxSize& client)
         {
             const int bandLeft = std::min(rows.back().x, left);
             const int bandRight = std::max(rows.back().GetRight() + 1, right);
-            rows.back() = wxRect(bandLeft, rows.back().y, bandRight - bandLeft,
-                                 rows.back().height + 1);
+            rows.back() =
+                wxRect(bandLeft, rows.back().y, bandRight - bandLeft, rows.back().height + 1);
             narrowest = {std::max(narrowest.first, left), std::min(narrowest.second, right)};
         }
         else
@@ -276,8 +276,8 @@ pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString
         return;
 
     // The face is drawn for the client size at each paint: a resize repaints all of it.
-    Create(parent, id, pos, pwx::detail::UsableSize(size, kDefaultSize),
-           wxFULL_REPAINT_ON_RESIZE, wxPanelNameStr);
+    Create(parent, id, pos, pwx::detail::UsableSize(size, kDefaultSize), wxFULL_REPAINT_ON_RESIZE,
+           wxPanelNameStr);
     SetInitialSize(size);
     TakeParentLook(*parent);
     SetAutoLayout(true);
@@ -362,10 +362,37 @@ void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& clientSize)
     Compose(clientSize);
     // The corners outside the dial are fill colour, the colour the parent reports; the parent
     // may paint another (its theme's, or one set later), which shows where they are left.
-    if ( ShowsParentBehind() )
-        m_buffer.CopyTo(window, clientSize, m_face->Shape(clientSize));
-    else
+    if ( !ShowsParentBehind() )
+    {
+        m_buffer.ClearShape();
         m_buffer.CopyTo(window, clientSize);
+        return;
+    }
+    // A clip of the shape's bands would cost the toolkit more than the rest of the paint; a
+    // mask made once per size costs a little more than the plain copy.
+    if ( !m_buffer.HasShape() )
+        ShapeBuffer(clientSize);
+    m_buffer.CopyShapedTo(window, clientSize);
+}
+
+void pwxAngularMeter::ShapeBuffer(const wxSize& clientSize)
+{
+    if ( !m_buffer.IsOk() )
+        return;
+    pwx::detail::KeptPicture shape;
+    shape.Make(m_buffer.GetSize(), 24, m_buffer.GetScale());
+    if ( !shape.IsOk() )
+        return;
+    const wxSize size = shape.GetSize();
+    wxMemoryDC& dc = shape.FreshDC();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.DrawRectangle(0, 0, size.x, size.y);
+    dc.SetDeviceClippingRegion(m_face->Shape(clientSize));
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(0, 0, size.x, size.y);
+    dc.DestroyClippingRegion();
+    m_buffer.SetShape(shape.Bitmap(), *wxBLACK);
 }
 
 const wxBitmap& pwxAngularMeter::Picture()
@@ -375,9 +402,9 @@ const wxBitmap& pwxAngularMeter::Picture()
 
 pwx::detail::AngularMeterFaceKey pwxAngularMeter::CurrentFaceKey(const wxSize& client) const
 {
-    return {client,       m_buffer.GetScale(), m_valueMin,     m_valueMax,
-            m_startAngle, m_endAngle,          m_tickCount,    m_sectorCount,
-            m_sectorColours, m_font,           m_fillColour,   m_borderColour};
+    return {client,       m_buffer.GetScale(), m_valueMin,    m_valueMax,      m_startAngle,
+            m_endAngle,   m_tickCount,         m_sectorCount, m_sectorColours, m_font,
+            m_fillColour, m_borderColour};
 }
 
 void pwxAngularMeter::Compose(const wxSize& clientSize)

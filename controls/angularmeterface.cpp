@@ -7,11 +7,11 @@ namespace pwx::detail {
 bool AngularMeterFaceKey::operator==(const AngularMeterFaceKey& other) const
 {
     return client == other.client && scale == other.scale && valueMin == other.valueMin &&
-           valueMax == other.valueMax &&
-           startAngle == other.startAngle && endAngle == other.endAngle &&
-           tickCount == other.tickCount && sectorCount == other.sectorCount &&
-           sectorColours == other.sectorColours && font == other.font &&
-           fillColour == other.fillColour && borderColour == other.borderColour;
+           valueMax == other.valueMax && startAngle == other.startAngle &&
+           endAngle == other.endAngle && tickCount == other.tickCount &&
+           sectorCount == other.sectorCount && sectorColours == other.sectorColours &&
+           font == other.font && fillColour == other.fillColour &&
+           borderColour == other.borderColour;
 }
 
 void AngularMeterFace::Restore(wxDC& buffer, const AngularMeterFaceKey& key,
@@ -33,8 +33,7 @@ void AngularMeterFace::Restore(wxDC& buffer, const AngularMeterFaceKey& key,
                 restore.y, wxCOPY, false);
 }
 
-void AngularMeterFace::LayHub(wxDC& buffer, const wxRect& hub, const wxColour& colour,
-                              double scale,
+void AngularMeterFace::LayHub(wxDC& buffer, const wxRect& hub, const wxColour& colour, double scale,
                               const std::function<void(wxDC&, const wxRect&)>& drawHub)
 {
     // The hub is the same circle in every paint, but its anti-aliased rim blends with what lies
@@ -42,8 +41,7 @@ void AngularMeterFace::LayHub(wxDC& buffer, const wxRect& hub, const wxColour& c
     // needle: the blend then happens at the copy, as it would at the drawing.
     if ( !m_hubSprite.IsOk() || m_hubColour != colour || m_hubSprite.GetScale() != scale )
     {
-        m_hubSprite.Adopt(
-            ClearSprite(hub.GetSize() + wxSize(2 * kMargin, 2 * kMargin), scale));
+        m_hubSprite.Adopt(ClearSprite(hub.GetSize() + wxSize(2 * kMargin, 2 * kMargin), scale));
         if ( !m_hubSprite.IsOk() )
             return;
         drawHub(m_hubSprite.DC(), wxRect(kMargin, kMargin, hub.width, hub.height));

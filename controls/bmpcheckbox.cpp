@@ -113,17 +113,16 @@ pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& 
           FaceBitmap(releasedOver), pos, size, style);
 }
 
-void pwxBmpCheckBox::Build(wxWindow* parent, wxWindowID id, FaceBitmap pressed,
-                           FaceBitmap released, FaceBitmap pressedOver, FaceBitmap releasedOver,
-                           const wxPoint& pos, const wxSize& size, long style)
+void pwxBmpCheckBox::Build(wxWindow* parent, wxWindowID id, FaceBitmap pressed, FaceBitmap released,
+                           FaceBitmap pressedOver, FaceBitmap releasedOver, const wxPoint& pos,
+                           const wxSize& size, long style)
 {
     // The toolkit makes no child without a parent: the box stays as the default constructor
     // leaves it, without a window and without bitmaps.
     if ( !parent )
         return;
     // A resize repaints the whole face: the hover frame runs along the edges.
-    wxControl::Create(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE,
-                      wxDefaultValidator);
+    wxControl::Create(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE, wxDefaultValidator);
     TakeParentLook(*parent);
     m_pressedBitmap = std::move(pressed);
     m_releasedBitmap = std::move(released);

@@ -179,18 +179,4 @@ void KeptPicture::CopyTo(wxDC& window, const wxSize& client)
     window.Blit(0, 0, w, h, &DC(), 0, 0, wxCOPY, false);
 }
 
-void KeptPicture::CopyTo(wxDC& window, const wxSize& client, const wxRegion& shape)
-{
-    if ( shape.IsEmpty() )
-        return;
-    // The toolkit's own clipper keeps only the shape's bounding box.
-    wxRect before;
-    const bool clipped = window.GetClippingBox(before);
-    window.SetDeviceClippingRegion(shape);
-    CopyTo(window, client);
-    window.DestroyClippingRegion();
-    if ( clipped )
-        window.SetClippingRegion(before);
-}
-
 }  // namespace pwx::detail

@@ -107,8 +107,8 @@ private:
         m_levelBar->AddTag(80);
         m_levelBar->SetValue(40);
         level->Add(m_levelBar, wxSizerFlags().Expand().Border(wxALL, kGap));
-        m_levelSlide = new pwxLinearRegulator(box, wxID_ANY, "", wxDefaultPosition,
-                                              wxDefaultSize, wxNO_BORDER);
+        m_levelSlide = new pwxLinearRegulator(box, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                                              wxNO_BORDER);
         m_levelSlide->SetHorizontal(false);
         m_levelSlide->ShowValueText(false);
         m_levelSlide->AddTag(80);
@@ -152,10 +152,9 @@ private:
         m_lamp->AddBitmap(new wxBitmap(switcher_blue_xpm));
         row->Add(m_lamp, wxSizerFlags().CentreVertical().Border(wxRIGHT, kGap));
 
-        m_step = new pwxBmpCheckBox(panel, wxID_ANY, "", &m_pictures.pressed,
-                                    &m_pictures.released, &m_pictures.pressedOver,
-                                    &m_pictures.releasedOver, wxDefaultPosition, wxDefaultSize,
-                                    wxNO_BORDER);
+        m_step = new pwxBmpCheckBox(panel, wxID_ANY, "", &m_pictures.pressed, &m_pictures.released,
+                                    &m_pictures.pressedOver, &m_pictures.releasedOver,
+                                    wxDefaultPosition, wxDefaultSize, wxNO_BORDER);
         m_step->Bind(pwxEVT_BMPCHECKBOX_CLICK, [this](wxCommandEvent&) { m_lamp->NextState(); });
         row->Add(m_step, wxSizerFlags().CentreVertical());
         return row;

@@ -488,22 +488,32 @@ TEST_F(AngularMeterDrawing, AZeroValueRangePaintsTheNeedleOnTheStartAngle)
 TEST_F(AngularMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
 {
     ConfigureAsDemo(m_meter);
-    const wxBitmap* buffer = &PaintHooks::Picture(*m_meter);
-    for ( int round = 0; round < 3; ++round )
+    // With the colour it took from its parent the meter leaves its corners to the parent
+    // through the face's mask; with a colour of its own it copies the whole buffer.
+    for ( const bool ownColour : {false, true} )
     {
-        pwxtest::RecordingDC window(kDemoSize);
-        PaintHooks::PaintTo(*m_meter, window, kDemoSize);
-        ASSERT_EQ(window.GetCalls().size(), 1u);
-        const DrawCall& blit = window.GetCalls()[0];
-        EXPECT_EQ(blit.kind, DrawCall::Blit);
-        EXPECT_EQ(blit.rect, wxRect(0, 0, 200, 200));
-        EXPECT_EQ(blit.points[0], wxPoint(0, 0));
-        EXPECT_EQ(blit.rop, wxCOPY);
-        EXPECT_FALSE(blit.useMask);
+        SCOPED_TRACE(ownColour ? "a colour of its own" : "the parent's colour");
+        if ( ownColour )
+            m_meter->SetBackgroundColour(wxColour(10, 20, 30));
+        const wxBitmap* buffer = nullptr;
+        for ( int round = 0; round < 3; ++round )
+        {
+            pwxtest::RecordingDC window(kDemoSize);
+            PaintHooks::PaintTo(*m_meter, window, kDemoSize);
+            ASSERT_EQ(window.GetCalls().size(), 1u);
+            const DrawCall& blit = window.GetCalls()[0];
+            EXPECT_EQ(blit.kind, DrawCall::Blit);
+            EXPECT_EQ(blit.rect, wxRect(0, 0, 200, 200));
+            EXPECT_EQ(blit.points[0], wxPoint(0, 0));
+            EXPECT_EQ(blit.rop, wxCOPY);
+            EXPECT_EQ(blit.useMask, !ownColour);
+            if ( !buffer )
+                buffer = &PaintHooks::Picture(*m_meter);
+            EXPECT_EQ(&PaintHooks::Picture(*m_meter), buffer) << "the same buffer every time";
+        }
+        EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), kDemoSize);
+        EXPECT_FALSE(PaintHooks::Picture(*m_meter).IsSameAs(wxNullBitmap));
     }
-    EXPECT_EQ(&PaintHooks::Picture(*m_meter), buffer) << "the same buffer every time";
-    EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), kDemoSize);
-    EXPECT_FALSE(PaintHooks::Picture(*m_meter).IsSameAs(wxNullBitmap));
 }
 
 TEST_F(AngularMeterDrawing, AResizedWindowGetsItsWholeClientAreaInOneBlit)
@@ -647,9 +657,8 @@ TEST(AngularMeterShape, HoldsEveryPixelTheFacePaintsOtherThanItsFill)
     const wxColour fill = meter->GetBackgroundColour();
     // Square as the demo, wide, tall (the radial elements reach past the ellipse), small, odd,
     // and far wider than tall (the toolkit widens the ring's outline with the ellipse).
-    for ( const wxSize& client :
-          {kDemoSize, wxSize(300, 150), wxSize(150, 300), wxSize(60, 60), wxSize(37, 91),
-           wxSize(400, 40)} )
+    for ( const wxSize& client : {kDemoSize, wxSize(300, 150), wxSize(150, 300), wxSize(60, 60),
+                                  wxSize(37, 91), wxSize(400, 40)} )
     {
         SCOPED_TRACE(testing::Message() << client.x << "x" << client.y);
         const wxImage image = pwxtest::PaintOffScreen(
@@ -710,8 +719,7 @@ TEST(AngularMeterSize, TheBestSizeIsTheDemosAndFillsWhatTheHostLeavesOpen)
 
     // A sizer gives a meter made at the default size its best size, and keeps it there.
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* meter =
-        new pwxAngularMeter(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0);
+    auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0);
     sizer->Add(meter);
     frame.Parent()->SetSizer(sizer);
     frame.Parent()->Layout();
@@ -809,8 +817,8 @@ TEST(AngularMeterOnScreen, ResizedItRepaintsTheWholeFaceAtTheNewSize)
     const wxImage image = pwxtest::ReadClient(meter);
 
     auto at = [&](double degrees, double radius) {
-        const pwx::DialPoint p = pwx::PointOnDial(centre.x, centre.y, radius,
-                                                  pwx::DegreesToRadians(degrees));
+        const pwx::DialPoint p =
+            pwx::PointOnDial(centre.x, centre.y, radius, pwx::DegreesToRadians(degrees));
         return PixelAt(image, static_cast<int>(std::lround(p.x)),
                        static_cast<int>(std::lround(p.y)));
     };

@@ -1000,12 +1000,11 @@ TEST_P(KnobBackground, PaintsAColourGivenToTheKnobItself)
     EXPECT_EQ(PixelAt(pwxtest::ReadClient(knob), 1, 1), kOwnBackground);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, KnobBackground,
-                         testing::Values(kDemoSize, wxSize(140, 100), wxSize(100, 140)),
-                         [](const testing::TestParamInfo<wxSize>& row) {
-                             return wxString::Format("%dx%d", row.param.x, row.param.y)
-                                 .ToStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, KnobBackground, testing::Values(kDemoSize, wxSize(140, 100), wxSize(100, 140)),
+    [](const testing::TestParamInfo<wxSize>& row) {
+        return wxString::Format("%dx%d", row.param.x, row.param.y).ToStdString();
+    });
 
 // The face follows the client size.
 

@@ -625,8 +625,8 @@ TEST(CheckBoxBundle, ShowsAtScaleOneExactlyWhatTheSameBitmapsByPointerShow)
     frame.Parent()->SetBackgroundColour(kBackground);
     wxBitmap tag(kTagXpm);
     const wxBitmapBundle bundle = TagBundle();
-    auto* byPointer = new pwxBmpCheckBox(frame, wxID_ANY, "", &tag, &tag, &tag, &tag,
-                                         wxPoint(0, 0), wxSize(30, 16), wxNO_BORDER);
+    auto* byPointer = new pwxBmpCheckBox(frame, wxID_ANY, "", &tag, &tag, &tag, &tag, wxPoint(0, 0),
+                                         wxSize(30, 16), wxNO_BORDER);
     auto* byBundle = new pwxBmpCheckBox(frame, wxID_ANY, "", bundle, bundle, bundle, bundle,
                                         wxPoint(50, 0), wxSize(30, 16), wxNO_BORDER);
     ASSERT_TRUE(frame.ShowAndWaitForPaint(byBundle));
@@ -684,8 +684,8 @@ TEST(CheckBoxBackground, ShowsTheParentsPixelsUnlessGivenAColourOfItsOwn)
     frame.Parent()->SetBackgroundColour(kBackground);
     wxBitmap tag(kTagXpm);
     const wxBitmapBundle bundle = TagBundle();
-    auto* behind = new pwxBmpCheckBox(frame, wxID_ANY, "", &tag, &tag, &tag, &tag,
-                                      wxPoint(0, 0), wxSize(30, 16), wxNO_BORDER);
+    auto* behind = new pwxBmpCheckBox(frame, wxID_ANY, "", &tag, &tag, &tag, &tag, wxPoint(0, 0),
+                                      wxSize(30, 16), wxNO_BORDER);
     auto* coloured = new pwxBmpCheckBox(frame, wxID_ANY, "", bundle, bundle, bundle, bundle,
                                         wxPoint(50, 0), wxSize(30, 16), wxNO_BORDER);
     coloured->SetBackgroundColour(own);
@@ -748,9 +748,8 @@ TEST(CheckBoxBestSize, IsTheLargestWidthAndHeightAmongTheFourBitmaps)
         SCOPED_TRACE(testing::Message() << "best " << row.best.x << " x " << row.best.y);
         const wxBitmap* const* bm = row.bitmaps;
         auto* byPointer =
-            new pwxBmpCheckBox(frame, wxID_ANY, "", row.bitmaps[0], row.bitmaps[1],
-                               row.bitmaps[2], row.bitmaps[3], wxPoint(0, 0), wxDefaultSize,
-                               wxBORDER_SIMPLE);
+            new pwxBmpCheckBox(frame, wxID_ANY, "", row.bitmaps[0], row.bitmaps[1], row.bitmaps[2],
+                               row.bitmaps[3], wxPoint(0, 0), wxDefaultSize, wxBORDER_SIMPLE);
         auto bundle = [](const wxBitmap* bitmap) {
             return bitmap ? wxBitmapBundle(*bitmap) : wxBitmapBundle();
         };
@@ -772,9 +771,8 @@ TEST(CheckBoxBestSize, GivesADefaultSizedBoxInASizerItsBitmapsSize)
 {
     pwxtest::TestFrame frame(wxSize(300, 200));
     const std::unique_ptr<wxBitmap> bitmap = SolidBitmap(kReleased);
-    auto* box = new pwxBmpCheckBox(frame, wxID_ANY, "", bitmap.get(), bitmap.get(),
-                                   bitmap.get(), bitmap.get(), wxDefaultPosition, wxDefaultSize,
-                                   wxNO_BORDER);
+    auto* box = new pwxBmpCheckBox(frame, wxID_ANY, "", bitmap.get(), bitmap.get(), bitmap.get(),
+                                   bitmap.get(), wxDefaultPosition, wxDefaultSize, wxNO_BORDER);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(box, 0, wxALIGN_LEFT);
     frame.Parent()->SetSizer(sizer);

@@ -443,8 +443,7 @@ TEST(SwitcherBestSize, IsTheLargestWidthAndHeightAmongItsPictures)
 TEST(SwitcherBestSize, GivesADefaultSizedSwitcherInASizerThePicturesSize)
 {
     pwxtest::TestFrame frame(wxSize(300, 200));
-    auto* switcher =
-        new pwxBmpSwitcher(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0);
+    auto* switcher = new pwxBmpSwitcher(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0);
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(switcher, 0, wxALIGN_TOP);
     frame.Parent()->SetSizer(sizer);

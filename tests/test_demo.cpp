@@ -1040,7 +1040,7 @@ TEST_F(DemoSwitcher, TheDiscsCornersShowThePanelsBackground)
     const wxImage image = pwxtest::CaptureClient(switcher);
     // What the panel paints (not always the colour it reports), just above the switcher.
     const wxColour background = PixelAt(pwxtest::ReadClient(panel), switcher->GetPosition().x,
-                                         switcher->GetPosition().y - 1);
+                                        switcher->GetPosition().y - 1);
     for ( const wxPoint& corner :
           {wxPoint(0, 0), wxPoint(59, 0), wxPoint(0, 59), wxPoint(59, 59), wxPoint(8, 8)} )
         EXPECT_EQ(PixelAt(image, corner.x, corner.y), background) << corner.x << "," << corner.y;
@@ -1078,8 +1078,8 @@ void ExpectCornersShowThePanel(wxWindow* control, const FreeCorner (&corners)[N]
                              rect.y + inside.y);
         EXPECT_EQ(PixelAt(face, inside.x, inside.y), PixelAt(around, beside.x, beside.y))
             << (corner.bottom ? "bottom " : "top ") << (corner.right ? "right" : "left")
-            << " corner at " << inside.x << "," << inside.y << ", the panel at " << beside.x
-            << "," << beside.y;
+            << " corner at " << inside.x << "," << inside.y << ", the panel at " << beside.x << ","
+            << beside.y;
     }
 }
 

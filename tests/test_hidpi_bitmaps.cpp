@@ -159,8 +159,8 @@ TEST_F(BitmapControlsAtScaleTwo, LeaveTheDiscsCornersToTheParent)
     const wxColour own(0, 90, 0);
     const wxImage disc2x = wxBitmap(switcher_red_2x_xpm).ConvertToImage();
     pwxBmpSwitcher* behind = Switcher(wxSize(70, 70));
-    pwxBmpSwitcher* coloured = new pwxBmpSwitcher(m_frame, wxID_ANY, "", wxPoint(190, 10),
-                                                  wxSize(70, 70), 0);
+    pwxBmpSwitcher* coloured =
+        new pwxBmpSwitcher(m_frame, wxID_ANY, "", wxPoint(190, 10), wxSize(70, 70), 0);
     coloured->SetBackgroundColour(own);
     for ( pwxBmpSwitcher* switcher : {behind, coloured} )
         switcher->AddBitmap(OneAndTwoX(switcher_red_xpm, switcher_red_2x_xpm));

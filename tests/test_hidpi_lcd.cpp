@@ -155,17 +155,16 @@ TEST_P(LcdAtScaleTwoPictures, PaintGivesThePixelsOfTheVectorDrawing)
     EXPECT_EQ(Difference(PaintedBy(lcd, c.client, true), drawn), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DemoAndOtherSettings, LcdAtScaleTwoPictures,
-    testing::Values(PaintCase{{150, 40}, 6, "-60.5", kBlack},
-                    PaintCase{{150, 40}, 6, "8.8.8.8.8.8.", kBlack},
-                    PaintCase{{140, 40}, 8, "12:34:56", kBlack},
-                    PaintCase{{49, 31}, 3, "151", kBlack},
-                    PaintCase{{335, 90}, 6, "HE-rro", kBlack},
-                    PaintCase{{97, 23}, 5, "12.3.4", wxColour(40, 40, 200)},
-                    PaintCase{{151, 41}, 6, "88.8:8", wxColour(255, 0, 0)},
-                    PaintCase{{40, 40}, 6, "12.3:5", kBlack},
-                    PaintCase{{24, 9}, 6, "888888", kBlack}));
+INSTANTIATE_TEST_SUITE_P(DemoAndOtherSettings, LcdAtScaleTwoPictures,
+                         testing::Values(PaintCase{{150, 40}, 6, "-60.5", kBlack},
+                                         PaintCase{{150, 40}, 6, "8.8.8.8.8.8.", kBlack},
+                                         PaintCase{{140, 40}, 8, "12:34:56", kBlack},
+                                         PaintCase{{49, 31}, 3, "151", kBlack},
+                                         PaintCase{{335, 90}, 6, "HE-rro", kBlack},
+                                         PaintCase{{97, 23}, 5, "12.3.4", wxColour(40, 40, 200)},
+                                         PaintCase{{151, 41}, 6, "88.8:8", wxColour(255, 0, 0)},
+                                         PaintCase{{40, 40}, 6, "12.3:5", kBlack},
+                                         PaintCase{{24, 9}, 6, "888888", kBlack}));
 
 // Across these widths the cells come closer than a device pixel apart somewhere, and the
 // boxes of whole logical pixels meet sooner than the device pixels the cells touch.
@@ -234,9 +233,9 @@ TEST(LcdCellPicturesOfAnotherScale, AreMadeAgain)
     });
 
     pwxtest::PaintOffScreen(client, kBlack, [&](wxDC& dc) { paint(dc, 1.0); });
-    EXPECT_EQ(Difference(PaintedAtScaleTwo(client, kBlack, [&](wxDC& dc) { paint(dc, kScale); }),
-                         drawn),
-              "");
+    EXPECT_EQ(
+        Difference(PaintedAtScaleTwo(client, kBlack, [&](wxDC& dc) { paint(dc, kScale); }), drawn),
+        "");
     EXPECT_GT(MixedBlocks(drawn), 100);
 }
 

@@ -695,12 +695,12 @@ TEST_P(LcdBestSize, IsTheReadOutAtTwoFifthsOfAPixelPerUnit)
     EXPECT_EQ(pwx::lcddisplay::BestClientSize(Geometry(), c.digits), c.client);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DigitCounts, LcdBestSize,
-    testing::Values(BestSizeCase{6, {134, 36}}, BestSizeCase{8, {178, 36}},
-                    BestSizeCase{3, {68, 36}}, BestSizeCase{1, {24, 36}},
-                    BestSizeCase{0, {2, 36}}, BestSizeCase{-4, {2, 36}},
-                    BestSizeCase{pwx::lcddisplay::kMaxPaintedDigits + 1, {22530, 36}}));
+INSTANTIATE_TEST_SUITE_P(DigitCounts, LcdBestSize,
+                         testing::Values(BestSizeCase{6, {134, 36}}, BestSizeCase{8, {178, 36}},
+                                         BestSizeCase{3, {68, 36}}, BestSizeCase{1, {24, 36}},
+                                         BestSizeCase{0, {2, 36}}, BestSizeCase{-4, {2, 36}},
+                                         BestSizeCase{pwx::lcddisplay::kMaxPaintedDigits + 1,
+                                                      {22530, 36}}));
 
 TEST(LcdBestSizeFit, DrawsTheCellsAtExactlyTheBestScaleWithoutMargin)
 {

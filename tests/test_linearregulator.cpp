@@ -979,8 +979,8 @@ TEST(SlideRightToLeft, EndsTheBarUnderTheRealPointerAndShowsTheFaceUnmirrored)
 {
     pwxtest::TestFrame frame(wxSize(300, 60), true);
     frame.Parent()->SetLayoutDirection(wxLayout_RightToLeft);
-    auto* slide = new pwxLinearRegulator(frame.Parent(), kId, "", wxPoint(10, 10),
-                                         wxSize(200, 30), wxNO_BORDER);
+    auto* slide = new pwxLinearRegulator(frame.Parent(), kId, "", wxPoint(10, 10), wxSize(200, 30),
+                                         wxNO_BORDER);
     slide->SetLabelFont(LabelFont());
     slide->AddTag(70);
     slide->SetValue(0);
@@ -1003,8 +1003,8 @@ TEST(SlideRightToLeft, EndsTheBarUnderTheRealPointerAndShowsTheFaceUnmirrored)
 
     slide->Update();
     pwxtest::Pump(20);
-    const wxImage screen = pwxtest::ReadClient(frame.Parent()).GetSubImage(
-        wxRect(left, 10, 200, 30));
+    const wxImage screen =
+        pwxtest::ReadClient(frame.Parent()).GetSubImage(wxRect(left, 10, 200, 30));
     EXPECT_EQ(PixelAt(screen, 50, 15), kGreen) << "the bar ends under the pointer";
     EXPECT_EQ(PixelAt(screen, 52, 15), kWhite);
     // The whole face as drawn left to right: the value text and the labels not mirrored.

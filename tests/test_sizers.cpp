@@ -258,19 +258,13 @@ TEST_P(SizedControl, TakesAVisibleAreaOfItsNaturalShapeAtTheDefaultSize)
     ASSERT_GT(client.y, kSmallestSide);
     switch ( Case().shape )
     {
-        case Shape::Taller:
-            EXPECT_GT(client.y, client.x);
-            break;
-        case Shape::Wider:
-            EXPECT_GT(client.x, client.y);
-            break;
+        case Shape::Taller: EXPECT_GT(client.y, client.x); break;
+        case Shape::Wider: EXPECT_GT(client.x, client.y); break;
         case Shape::Square:
             EXPECT_LE(std::abs(client.x - client.y), std::max(client.x, client.y) / 10)
                 << client.x << " x " << client.y;
             break;
-        case Shape::BitmapSize:
-            EXPECT_EQ(client, Case().pictureSize);
-            break;
+        case Shape::BitmapSize: EXPECT_EQ(client, Case().pictureSize); break;
     }
 }
 
@@ -307,14 +301,14 @@ TEST_P(SizedControl, RepaintsItsWholeAreaWhenTheSizerStretchesIt)
 
     EXPECT_FALSE(IsUniform(expected)) << "the face at the new size shows something";
     EXPECT_EQ(DifferingPixels(resized, expected), 0)
-        << "of " << expected.GetWidth() * expected.GetHeight() << " pixels at "
-        << stretched.x << " x " << stretched.y;
+        << "of " << expected.GetWidth() * expected.GetHeight() << " pixels at " << stretched.x
+        << " x " << stretched.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryControl, SizedControl,
-    testing::Combine(testing::ValuesIn(kCases), testing::Values(wxVERTICAL, wxHORIZONTAL)),
-    [](const testing::TestParamInfo<SizedControl::ParamType>& param) {
-        return std::string(std::get<0>(param.param).name) + "_" +
-               OrientationName(std::get<1>(param.param));
-    });
+INSTANTIATE_TEST_SUITE_P(EveryControl, SizedControl,
+                         testing::Combine(testing::ValuesIn(kCases),
+                                          testing::Values(wxVERTICAL, wxHORIZONTAL)),
+                         [](const testing::TestParamInfo<SizedControl::ParamType>& param) {
+                             return std::string(std::get<0>(param.param).name) + "_" +
+                                    OrientationName(std::get<1>(param.param));
+                         });

@@ -256,6 +256,8 @@ private:
     // The off-screen bitmap as the last paint left it: of the last paint's client size, at
     // the screen's scale; the same bitmap while neither changes.
     const wxBitmap& Picture();
+    // Gives the buffer the shape of the face, for a copy that leaves the corners to the parent.
+    void ShapeBuffer(const wxSize& clientSize);
     void PaintTo(wxDC& window, const wxSize& client) override;
 
     pwx::detail::AngularMeterFaceKey CurrentFaceKey(const wxSize& client) const;

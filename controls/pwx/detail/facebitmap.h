@@ -45,7 +45,7 @@ public:
 private:
     const wxBitmap* m_lent = nullptr;
     wxBitmapBundle m_bundle;
-    mutable wxBitmap m_chosen;          // the bundle's bitmap for m_chosenScale
+    mutable wxBitmap m_chosen;           // the bundle's bitmap for m_chosenScale
     mutable double m_chosenScale = 0.0;  // 0 before the first choice
 };
 

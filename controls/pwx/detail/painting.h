@@ -14,7 +14,6 @@
 #include <wx/dcmemory.h>
 #include <wx/event.h>
 #include <wx/pen.h>
-#include <wx/region.h>
 #include <wx/window.h>
 
 #include <memory>
@@ -111,23 +110,19 @@ public:
     /// picture, or for a copy without area, touches nothing: a blit of no area leaves a cairo
     /// context unusable, and with it the rest of the top-level window's repaint.
     void CopyTo(wxDC& window, const wxSize& client);
-    /// CopyTo(), leaving @a window as it was outside @a shape (logical coordinates): a face
-    /// that leaves its corners to the parent shows there whatever the parent painted, its
-    /// theme's colour, a colour set later or a picture, where a picture's own colour would only
-    /// match the colour the parent reports. A clip of many rectangles costs the toolkit several
-    /// times the copy itself: for a shape with curved edges, SetShape() is far cheaper.
-    void CopyTo(wxDC& window, const wxSize& client, const wxRegion& shape);
-
     /// Gives the picture a shape, in device pixels: those where @a shape, a picture of this
-    /// one's size and scale, is not of the colour @a free. CopyShapedTo() copies only them.
-    /// Making the picture anew drops the shape. Needs a picture.
+    /// one's size and scale, is not of the colour @a free. CopyShapedTo() copies only them, so
+    /// that a face that leaves its corners to the parent shows there whatever the parent
+    /// painted: its theme's colour (which need not be the colour it reports), a colour set
+    /// later, a picture. Making the picture anew drops the shape. Needs a picture.
     void SetShape(const wxBitmap& shape, const wxColour& free);
     /// Drops the shape.
     void ClearShape();
     bool HasShape() const { return IsOk() && m_bitmap->GetMask() != nullptr; }
     /// CopyTo(), leaving @a window as it was outside the shape: the toolkit composes through
-    /// the picture's mask, at little more than the cost of the plain copy. Without a shape,
-    /// just CopyTo().
+    /// the picture's mask, at little more than the cost of the plain copy (a clip to a region
+    /// of as many rectangles costs it several times the whole paint). Without a shape, just
+    /// CopyTo().
     void CopyShapedTo(wxDC& window, const wxSize& client);
 
 private:
