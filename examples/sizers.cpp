@@ -17,28 +17,30 @@
 #include <wx/wx.h>
 
 #include "../demo/images/reset_green.xpm"
+#include "../demo/images/reset_green_2x.xpm"
 #include "../demo/images/reset_orange.xpm"
+#include "../demo/images/reset_orange_2x.xpm"
 #include "../demo/images/submit_green.xpm"
+#include "../demo/images/submit_green_2x.xpm"
 #include "../demo/images/submit_orange.xpm"
+#include "../demo/images/submit_orange_2x.xpm"
 #include "../demo/images/switcher_blue.xpm"
+#include "../demo/images/switcher_blue_2x.xpm"
 #include "../demo/images/switcher_green.xpm"
+#include "../demo/images/switcher_green_2x.xpm"
 #include "../demo/images/switcher_red.xpm"
+#include "../demo/images/switcher_red_2x.xpm"
 
 namespace {
 
 constexpr int kGap = 6;  // pixels between neighbours and around each group
 
-// The pictures, one per state, at 1x. Here is where 2x versions go: make each one a
-// wxBitmapBundle::FromBitmaps(wxBitmap(name_xpm), wxBitmap(name_2x_xpm)) and pass the bundles
-// to the check box's and the switcher's wxBitmapBundle overloads; a screen of scale 2 then
-// shows the 2x pixels, any other screen the 1x ones.
-struct Pictures
+// A picture at 1x and 2x: a screen of scale 2 shows the 2x pixels, any other the 1x ones. The
+// controls keep bundles by value, so nothing here has to outlive them.
+wxBitmapBundle Picture(const char* const* normal, const char* const* doubled)
 {
-    wxBitmap pressed{submit_green_xpm};
-    wxBitmap released{reset_green_xpm};
-    wxBitmap pressedOver{submit_orange_xpm};
-    wxBitmap releasedOver{reset_orange_xpm};
-};
+    return wxBitmapBundle::FromBitmaps(wxBitmap(normal), wxBitmap(doubled));
+}
 
 }  // namespace
 
@@ -59,10 +61,6 @@ public:
 
         m_clock->Start();
     }
-
-    // The check box borrows m_pictures: it goes first. The base class would destroy the
-    // children only after the members.
-    ~SizersFrame() override { DestroyChildren(); }
 
 private:
     // The top row: dial with its knob and read-out, the vertical bar with its slide. The dial
@@ -147,14 +145,17 @@ private:
         row->AddStretchSpacer();
 
         m_lamp = new pwxBmpSwitcher(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0);
-        m_lamp->AddBitmap(new wxBitmap(switcher_red_xpm));
-        m_lamp->AddBitmap(new wxBitmap(switcher_green_xpm));
-        m_lamp->AddBitmap(new wxBitmap(switcher_blue_xpm));
+        m_lamp->AddBitmap(Picture(switcher_red_xpm, switcher_red_2x_xpm));
+        m_lamp->AddBitmap(Picture(switcher_green_xpm, switcher_green_2x_xpm));
+        m_lamp->AddBitmap(Picture(switcher_blue_xpm, switcher_blue_2x_xpm));
         row->Add(m_lamp, wxSizerFlags().CentreVertical().Border(wxRIGHT, kGap));
 
-        m_step = new pwxBmpCheckBox(panel, wxID_ANY, "", &m_pictures.pressed, &m_pictures.released,
-                                    &m_pictures.pressedOver, &m_pictures.releasedOver,
-                                    wxDefaultPosition, wxDefaultSize, wxNO_BORDER);
+        m_step =
+            new pwxBmpCheckBox(panel, wxID_ANY, "", Picture(submit_green_xpm, submit_green_2x_xpm),
+                               Picture(reset_green_xpm, reset_green_2x_xpm),
+                               Picture(submit_orange_xpm, submit_orange_2x_xpm),
+                               Picture(reset_orange_xpm, reset_orange_2x_xpm), wxDefaultPosition,
+                               wxDefaultSize, wxNO_BORDER);
         m_step->Bind(pwxEVT_BMPCHECKBOX_CLICK, [this](wxCommandEvent&) { m_lamp->NextState(); });
         row->Add(m_step, wxSizerFlags().CentreVertical());
         return row;
@@ -171,7 +172,6 @@ private:
 
     void OnFlowSlide(wxCommandEvent&) { m_flowBar->SetValue(m_flowSlide->GetValue()); }
 
-    Pictures m_pictures;  // lent to the check box
     // Child windows: the frame destroys them.
     pwxAngularMeter* m_dial = nullptr;
     pwxAngularRegulator* m_knob = nullptr;
