@@ -250,13 +250,21 @@ wxRegion FaceShape(const wxSize& client)
 using pwx::detail::SolidBrush;
 using pwx::detail::SolidPen;
 
+wxIMPLEMENT_DYNAMIC_CLASS(pwxAngularMeter, wxWindow);
+
 wxBEGIN_EVENT_TABLE(pwxAngularMeter, wxWindow)
 wxEND_EVENT_TABLE()
 
 const wxSize pwxAngularMeter::kDefaultSize(200, 200);
 
-pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
-                                 const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
+pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString& label,
+                                 const wxPoint& pos, const wxSize& size, long style)
+    : pwxAngularMeter()
+{
+    Create(parent, id, label, pos, size, style);
+}
+
+pwxAngularMeter::pwxAngularMeter()
     : m_face(std::make_unique<pwx::detail::AngularMeterFace>())
 {
     m_valueMin = 0;
@@ -271,13 +279,19 @@ pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString
     m_sectorColours[0] = wxColour(255, 255, 255);
     m_font = *wxSWISS_FONT;
     m_needleColour = wxColour(255, 0, 0);
+}
+
+bool pwxAngularMeter::Create(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
+                             const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
+{
     // The toolkit makes no child without a parent: the meter stays without a window.
     if ( !parent )
-        return;
+        return false;
 
     // The face is drawn for the client size at each paint: a resize repaints all of it.
-    Create(parent, id, pos, pwx::detail::UsableSize(size, kDefaultSize), wxFULL_REPAINT_ON_RESIZE,
-           wxPanelNameStr);
+    if ( !wxWindow::Create(parent, id, pos, pwx::detail::UsableSize(size, kDefaultSize),
+                           wxFULL_REPAINT_ON_RESIZE, wxPanelNameStr) )
+        return false;
     SetInitialSize(size);
     TakeParentLook(*parent);
     SetAutoLayout(true);
@@ -286,6 +300,7 @@ pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString
     m_borderColour = GetBackgroundColour();
     // Made at the first paint's size and scale, and made again whenever either changes.
     m_buffer.Make(GetClientSize(), -1, pwx::detail::PictureScale(*this));
+    return true;
 }
 
 pwxAngularMeter::~pwxAngularMeter() = default;

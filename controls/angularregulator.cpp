@@ -148,23 +148,30 @@ pwxAngularRegulator::pwxAngularRegulator()
     PlaceKnob(pwx::angularregulator::KnobRadiansFor(0, m_startAngle, DegreesPerUnit()));
 }
 
-pwxAngularRegulator::pwxAngularRegulator(wxWindow* parent, wxWindowID id,
-                                         const wxString& WXUNUSED(label), const wxPoint& pos,
-                                         const wxSize& size, long style)
+pwxAngularRegulator::pwxAngularRegulator(wxWindow* parent, wxWindowID id, const wxString& label,
+                                         const wxPoint& pos, const wxSize& size, long style)
     : pwxAngularRegulator()
+{
+    Create(parent, id, label, pos, size, style);
+}
+
+bool pwxAngularRegulator::Create(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
+                                 const wxPoint& pos, const wxSize& size, long style)
 {
     // The toolkit makes no child without a parent: the knob stays as the default constructor
     // leaves it.
     if ( !parent )
-        return;
+        return false;
     // A resize moves every part of the face, not only the part a larger window uncovers.
-    Create(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE, wxDefaultValidator,
-           wxControlNameStr);
+    if ( !wxControl::Create(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE,
+                            wxDefaultValidator, wxControlNameStr) )
+        return false;
     TakeParentLook(*parent);
     SetAutoLayout(true);
     SetInitialSize(size);
     Refresh();
-    PlaceKnob(pwx::angularregulator::KnobRadiansFor(0, m_startAngle, DegreesPerUnit()));
+    // The knob stays where the default constructor, or a SetValue() since, placed it.
+    return true;
 }
 
 pwxAngularRegulator::~pwxAngularRegulator() = default;

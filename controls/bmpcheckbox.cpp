@@ -94,35 +94,53 @@ wxEND_EVENT_TABLE()
 
 pwxBmpCheckBox::pwxBmpCheckBox() = default;
 
-pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
+pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& label,
                                wxBitmap* pressed, wxBitmap* released, wxBitmap* pressedOver,
                                wxBitmap* releasedOver, const wxPoint& pos, const wxSize& size,
                                long style)
 {
-    Build(parent, id, FaceBitmap(pressed), FaceBitmap(released), FaceBitmap(pressedOver),
-          FaceBitmap(releasedOver), pos, size, style);
+    Create(parent, id, label, pressed, released, pressedOver, releasedOver, pos, size, style);
 }
 
-pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
+pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& label,
                                const wxBitmapBundle& pressed, const wxBitmapBundle& released,
                                const wxBitmapBundle& pressedOver,
                                const wxBitmapBundle& releasedOver, const wxPoint& pos,
                                const wxSize& size, long style)
 {
-    Build(parent, id, FaceBitmap(pressed), FaceBitmap(released), FaceBitmap(pressedOver),
-          FaceBitmap(releasedOver), pos, size, style);
+    Create(parent, id, label, pressed, released, pressedOver, releasedOver, pos, size, style);
 }
 
-void pwxBmpCheckBox::Build(wxWindow* parent, wxWindowID id, FaceBitmap pressed, FaceBitmap released,
+bool pwxBmpCheckBox::Create(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
+                            wxBitmap* pressed, wxBitmap* released, wxBitmap* pressedOver,
+                            wxBitmap* releasedOver, const wxPoint& pos, const wxSize& size,
+                            long style)
+{
+    return Build(parent, id, FaceBitmap(pressed), FaceBitmap(released), FaceBitmap(pressedOver),
+                 FaceBitmap(releasedOver), pos, size, style);
+}
+
+bool pwxBmpCheckBox::Create(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
+                            const wxBitmapBundle& pressed, const wxBitmapBundle& released,
+                            const wxBitmapBundle& pressedOver, const wxBitmapBundle& releasedOver,
+                            const wxPoint& pos, const wxSize& size, long style)
+{
+    return Build(parent, id, FaceBitmap(pressed), FaceBitmap(released), FaceBitmap(pressedOver),
+                 FaceBitmap(releasedOver), pos, size, style);
+}
+
+bool pwxBmpCheckBox::Build(wxWindow* parent, wxWindowID id, FaceBitmap pressed, FaceBitmap released,
                            FaceBitmap pressedOver, FaceBitmap releasedOver, const wxPoint& pos,
                            const wxSize& size, long style)
 {
     // The toolkit makes no child without a parent: the box stays as the default constructor
     // leaves it, without a window and without bitmaps.
     if ( !parent )
-        return;
+        return false;
     // A resize repaints the whole face: the hover frame runs along the edges.
-    wxControl::Create(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE, wxDefaultValidator);
+    if ( !wxControl::Create(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE,
+                            wxDefaultValidator) )
+        return false;
     TakeParentLook(*parent);
     m_pressedBitmap = std::move(pressed);
     m_releasedBitmap = std::move(released);
@@ -136,6 +154,7 @@ void pwxBmpCheckBox::Build(wxWindow* parent, wxWindowID id, FaceBitmap pressed, 
     m_hoverFrame = true;
     m_hoverFrameStyle = wxPENSTYLE_DOT;
     m_buffer.Fit(GetClientSize(), pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this));
+    return true;
 }
 
 pwxBmpCheckBox::~pwxBmpCheckBox() = default;

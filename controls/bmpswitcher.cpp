@@ -19,17 +19,28 @@ Choice ChooseBitmap(int state, int count)
 
 }  // namespace pwx::bmpswitcher
 
+wxIMPLEMENT_DYNAMIC_CLASS(pwxBmpSwitcher, wxWindow);
+
 wxBEGIN_EVENT_TABLE(pwxBmpSwitcher, wxWindow)
 wxEND_EVENT_TABLE()
 
-pwxBmpSwitcher::pwxBmpSwitcher(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
-                               const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
+pwxBmpSwitcher::pwxBmpSwitcher(wxWindow* parent, wxWindowID id, const wxString& label,
+                               const wxPoint& pos, const wxSize& size, long style)
+{
+    Create(parent, id, label, pos, size, style);
+}
+
+pwxBmpSwitcher::pwxBmpSwitcher() = default;
+
+bool pwxBmpSwitcher::Create(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
+                            const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
 {
     // The toolkit makes no child without a parent: the switcher stays without a window.
     if ( !parent )
-        return;
+        return false;
     // A resize repaints the whole face, the part that was there before included.
-    Create(parent, id, pos, size, wxFULL_REPAINT_ON_RESIZE, wxPanelNameStr);
+    if ( !wxWindow::Create(parent, id, pos, size, wxFULL_REPAINT_ON_RESIZE, wxPanelNameStr) )
+        return false;
     TakeParentLook(*parent);
     // Without pictures yet the best size is the toolkit's; AddBitmap invalidates it.
     SetInitialSize(size);
@@ -37,6 +48,7 @@ pwxBmpSwitcher::pwxBmpSwitcher(wxWindow* parent, wxWindowID id, const wxString& 
     Refresh();
     m_state = 0;
     m_buffer.Fit(GetClientSize(), pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this));
+    return true;
 }
 
 pwxBmpSwitcher::~pwxBmpSwitcher()

@@ -45,21 +45,32 @@ wxDateTime CurrentLocalTime()
 
 }  // namespace pwx::lcdclock
 
+wxIMPLEMENT_DYNAMIC_CLASS(pwxLCDClock, pwxLCDDisplay);
+
 wxBEGIN_EVENT_TABLE(pwxLCDClock, pwxLCDDisplay)
     EVT_TIMER(pwx::lcdclock::kTimerId, pwxLCDClock::OnTimer)
 wxEND_EVENT_TABLE()
 
 pwxLCDClock::pwxLCDClock(wxWindow* parent, const wxPoint& pos, const wxSize& size)
-    : pwxLCDDisplay(parent, pos, size)
-    , m_lastShown(static_cast<time_t>(0))
+    : pwxLCDClock()
 {
-    // The read-out's constructor sized it by the read-out's best size: the clock's own is
-    // known only now.
-    if ( parent )
-    {
-        InvalidateBestSize();
-        SetInitialSize(size);
-    }
+    Create(parent, pos, size);
+}
+
+pwxLCDClock::pwxLCDClock()
+    : m_lastShown(static_cast<time_t>(0))
+{
+}
+
+bool pwxLCDClock::Create(wxWindow* parent, const wxPoint& pos, const wxSize& size)
+{
+    if ( !pwxLCDDisplay::Create(parent, pos, size) )
+        return false;
+    // Called from a constructor's body the read-out's Create already sized it by the clock's
+    // best size; a best size asked for before the window existed is not kept.
+    InvalidateBestSize();
+    SetInitialSize(size);
+    return true;
 }
 
 wxSize pwxLCDClock::DoGetBestClientSize() const

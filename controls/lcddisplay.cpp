@@ -160,26 +160,38 @@ std::vector<Cell> LayoutCells(const wxString& text, int digits)
 using pwx::lcddisplay::Cell;
 using pwx::lcddisplay::Colours;
 
+wxIMPLEMENT_DYNAMIC_CLASS(pwxLCDDisplay, wxWindow);
+
 wxBEGIN_EVENT_TABLE(pwxLCDDisplay, wxWindow)
     EVT_PAINT(pwxLCDDisplay::OnPaint)
     EVT_SIZE(pwxLCDDisplay::OnSize)
 wxEND_EVENT_TABLE()
 
 pwxLCDDisplay::pwxLCDDisplay(wxWindow* parent, const wxPoint& pos, const wxSize& size)
+    : pwxLCDDisplay()
+{
+    Create(parent, pos, size);
+}
+
+pwxLCDDisplay::pwxLCDDisplay()
     : m_digits(6)
     , m_litColour(0, 255, 0)
     , m_unlitColour(0, 64, 0)
 {
-    // The toolkit makes no child without a parent: the read-out stays without a window.
-    if ( parent )
-    {
-        Create(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER);
-        // A child of a right-to-left parent is made right-to-left itself; the read-out is
-        // set back.
-        SetLayoutDirection(wxLayout_LeftToRight);
-        SetInitialSize(size);
-    }
     SetBackgroundColour(wxColour(0, 0, 0));
+}
+
+bool pwxLCDDisplay::Create(wxWindow* parent, const wxPoint& pos, const wxSize& size)
+{
+    // The toolkit makes no child without a parent: the read-out stays without a window.
+    if ( !parent )
+        return false;
+    if ( !wxWindow::Create(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER) )
+        return false;
+    // A child of a right-to-left parent is made right-to-left itself; the read-out is set back.
+    SetLayoutDirection(wxLayout_LeftToRight);
+    SetInitialSize(size);
+    return true;
 }
 
 pwxLCDDisplay::~pwxLCDDisplay() = default;

@@ -132,14 +132,22 @@ using pwx::detail::SolidPen;
 
 }  // namespace
 
+wxIMPLEMENT_DYNAMIC_CLASS(pwxLinearMeter, wxWindow);
+
 wxBEGIN_EVENT_TABLE(pwxLinearMeter, wxWindow)
 wxEND_EVENT_TABLE()
 
 const wxSize pwxLinearMeter::kDefaultSize(200, 30);
 const wxSize pwxLinearMeter::kDefaultVerticalSize(50, 200);
 
-pwxLinearMeter::pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
-                               const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
+pwxLinearMeter::pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& label,
+                               const wxPoint& pos, const wxSize& size, long style)
+    : pwxLinearMeter()
+{
+    Create(parent, id, label, pos, size, style);
+}
+
+pwxLinearMeter::pwxLinearMeter()
     : m_faces(std::make_unique<pwx::detail::LinearMeterFaces>())
     , m_glyphs(std::make_unique<pwx::detail::ValueGlyphs>())
 {
@@ -159,13 +167,19 @@ pwxLinearMeter::pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& 
     m_tagCount = 0;
     m_showValueText = true;
     m_showLimits = true;
+}
+
+bool pwxLinearMeter::Create(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
+                            const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
+{
     // The toolkit makes no child without a parent: the meter stays without a window.
     if ( !parent )
-        return;
+        return false;
 
     const wxSize usable = pwx::detail::UsableSize(size, kDefaultSize);
     // The whole face depends on the client size: a resize repaints all of it.
-    Create(parent, id, pos, usable, wxFULL_REPAINT_ON_RESIZE, wxPanelNameStr);
+    if ( !wxWindow::Create(parent, id, pos, usable, wxFULL_REPAINT_ON_RESIZE, wxPanelNameStr) )
+        return false;
     TakeParentLook(*parent);
     SetAutoLayout(true);
     // A default width or height is the best size's, which is kDefaultSize while horizontal.
@@ -173,6 +187,7 @@ pwxLinearMeter::pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& 
     Bind(wxEVT_SIZE, &pwxLinearMeter::OnSize, this);
     Refresh();
     m_buffer.Make(GetClientSize(), -1, pwx::detail::PictureScale(*this));
+    return true;
 }
 
 pwxLinearMeter::~pwxLinearMeter() = default;

@@ -107,19 +107,25 @@ pwxLinearRegulator::pwxLinearRegulator()
 {
 }
 
-pwxLinearRegulator::pwxLinearRegulator(wxWindow* parent, wxWindowID id,
-                                       const wxString& WXUNUSED(label), const wxPoint& pos,
-                                       const wxSize& size, long style)
+pwxLinearRegulator::pwxLinearRegulator(wxWindow* parent, wxWindowID id, const wxString& label,
+                                       const wxPoint& pos, const wxSize& size, long style)
     : pwxLinearRegulator()
+{
+    Create(parent, id, label, pos, size, style);
+}
+
+bool pwxLinearRegulator::Create(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
+                                const wxPoint& pos, const wxSize& size, long style)
 {
     // The toolkit makes no child without a parent: the slide stays as the default constructor
     // leaves it.
     if ( !parent )
-        return;
+        return false;
     const wxSize usable = pwx::detail::UsableSize(size, kDefaultSize);
     // The whole face depends on the client size: a resize repaints all of it.
-    Create(parent, id, pos, usable, style | wxFULL_REPAINT_ON_RESIZE, wxDefaultValidator,
-           wxControlNameStr);
+    if ( !wxControl::Create(parent, id, pos, usable, style | wxFULL_REPAINT_ON_RESIZE,
+                            wxDefaultValidator, wxControlNameStr) )
+        return false;
     KeepThemeAttributes();
     // The paint covers every pixel, so the window's background never shows. Left to the theme,
     // it would be looked up in the theme's styles at every paint, and the parent would be
@@ -131,6 +137,7 @@ pwxLinearRegulator::pwxLinearRegulator(wxWindow* parent, wxWindowID id,
     SetInitialSize(size);
     Bind(wxEVT_SIZE, &pwxLinearRegulator::OnSize, this);
     m_buffer.Make(GetClientSize(), -1, pwx::detail::PictureScale(*this));
+    return true;
 }
 
 pwxLinearRegulator::~pwxLinearRegulator() = default;

@@ -193,6 +193,18 @@ public:
     /// caller's to delete (or Destroy()).
     pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                     const wxSize& size, long style);
+    /// No window, the defaults above: Create() makes the window (two-step creation, or creation
+    /// by class name). Until then the meter is as one made without a parent.
+    pwxAngularMeter();
+    /// Makes the window of a default-constructed meter, as the constructor with the same
+    /// arguments does (which is the default constructor, then this): the meter then paints
+    /// exactly as one made in one step, settings given before the call included, but for the
+    /// fill and border colours, which become the parent's background colour here. False, and
+    /// no window, for a null @a parent or when the toolkit makes none. Call it once. A window
+    /// made by the toolkit's own Create (wxWindow::Create) instead paints on the toolkit's
+    /// default background, without the parent's look and with no fill or border colour.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                const wxSize& size, long style);
     ~pwxAngularMeter() override;
 
     /// Stores @a value and moves the needle to it with the ranges now in force, then repaints.
@@ -293,6 +305,7 @@ private:
     // The face under the needle and the hub, kept between paints.
     std::unique_ptr<pwx::detail::AngularMeterFace> m_face;
 
+    wxDECLARE_DYNAMIC_CLASS(pwxAngularMeter);
     wxDECLARE_EVENT_TABLE();
 };
 

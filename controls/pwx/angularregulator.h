@@ -158,7 +158,9 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 ///   picture: it paints nothing, and the rest of the window is drawn as ever.
 /// - The default constructor makes a control without a window: it keeps the defaults above,
 ///   accepts the setters, SetValue and mouse events (as on a 0 x 0 dial, whose centre counts as
-///   pointing right) and may be destroyed; it never paints.
+///   pointing right) and may be destroyed; it never paints until Create() gives it a window.
+///   A window made by the toolkit's own Create (wxControl::Create) instead paints the face on
+///   the toolkit's default background, without the parent's look.
 class pwxAngularRegulator : public pwx::detail::SelfPainted<wxControl>
 {
 public:
@@ -168,15 +170,21 @@ public:
     /// ring, the marks and the knob's circle are laid out.
     static const wxSize kDefaultSize;
 
-    /// No window (for creation by class name); there is no separate creation step.
+    /// No window: Create() makes it (two-step creation, or creation by class name).
     pwxAngularRegulator();
-    /// Creates the control as a child of @a parent; @a label is not used. The background
-    /// takes the parent's colour, and the corners outside the dial show the parent's own pixels
-    /// on the screen (see above). @a size takes the best size where it is not positive. The toolkit
-    /// makes no child window without a parent: a null @a parent gives the control the default
-    /// constructor makes, without a window, and the caller's to delete.
+    /// Creates the control as a child of @a parent: the default constructor, then Create().
+    /// The toolkit makes no child window without a parent: a null @a parent gives the control
+    /// the default constructor makes, without a window, and the caller's to delete.
     pwxAngularRegulator(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                         const wxSize& size, long style);
+    /// Makes the window of a default-constructed control, as the constructor with the same
+    /// arguments does: the control then paints and behaves exactly as one made in one step,
+    /// settings given before the call included. @a label is not used. The background takes the
+    /// parent's colour, and the corners outside the dial show the parent's own pixels on the
+    /// screen (see above). @a size takes the best size where it is not positive. False, and no
+    /// window, for a null @a parent or when the toolkit makes none. Call it once.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                const wxSize& size, long style);
     ~pwxAngularRegulator() override;
 
     /// Places the knob at the value's dial angle and requests a repaint; GetValue does not

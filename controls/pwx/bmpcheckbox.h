@@ -132,8 +132,8 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client);
 class pwxBmpCheckBox : public pwx::detail::SelfPainted<wxControl>
 {
 public:
-    /// Creates no window and sets no bitmaps (for creation by class name); there is no separate
-    /// creation step, so such an object is only good for destroying.
+    /// Creates no window and sets no bitmaps: one of the Create() overloads makes the window
+    /// (two-step creation, or creation by class name).
     pwxBmpCheckBox();
     /// The label is not used; @a pos and @a size are in (logical) pixels, and wxDefaultSize, or
     /// a side of -1, takes the best size (see the class comment). The bitmaps are lent: @a pressed
@@ -152,6 +152,20 @@ public:
                    const wxBitmapBundle& pressed, const wxBitmapBundle& released,
                    const wxBitmapBundle& pressedOver, const wxBitmapBundle& releasedOver,
                    const wxPoint& pos, const wxSize& size, long style);
+    /// Makes the window of a default-constructed control, as the constructor with the same
+    /// arguments does (which is the default constructor, then this): the control then paints
+    /// and behaves exactly as one made in one step. False, and no window, for a null @a parent
+    /// (the bitmaps given are then not kept) or when the toolkit makes none. Call it once. A
+    /// window made by the toolkit's own Create (wxControl::Create) instead has no bitmaps and
+    /// shows the toolkit's default background.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& label, wxBitmap* pressed,
+                wxBitmap* released, wxBitmap* pressedOver, wxBitmap* releasedOver,
+                const wxPoint& pos, const wxSize& size, long style);
+    /// The same with bundles, as the constructor with bundles.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& label,
+                const wxBitmapBundle& pressed, const wxBitmapBundle& released,
+                const wxBitmapBundle& pressedOver, const wxBitmapBundle& releasedOver,
+                const wxPoint& pos, const wxSize& size, long style);
     ~pwxBmpCheckBox() override;
 
     /// The flag each click inverts; false at construction, and only a click changes it.
@@ -176,8 +190,8 @@ protected:
 private:
     friend struct pwx::detail::PaintHooks;
 
-    // The steps every constructor with a parent takes, in order, once the bitmaps are chosen.
-    void Build(wxWindow* parent, wxWindowID id, pwx::detail::FaceBitmap pressed,
+    // The steps both Create() overloads take, in order, once the bitmaps are chosen.
+    bool Build(wxWindow* parent, wxWindowID id, pwx::detail::FaceBitmap pressed,
                pwx::detail::FaceBitmap released, pwx::detail::FaceBitmap pressedOver,
                pwx::detail::FaceBitmap releasedOver, const wxPoint& pos, const wxSize& size,
                long style);

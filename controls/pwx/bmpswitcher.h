@@ -84,6 +84,17 @@ public:
     /// NextState do nothing. It is the caller's to delete (or Destroy()).
     pwxBmpSwitcher(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                    const wxSize& size, long style);
+    /// No window and no bitmaps: Create() makes the window (two-step creation, or creation by
+    /// class name). Until then the switcher is as one made without a parent.
+    pwxBmpSwitcher();
+    /// Makes the window of a default-constructed switcher, as the constructor with the same
+    /// arguments does (which is the default constructor, then this): the switcher then paints
+    /// exactly as one made in one step, bitmaps added before the call included. False, and no
+    /// window, for a null @a parent or when the toolkit makes none. Call it once. A window made
+    /// by the toolkit's own Create (wxWindow::Create) instead paints on the toolkit's default
+    /// background, without the parent's look.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                const wxSize& size, long style);
     ~pwxBmpSwitcher() override;
 
     /// Appends a picture; the switcher owns it from now on and deletes it, so it must come from
@@ -133,6 +144,7 @@ private:
     int m_stateCount = 0;                              // bitmaps at the last repaint
     int m_state = 0;                                   // index of the picture to show
 
+    wxDECLARE_DYNAMIC_CLASS(pwxBmpSwitcher);
     wxDECLARE_EVENT_TABLE();
 };
 

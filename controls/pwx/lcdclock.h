@@ -45,6 +45,15 @@ public:
     /// so a null @a parent gives a clock without a window; it still starts, ticks and changes
     /// its text, never painting it. The timer is not started and no text is set.
     pwxLCDClock(wxWindow* parent, const wxPoint& pos, const wxSize& size);
+    /// No window: Create() makes it (two-step creation, or creation by class name). Until then
+    /// the clock is as one made without a parent.
+    pwxLCDClock();
+    /// Makes the window of a default-constructed clock, as the constructor with the same
+    /// arguments does (which is the default constructor, then this), wxDefaultSize taking the
+    /// clock's best size: the clock then paints exactly as one made in one step. A clock started
+    /// before the call keeps its timer running. False, and no window, for a null @a parent or
+    /// when the toolkit makes none. Call it once.
+    bool Create(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~pwxLCDClock() override;
 
     /// Starts the updates, or restarts them when they already run: the first tick comes one
@@ -74,6 +83,7 @@ private:
     wxTimer m_timer;
     wxDateTime m_lastShown;
 
+    wxDECLARE_DYNAMIC_CLASS(pwxLCDClock);
     wxDECLARE_EVENT_TABLE();
 };
 

@@ -171,6 +171,14 @@ public:
     /// is made without a window (GetHandle() is null). It keeps its defaults, accepts its
     /// setters, never paints, and is the caller's to delete (or Destroy()).
     pwxLCDDisplay(wxWindow* parent, const wxPoint& pos, const wxSize& size);
+    /// No window, the defaults above: Create() makes the window (two-step creation, or creation
+    /// by class name). Until then the read-out is as one made without a parent.
+    pwxLCDDisplay();
+    /// Makes the window of a default-constructed read-out, as the constructor with the same
+    /// arguments does (which is the default constructor, then this): the read-out then paints
+    /// exactly as one made in one step, settings given before the call included. False, and
+    /// no window, for a null @a parent or when the toolkit makes none. Call it once.
+    bool Create(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~pwxLCDDisplay() override;
 
     /// Sets the number of cells; the value is kept as given. Requests a repaint without erase;
@@ -224,6 +232,7 @@ private:
     std::unique_ptr<pwx::lcddisplay::CellPictures> m_pictures;  // made by the first paint that
                                                                 // keeps pictures
 
+    wxDECLARE_DYNAMIC_CLASS(pwxLCDDisplay);
     wxDECLARE_EVENT_TABLE();
 };
 

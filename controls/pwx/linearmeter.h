@@ -136,6 +136,18 @@ public:
     /// stays 0), never paints, and is the caller's to delete (or Destroy()).
     pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                    const wxSize& size, long style);
+    /// No window, the defaults above: Create() makes the window (two-step creation, or creation
+    /// by class name). Until then the meter is as one made without a parent.
+    pwxLinearMeter();
+    /// Makes the window of a default-constructed meter, as the constructor with the same
+    /// arguments does (which is the default constructor, then this): the meter then paints
+    /// exactly as one made in one step; its bar follows the client size from the first
+    /// SetValue() after the call. False, and no window, for a null @a parent or when the
+    /// toolkit makes none. Call it once. A window made by the toolkit's own Create
+    /// (wxWindow::Create) instead paints on the toolkit's default background, without the
+    /// parent's look.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                const wxSize& size, long style);
     ~pwxLinearMeter() override;
 
     /// Stores @a value, computes the bar's length from the current client size, orientation
@@ -245,6 +257,7 @@ private:
     std::unique_ptr<pwx::detail::LinearMeterFaces> m_faces;
     std::unique_ptr<pwx::detail::ValueGlyphs> m_glyphs;
 
+    wxDECLARE_DYNAMIC_CLASS(pwxLinearMeter);
     wxDECLARE_EVENT_TABLE();
 };
 

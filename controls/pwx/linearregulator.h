@@ -131,17 +131,26 @@ public:
     /// labels beside their strokes.
     static const wxSize kDefaultVerticalSize;
 
-    /// No window (for creation by class name); there is no separate creation step.
+    /// No window: Create() makes it (two-step creation, or creation by class name). Range
+    /// 0 .. 100, horizontal, value text and limit labels shown; green bar on white in a red
+    /// outline.
     pwxLinearRegulator();
-    /// Creates the control as a child of @a parent; @a label is not used. Range 0 .. 100,
-    /// horizontal, value text and limit labels shown; green bar on white in a red outline.
-    /// The window's background colour (never seen: the picture covers the window) is fixed
-    /// at the theme's colour of the moment, which spares every paint a look-up in the theme
-    /// and a paint of the parent under the control. The toolkit makes no child window without a
-    /// parent: a null @a parent gives the control the default constructor makes, without a
-    /// window, and the caller's to delete.
+    /// Creates the control as a child of @a parent: the default constructor, then Create().
+    /// The toolkit makes no child window without a parent: a null @a parent gives the control
+    /// the default constructor makes, without a window, and the caller's to delete.
     pwxLinearRegulator(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                        const wxSize& size, long style);
+    /// Makes the window of a default-constructed control, as the constructor with the same
+    /// arguments does: the control then paints and behaves exactly as one made in one step,
+    /// its bar following the client size from the first SetValue() after the call. @a label is
+    /// not used. The window's background colour (never seen: the picture covers the window) is
+    /// fixed at the theme's colour of the moment, which spares every paint a look-up in the
+    /// theme and a paint of the parent under the control. False, and no window, for a null
+    /// @a parent or when the toolkit makes none. Call it once. A window made by the toolkit's
+    /// own Create (wxControl::Create) instead paints on the toolkit's default background and
+    /// keeps no picture until its first paint.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                const wxSize& size, long style);
     ~pwxLinearRegulator() override;
 
     /// Sets the value and the bar from it, for the client size and direction of the moment,
