@@ -64,13 +64,9 @@ pwxLCDClock::pwxLCDClock()
 
 bool pwxLCDClock::Create(wxWindow* parent, const wxPoint& pos, const wxSize& size)
 {
-    if ( !pwxLCDDisplay::Create(parent, pos, size) )
-        return false;
-    // Called from a constructor's body the read-out's Create already sized it by the clock's
-    // best size; a best size asked for before the window existed is not kept.
-    InvalidateBestSize();
-    SetInitialSize(size);
-    return true;
+    // Called once the clock is whole (from its constructor's body at the earliest), the
+    // read-out's Create sizes it by the clock's own best size.
+    return pwxLCDDisplay::Create(parent, pos, size);
 }
 
 wxSize pwxLCDClock::DoGetBestClientSize() const
