@@ -199,6 +199,7 @@ void pwxAngularRegulator::PlaceKnob(double radians)
 
 void pwxAngularRegulator::SetValue(int value)
 {
+    m_currentValue = value;
     PlaceKnob(pwx::angularregulator::KnobRadiansFor(value, m_startAngle, DegreesPerUnit()));
     Refresh();
 }
@@ -286,6 +287,7 @@ void pwxAngularRegulator::UpdateFromPointer()
             // The owner reads the new value while the knob still stands where it was.
             wxCommandEvent change(pwxEVT_ANGULARREG_CHANGE, GetId());
             change.SetEventObject(this);
+            change.SetInt(m_currentValue);
             if ( !pwx::detail::SendAlive(*this, change) )
                 return;  // deleted by its owner
             m_knobAngle = theta;

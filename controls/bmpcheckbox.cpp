@@ -235,6 +235,7 @@ bool pwxBmpCheckBox::SendClick()
 {
     wxCommandEvent click(pwxEVT_BMPCHECKBOX_CLICK, GetId());
     click.SetEventObject(this);
+    click.SetInt(m_pressed ? 1 : 0);
     return pwx::detail::SendAlive(*this, click);
 }
 

@@ -254,6 +254,7 @@ void pwxLinearRegulator::UpdateFromPointer()
     // touched after the event returns.
     wxCommandEvent change(pwxEVT_LINEARREG_CHANGE, GetId());
     change.SetEventObject(this);
+    change.SetInt(m_currentValue);
     GetEventHandler()->ProcessEvent(change);
 }
 

@@ -256,6 +256,34 @@ TEST_F(CheckBoxControl, SendsTheClickWhileHeldAfterTheFlagHasFlipped)
     EXPECT_EQ(seen, expected);
 }
 
+// What an owner's handler learns from the click event alone: the new state, from GetInt().
+TEST_F(CheckBoxControl, EachClickCarriesTheNewStateToTheParent)
+{
+    struct Seen
+    {
+        int state;
+        int id;
+        wxObject* object;
+    };
+    std::vector<Seen> seen;
+    const auto record = [&seen](wxCommandEvent& event) {
+        seen.push_back({event.GetInt(), event.GetId(), event.GetEventObject()});
+        event.Skip();
+    };
+    m_frame.Parent()->Bind(pwxEVT_BMPCHECKBOX_CLICK, record);
+    for ( int expected : {1, 0, 1} )
+    {
+        Click();
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back().state, expected);
+        EXPECT_EQ(seen.back().state, m_box->IsPressed() ? 1 : 0);
+        EXPECT_EQ(seen.back().id, kId);
+        EXPECT_EQ(seen.back().object, m_box);
+    }
+    m_frame.Parent()->Unbind(pwxEVT_BMPCHECKBOX_CLICK, record);
+    EXPECT_EQ(seen.size(), 3u);
+}
+
 TEST_F(CheckBoxControl, ForwardsEnterAndLeaveAsCommandEventsThatReachTheParent)
 {
     pwxtest::EventCounter enters(m_frame.Parent(), wxEVT_ENTER_WINDOW);

@@ -111,13 +111,13 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 /// press inside the control, every pointer position requests a repaint, and one whose direction
 /// maps to a value within the range sets the value to that number rounded up, moves the knob to
 /// the pointer's exact direction and sends pwxEVT_ANGULARREG_CHANGE (15403; a wxCommandEvent with
-/// the control's identifier and the control as event object, carrying no value) to the
+/// the control's identifier, the control as event object and the new value in GetInt()) to the
 /// control's own handler, from where it reaches the parent. The event is sent before the knob
 /// moves, with the new value already stored, and for every accepted position, also when the
 /// value did not change. Other directions leave value and knob alone and send nothing. Other
 /// mouse events change nothing; the pointer is not captured (see pwx/pointerdrag.h). SetValue
-/// only moves the knob: GetValue reports the value the pointer last set (0 before that), and
-/// SetValue sends no event. The owner may delete the control, or Destroy() it, in a handler of
+/// sets the value and moves the knob to it without sending an event: GetValue reports the value
+/// last set, by SetValue or by the pointer (0 before either). The owner may delete the control, or Destroy() it, in a handler of
 /// the change: the control touches nothing of itself once the event returns.
 ///
 /// Angles are dial angles in degrees (pwx/dialangle.h: 0 left, 90 up, growing clockwise); values,
@@ -179,11 +179,11 @@ public:
                         const wxSize& size, long style);
     ~pwxAngularRegulator() override;
 
-    /// Places the knob at the value's dial angle and requests a repaint; GetValue does not
-    /// change, and no event is sent. The value is used as given, outside the range too, so the
-    /// knob can stand beyond the limit marks.
+    /// Sets the value, places the knob at its dial angle and requests a repaint; no event is
+    /// sent. The value is used as given, outside the range too, so the knob can stand beyond
+    /// the limit marks.
     void SetValue(int value);
-    /// The value the pointer last set (0 before that), never the one given to SetValue.
+    /// The value last set, by SetValue or by the pointer (0 before either).
     int GetValue() const { return m_currentValue; }
     /// Stores the range the pointer may set, in value units; no repaint, not clamped. The knob
     /// stays where it is until the next SetValue or pointer event; the tag marks move at the next

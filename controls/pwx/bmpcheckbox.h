@@ -79,9 +79,9 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// A two-state push button drawn entirely from four bitmaps.
 ///
 /// Each completed click (left button pressed and released over the control) inverts the pressed
-/// flag and sends pwxEVT_BMPCHECKBOX_CLICK (15401; a wxCommandEvent with the control's identifier
-/// and the control as event object, carrying no value) through the control's own handler to the
-/// parent; read the new state with IsPressed(). The receiver runs while the control still counts
+/// flag and sends pwxEVT_BMPCHECKBOX_CLICK (15401; a wxCommandEvent with the control's identifier,
+/// the control as event object and the new state in GetInt(): 1 pressed, 0 not, as IsPressed()
+/// then says) through the control's own handler to the parent. The receiver runs while the control still counts
 /// the button as held, after the flag has flipped. A double click toggles once. A press dragged
 /// off the control is abandoned: coming back with the button down does not revive it. The mouse
 /// entering and leaving the control is passed on to the parent as wxCommandEvent objects of the

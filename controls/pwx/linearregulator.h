@@ -79,8 +79,8 @@ int TagPosition(int tag, int min, double s);
 /// While the left button is held after a press inside the control, every pointer position on
 /// the track sets the value (the step under the pointer), makes the bar end exactly at the
 /// pointer, requests a repaint and then sends pwxEVT_LINEARREG_CHANGE (15402; a wxCommandEvent
-/// with the control's identifier and the control as event object, carrying no value) to the
-/// control's own handler, from where it reaches the parent: the owner reads the new value.
+/// with the control's identifier, the control as event object and the new value in GetInt())
+/// to the control's own handler, from where it reaches the parent.
 /// The event is sent for every accepted position, also when the value did not change.
 /// Positions beyond the track's ends change nothing, and nor does any position while the value
 /// lies above the maximum; other mouse events change nothing either, and the pointer is not
