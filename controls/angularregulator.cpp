@@ -215,9 +215,19 @@ void pwxAngularRegulator::SetExternalCircleColour(const wxColour* colour)
     m_externalCircleColour = colour ? colour : wxLIGHT_GREY;
 }
 
+void pwxAngularRegulator::SetExternalCircleColour(const wxColour& colour)
+{
+    m_externalCircleColour = pwx::detail::FaceColour(colour, wxLIGHT_GREY);
+}
+
 void pwxAngularRegulator::SetInternalCircleColour(const wxColour* colour)
 {
     m_internalCircleColour = colour ? colour : wxLIGHT_GREY;
+}
+
+void pwxAngularRegulator::SetInternalCircleColour(const wxColour& colour)
+{
+    m_internalCircleColour = pwx::detail::FaceColour(colour, wxLIGHT_GREY);
 }
 
 void pwxAngularRegulator::SetKnobBorderColour(const wxColour* colour)
@@ -225,9 +235,19 @@ void pwxAngularRegulator::SetKnobBorderColour(const wxColour* colour)
     m_knobBorderColour = colour ? colour : wxBLACK;
 }
 
+void pwxAngularRegulator::SetKnobBorderColour(const wxColour& colour)
+{
+    m_knobBorderColour = pwx::detail::FaceColour(colour, wxBLACK);
+}
+
 void pwxAngularRegulator::SetKnobColour(const wxColour* colour)
 {
     m_knobColour = colour ? colour : wxLIGHT_GREY;
+}
+
+void pwxAngularRegulator::SetKnobColour(const wxColour& colour)
+{
+    m_knobColour = pwx::detail::FaceColour(colour, wxLIGHT_GREY);
 }
 
 void pwxAngularRegulator::SetTagColour(const wxColour* colour)
@@ -235,9 +255,19 @@ void pwxAngularRegulator::SetTagColour(const wxColour* colour)
     m_tagColour = colour ? colour : wxBLACK;
 }
 
+void pwxAngularRegulator::SetTagColour(const wxColour& colour)
+{
+    m_tagColour = pwx::detail::FaceColour(colour, wxBLACK);
+}
+
 void pwxAngularRegulator::SetLimitsColour(const wxColour* colour)
 {
     m_limitsColour = colour ? colour : wxBLACK;
+}
+
+void pwxAngularRegulator::SetLimitsColour(const wxColour& colour)
+{
+    m_limitsColour = pwx::detail::FaceColour(colour, wxBLACK);
 }
 
 void pwxAngularRegulator::SetAngleRange(int startAngle, int endAngle)

@@ -182,9 +182,19 @@ void pwxLinearRegulator::SetBarColour(const wxColour* colour)
     m_barColour = colour ? colour : wxGREEN;
 }
 
+void pwxLinearRegulator::SetBarColour(const wxColour& colour)
+{
+    m_barColour = pwx::detail::FaceColour(colour, wxGREEN);
+}
+
 void pwxLinearRegulator::SetFillColour(const wxColour* colour)
 {
     m_fillColour = colour ? colour : wxWHITE;
+}
+
+void pwxLinearRegulator::SetFillColour(const wxColour& colour)
+{
+    m_fillColour = pwx::detail::FaceColour(colour, wxWHITE);
 }
 
 void pwxLinearRegulator::SetBorderColour(const wxColour* colour)
@@ -192,9 +202,19 @@ void pwxLinearRegulator::SetBorderColour(const wxColour* colour)
     m_borderColour = colour ? colour : wxRED;
 }
 
+void pwxLinearRegulator::SetBorderColour(const wxColour& colour)
+{
+    m_borderColour = pwx::detail::FaceColour(colour, wxRED);
+}
+
 void pwxLinearRegulator::SetLimitsTextColour(const wxColour* colour)
 {
     m_limitsTextColour = colour ? colour : wxBLACK;
+}
+
+void pwxLinearRegulator::SetLimitsTextColour(const wxColour& colour)
+{
+    m_limitsTextColour = pwx::detail::FaceColour(colour, wxBLACK);
 }
 
 void pwxLinearRegulator::SetValueTextColour(const wxColour* colour)
@@ -202,9 +222,19 @@ void pwxLinearRegulator::SetValueTextColour(const wxColour* colour)
     m_valueTextColour = colour ? colour : wxRED;
 }
 
+void pwxLinearRegulator::SetValueTextColour(const wxColour& colour)
+{
+    m_valueTextColour = pwx::detail::FaceColour(colour, wxRED);
+}
+
 void pwxLinearRegulator::SetTagColour(const wxColour* colour)
 {
     m_tagColour = colour ? colour : wxBLACK;
+}
+
+void pwxLinearRegulator::SetTagColour(const wxColour& colour)
+{
+    m_tagColour = pwx::detail::FaceColour(colour, wxBLACK);
 }
 
 void pwxLinearRegulator::AddTag(int value)
