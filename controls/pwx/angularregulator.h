@@ -118,8 +118,9 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 /// value did not change. Other directions leave value and knob alone and send nothing. Other
 /// mouse events change nothing; the pointer is not captured (see pwx/pointerdrag.h). SetValue
 /// sets the value and moves the knob to it without sending an event: GetValue reports the value
-/// last set, by SetValue or by the pointer (0 before either). The owner may delete the control, or Destroy() it, in a handler of
-/// the change: the control touches nothing of itself once the event returns.
+/// last set, by SetValue or by the pointer (0 before either). The owner may delete the control,
+/// or Destroy() it, in a handler of the change: the control touches nothing of itself once the
+/// event returns.
 ///
 /// Angles are dial angles in degrees (pwx/dialangle.h: 0 left, 90 up, growing clockwise); values,
 /// ranges and tags are in value units; sizes and rectangles in pixels of the client area.

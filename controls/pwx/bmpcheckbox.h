@@ -81,16 +81,18 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// Each completed click (left button pressed and released over the control) inverts the pressed
 /// flag and sends pwxEVT_BMPCHECKBOX_CLICK (15401; a wxCommandEvent with the control's identifier,
 /// the control as event object and the new state in GetInt(): 1 pressed, 0 not, as IsPressed()
-/// then says) through the control's own handler to the parent. The receiver runs while the control still counts
-/// the button as held, after the flag has flipped. A double click toggles once. A press dragged
-/// off the control is abandoned: coming back with the button down does not revive it. The mouse
+/// then says) through the control's own handler to the parent. The receiver runs while the
+/// control still counts the button as held, after the flag has flipped. A double click toggles
+/// once. A press dragged off the control is abandoned: coming back with the button down does
+/// not revive it. The mouse
 /// entering and leaving the control is passed on to the parent, and on up to its ancestors as a
 /// command event would be, as a copy of the wxMouseEvent of type wxEVT_ENTER_WINDOW or
 /// wxEVT_LEAVE_WINDOW (positions in the control's coordinates) with the control's identifier
 /// and the control as event object, once the mouse state has changed. So a parent's handler
 /// of those types with the usual wxMouseEvent& (or a wxEvent&) receives an object of the class
-/// it expects; GetEventObject() tells the control's notifications from the parent's own. A
-/// handler taking wxCommandEvent&, which the toolkit's types do not allow with Bind(), does not.
+/// it expects; GetEventObject() tells the control's notifications from the parent's own. (A
+/// wxCommandEvent& handler, which Bind() refuses for these types and only an untyped table
+/// entry such as EVT_COMMAND can attach, would not: take a wxEvent& there.)
 /// Every change of the mouse state requests a repaint; other mouse events change nothing.
 /// The mouse events go on (skipped) to the toolkit's default processing, except one whose
 /// click, enter or leave notification made the owner delete the control, or Destroy() it:

@@ -12,7 +12,8 @@
 /// event object and the new state in GetInt(): the regulators' new value, the check box's 1 for
 /// pressed and 0 for not. A handler needs no pointer to the control:
 /// @code
-///   slide->Bind(pwxEVT_LINEARREG_CHANGE, [](wxCommandEvent& e) { wxLogMessage("%d", e.GetInt()); });
+///   slide->Bind(pwxEVT_LINEARREG_CHANGE,
+///               [](wxCommandEvent& e) { wxLogMessage("%d", e.GetInt()); });
 /// @endcode
 ///
 /// Owners can use either an event table:

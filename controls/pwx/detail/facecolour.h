@@ -17,7 +17,7 @@ class FaceColour
 public:
     /// Lends @a colour, which must not be null. Implicit, so that a control's members take a
     /// lent pointer by plain assignment as they did when they were pointers.
-    FaceColour(const wxColour* colour)  // NOLINT(google-explicit-constructor)
+    FaceColour(const wxColour* colour)
         : m_lent(colour)
     {
     }
