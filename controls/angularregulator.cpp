@@ -206,6 +206,7 @@ void pwxAngularRegulator::PlaceKnob(double radians)
 
 void pwxAngularRegulator::SetValue(int value)
 {
+    m_currentValue = value;
     PlaceKnob(pwx::angularregulator::KnobRadiansFor(value, m_startAngle, DegreesPerUnit()));
     Refresh();
 }
@@ -221,9 +222,19 @@ void pwxAngularRegulator::SetExternalCircleColour(const wxColour* colour)
     m_externalCircleColour = colour ? colour : wxLIGHT_GREY;
 }
 
+void pwxAngularRegulator::SetExternalCircleColour(const wxColour& colour)
+{
+    m_externalCircleColour = pwx::detail::FaceColour(colour, wxLIGHT_GREY);
+}
+
 void pwxAngularRegulator::SetInternalCircleColour(const wxColour* colour)
 {
     m_internalCircleColour = colour ? colour : wxLIGHT_GREY;
+}
+
+void pwxAngularRegulator::SetInternalCircleColour(const wxColour& colour)
+{
+    m_internalCircleColour = pwx::detail::FaceColour(colour, wxLIGHT_GREY);
 }
 
 void pwxAngularRegulator::SetKnobBorderColour(const wxColour* colour)
@@ -231,9 +242,19 @@ void pwxAngularRegulator::SetKnobBorderColour(const wxColour* colour)
     m_knobBorderColour = colour ? colour : wxBLACK;
 }
 
+void pwxAngularRegulator::SetKnobBorderColour(const wxColour& colour)
+{
+    m_knobBorderColour = pwx::detail::FaceColour(colour, wxBLACK);
+}
+
 void pwxAngularRegulator::SetKnobColour(const wxColour* colour)
 {
     m_knobColour = colour ? colour : wxLIGHT_GREY;
+}
+
+void pwxAngularRegulator::SetKnobColour(const wxColour& colour)
+{
+    m_knobColour = pwx::detail::FaceColour(colour, wxLIGHT_GREY);
 }
 
 void pwxAngularRegulator::SetTagColour(const wxColour* colour)
@@ -241,9 +262,19 @@ void pwxAngularRegulator::SetTagColour(const wxColour* colour)
     m_tagColour = colour ? colour : wxBLACK;
 }
 
+void pwxAngularRegulator::SetTagColour(const wxColour& colour)
+{
+    m_tagColour = pwx::detail::FaceColour(colour, wxBLACK);
+}
+
 void pwxAngularRegulator::SetLimitsColour(const wxColour* colour)
 {
     m_limitsColour = colour ? colour : wxBLACK;
+}
+
+void pwxAngularRegulator::SetLimitsColour(const wxColour& colour)
+{
+    m_limitsColour = pwx::detail::FaceColour(colour, wxBLACK);
 }
 
 void pwxAngularRegulator::SetAngleRange(int startAngle, int endAngle)
@@ -293,6 +324,7 @@ void pwxAngularRegulator::UpdateFromPointer()
             // The owner reads the new value while the knob still stands where it was.
             wxCommandEvent change(pwxEVT_ANGULARREG_CHANGE, GetId());
             change.SetEventObject(this);
+            change.SetInt(m_currentValue);
             if ( !pwx::detail::SendAlive(*this, change) )
                 return;  // deleted by its owner
             m_knobAngle = theta;

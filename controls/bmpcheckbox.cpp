@@ -225,7 +225,7 @@ void pwxBmpCheckBox::OnMouse(wxEvent& event)
             // The state changes first, so that this handler, which sees the forwarded event
             // before the parent does, makes no transition for it.
             m_mouseState = next.state;
-            if ( !Forward(event.GetEventType()) )
+            if ( !Forward(event) )
                 return;  // deleted by its owner: not even skipped (see SendAlive)
             break;
         case Action::Click:
@@ -243,10 +243,17 @@ void pwxBmpCheckBox::OnMouse(wxEvent& event)
     event.Skip();
 }
 
-bool pwxBmpCheckBox::Forward(wxEventType type)
+bool pwxBmpCheckBox::Forward(const wxEvent& event)
 {
-    wxCommandEvent notification(type, GetId());
+    // A copy of the mouse event, not a command event: the toolkit's type tags say that these
+    // types carry a wxMouseEvent, and a handler bound to them with a wxMouseEvent& is called
+    // with the event cast to that class. The copy goes on to the parent as a command event
+    // would; a mouse event by itself stops at the window it happened in.
+    const auto* mouse = dynamic_cast<const wxMouseEvent*>(&event);
+    wxMouseEvent notification = mouse ? *mouse : wxMouseEvent(event.GetEventType());
+    notification.SetId(GetId());
     notification.SetEventObject(this);
+    notification.ResumePropagation(wxEVENT_PROPAGATE_MAX);
     return pwx::detail::SendAlive(*this, notification);
 }
 
@@ -254,6 +261,7 @@ bool pwxBmpCheckBox::SendClick()
 {
     wxCommandEvent click(pwxEVT_BMPCHECKBOX_CLICK, GetId());
     click.SetEventObject(this);
+    click.SetInt(m_pressed ? 1 : 0);
     return pwx::detail::SendAlive(*this, click);
 }
 

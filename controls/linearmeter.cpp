@@ -237,9 +237,19 @@ void pwxLinearMeter::SetBarColour(const wxColour* colour)
     m_barColour = colour ? colour : wxGREEN;
 }
 
+void pwxLinearMeter::SetBarColour(const wxColour& colour)
+{
+    m_barColour = pwx::detail::FaceColour(colour, wxGREEN);
+}
+
 void pwxLinearMeter::SetFillColour(const wxColour* colour)
 {
     m_fillColour = colour ? colour : wxWHITE;
+}
+
+void pwxLinearMeter::SetFillColour(const wxColour& colour)
+{
+    m_fillColour = pwx::detail::FaceColour(colour, wxWHITE);
 }
 
 void pwxLinearMeter::SetLimitsTextColour(const wxColour* colour)
@@ -247,9 +257,19 @@ void pwxLinearMeter::SetLimitsTextColour(const wxColour* colour)
     m_limitsTextColour = colour ? colour : wxBLACK;
 }
 
+void pwxLinearMeter::SetLimitsTextColour(const wxColour& colour)
+{
+    m_limitsTextColour = pwx::detail::FaceColour(colour, wxBLACK);
+}
+
 void pwxLinearMeter::SetValueTextColour(const wxColour* colour)
 {
     m_valueTextColour = colour ? colour : wxRED;
+}
+
+void pwxLinearMeter::SetValueTextColour(const wxColour& colour)
+{
+    m_valueTextColour = pwx::detail::FaceColour(colour, wxRED);
 }
 
 void pwxLinearMeter::SetBorderColour(const wxColour* colour)
@@ -257,9 +277,19 @@ void pwxLinearMeter::SetBorderColour(const wxColour* colour)
     m_borderColour = colour ? colour : wxRED;
 }
 
+void pwxLinearMeter::SetBorderColour(const wxColour& colour)
+{
+    m_borderColour = pwx::detail::FaceColour(colour, wxRED);
+}
+
 void pwxLinearMeter::SetTagColour(const wxColour* colour)
 {
     m_tagColour = colour ? colour : wxGREEN;
+}
+
+void pwxLinearMeter::SetTagColour(const wxColour& colour)
+{
+    m_tagColour = pwx::detail::FaceColour(colour, wxGREEN);
 }
 
 void pwxLinearMeter::SetLabelFont(const wxFont& font)

@@ -189,9 +189,19 @@ void pwxLinearRegulator::SetBarColour(const wxColour* colour)
     m_barColour = colour ? colour : wxGREEN;
 }
 
+void pwxLinearRegulator::SetBarColour(const wxColour& colour)
+{
+    m_barColour = pwx::detail::FaceColour(colour, wxGREEN);
+}
+
 void pwxLinearRegulator::SetFillColour(const wxColour* colour)
 {
     m_fillColour = colour ? colour : wxWHITE;
+}
+
+void pwxLinearRegulator::SetFillColour(const wxColour& colour)
+{
+    m_fillColour = pwx::detail::FaceColour(colour, wxWHITE);
 }
 
 void pwxLinearRegulator::SetBorderColour(const wxColour* colour)
@@ -199,9 +209,19 @@ void pwxLinearRegulator::SetBorderColour(const wxColour* colour)
     m_borderColour = colour ? colour : wxRED;
 }
 
+void pwxLinearRegulator::SetBorderColour(const wxColour& colour)
+{
+    m_borderColour = pwx::detail::FaceColour(colour, wxRED);
+}
+
 void pwxLinearRegulator::SetLimitsTextColour(const wxColour* colour)
 {
     m_limitsTextColour = colour ? colour : wxBLACK;
+}
+
+void pwxLinearRegulator::SetLimitsTextColour(const wxColour& colour)
+{
+    m_limitsTextColour = pwx::detail::FaceColour(colour, wxBLACK);
 }
 
 void pwxLinearRegulator::SetValueTextColour(const wxColour* colour)
@@ -209,9 +229,19 @@ void pwxLinearRegulator::SetValueTextColour(const wxColour* colour)
     m_valueTextColour = colour ? colour : wxRED;
 }
 
+void pwxLinearRegulator::SetValueTextColour(const wxColour& colour)
+{
+    m_valueTextColour = pwx::detail::FaceColour(colour, wxRED);
+}
+
 void pwxLinearRegulator::SetTagColour(const wxColour* colour)
 {
     m_tagColour = colour ? colour : wxBLACK;
+}
+
+void pwxLinearRegulator::SetTagColour(const wxColour& colour)
+{
+    m_tagColour = pwx::detail::FaceColour(colour, wxBLACK);
 }
 
 void pwxLinearRegulator::AddTag(int value)
@@ -261,6 +291,7 @@ void pwxLinearRegulator::UpdateFromPointer()
     // touched after the event returns.
     wxCommandEvent change(pwxEVT_LINEARREG_CHANGE, GetId());
     change.SetEventObject(this);
+    change.SetInt(m_currentValue);
     GetEventHandler()->ProcessEvent(change);
 }
 

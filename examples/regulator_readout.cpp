@@ -38,13 +38,13 @@ public:
         m_sum->SetNumberDigits(3);
         m_sum->SetValue("0");
 
-        // The events carry no value: each handler asks its control.
-        m_knob->Bind(pwxEVT_ANGULARREG_CHANGE, [this](wxCommandEvent&) {
-            m_knobReadout->SetValue(wxString::Format("%d", m_knob->GetValue()));
+        // Each event carries its control's new value; the sum asks both controls.
+        m_knob->Bind(pwxEVT_ANGULARREG_CHANGE, [this](wxCommandEvent& event) {
+            m_knobReadout->SetValue(wxString::Format("%d", event.GetInt()));
             ShowSum();
         });
-        m_slide->Bind(pwxEVT_LINEARREG_CHANGE, [this](wxCommandEvent&) {
-            m_slideReadout->SetValue(wxString::Format("%d", m_slide->GetValue()));
+        m_slide->Bind(pwxEVT_LINEARREG_CHANGE, [this](wxCommandEvent& event) {
+            m_slideReadout->SetValue(wxString::Format("%d", event.GetInt()));
             ShowSum();
         });
     }

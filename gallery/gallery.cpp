@@ -154,15 +154,14 @@ const Shot kShots[] = {
     {"knob-demo.png",
      {100, 100},
      [](wxWindow* p, const wxSize& s) {
-         static const wxColour ring(82, 150, 243), knob(181, 209, 246);
          auto* r = new pwxAngularRegulator(p, wxID_ANY, "", wxPoint(0, 0), s, wxNO_BORDER);
          r->SetValueRange(0, 151);
          r->SetAngleRange(-45, 215);
-         r->SetExternalCircleColour(&ring);
+         r->SetExternalCircleColour(wxColour(82, 150, 243));
          r->SetInternalCircleColour(wxBLUE);
          r->SetTagColour(wxWHITE);
          r->SetKnobBorderColour(wxLIGHT_GREY);
-         r->SetKnobColour(&knob);
+         r->SetKnobColour(wxColour(181, 209, 246));
          r->AddTag(40);
          r->AddTag(100);
          r->SetValue(100);

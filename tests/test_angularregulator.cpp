@@ -275,25 +275,29 @@ TEST_F(KnobControl, TakesTheParentsBackground)
     EXPECT_EQ(other->GetBackgroundColour(), wxColour(10, 20, 30));
 }
 
-TEST_F(KnobControl, SetValueMovesTheKnobButNotTheValue)
+TEST_F(KnobControl, SetValueMovesTheKnobAndSetsTheValueWithoutAnEvent)
 {
     pwxtest::EventCounter changes(m_frame.Parent(), pwxEVT_ANGULARREG_CHANGE);
     EXPECT_EQ(m_knob->GetKnobRect(), wxRect(25, 64, 10, 10));
+    EXPECT_EQ(m_knob->GetValue(), 0) << "nothing set yet";
 
     m_knob->SetValue(151);
     EXPECT_EQ(m_knob->GetKnobRect(), wxRect(67, 61, 10, 10));
-    EXPECT_EQ(m_knob->GetValue(), 0) << "no pointer input yet";
+    EXPECT_EQ(m_knob->GetValue(), 151);
 
     Enter();
     Press(50, 10);
     ASSERT_EQ(m_knob->GetValue(), 79);
     m_knob->SetValue(100);
-    EXPECT_EQ(m_knob->GetValue(), 79) << "still the last pointer value";
+    EXPECT_EQ(m_knob->GetValue(), 100) << "SetValue after a drag";
     EXPECT_EQ(changes.GetCount(), 1) << "SetValue sends nothing";
 
     ASSERT_EQ(m_knob->GetRefreshes().size(), 3u);
     EXPECT_TRUE(m_knob->GetRefreshes().back().eraseBackground);
     EXPECT_TRUE(m_knob->GetRefreshes().back().wholeWindow);
+
+    m_knob->SetValue(-20);
+    EXPECT_EQ(m_knob->GetValue(), -20) << "used as given, outside the range too";
 }
 
 TEST_F(KnobControl, SettersOtherThanSetValueDoNotRepaint)
@@ -351,6 +355,59 @@ TEST_F(KnobControl, SendsAnEventForEveryAcceptedPositionEvenWithinOneStep)
     EXPECT_EQ(changes.GetCount(), 3);
     EXPECT_EQ(changes.GetLastId(), kId);
     EXPECT_EQ(changes.GetLastObject(), m_knob);
+}
+
+// What an owner's handler learns from the change event alone: the new value, from GetInt(),
+// and who sent it.
+TEST_F(KnobControl, EachChangeCarriesTheNewValueToTheParent)
+{
+    struct Seen
+    {
+        int value;
+        int id;
+        wxObject* object;
+        bool command;
+    };
+    std::vector<Seen> seen;
+    const auto record = [&seen](wxCommandEvent& event) {
+        seen.push_back({event.GetInt(), event.GetId(), event.GetEventObject(),
+                        event.IsCommandEvent()});
+        event.Skip();
+    };
+    m_frame.Parent()->Bind(pwxEVT_ANGULARREG_CHANGE, record);
+
+    // Pointer positions on the demo's dial and the value each sets; 0 for one past the arc.
+    const struct
+    {
+        wxEventType type;
+        wxPoint at;
+        int value;
+    } steps[] = {{wxEVT_LEFT_DOWN, {50, 10}, 79},
+                 {wxEVT_MOTION, {10, 50}, 27},
+                 {wxEVT_MOTION, {90, 50}, 131},
+                 {wxEVT_MOTION, {50, 90}, 0},  // straight down: no event
+                 {wxEVT_MOTION, {10, 49}, 27}};
+    Enter();
+    std::vector<int> expected;
+    for ( const auto& step : steps )
+    {
+        Send(step.type, step.at.x, step.at.y, true);
+        if ( step.value != 0 )
+            expected.push_back(step.value);
+        ASSERT_EQ(seen.size(), expected.size()) << step.at.x << "," << step.at.y;
+        EXPECT_EQ(seen.back().value, m_knob->GetValue());
+    }
+    m_frame.Parent()->Unbind(pwxEVT_ANGULARREG_CHANGE, record);
+
+    for ( std::size_t i = 0; i < seen.size(); ++i )
+    {
+        EXPECT_EQ(seen[i].value, expected[i]) << i;
+        EXPECT_EQ(seen[i].id, kId);
+        EXPECT_EQ(seen[i].object, m_knob);
+        EXPECT_TRUE(seen[i].command);
+    }
+    m_knob->SetValue(12);
+    EXPECT_EQ(seen.size(), expected.size()) << "SetValue sends nothing";
 }
 
 // The pointer state machine, driven by dispatched mouse events.
@@ -666,7 +723,7 @@ TEST_F(KnobControl, AnEmptyRangeTakesNoPointerInputAndPlacesValuesAtTheStart)
         Press(50, 10);
         Drag(10, 50);
         Send(wxEVT_LEAVE_WINDOW, 0, 0, false);
-        EXPECT_EQ(m_knob->GetValue(), 0);
+        EXPECT_EQ(m_knob->GetValue(), 77) << "the pointer set nothing";
         EXPECT_EQ(m_knob->GetKnobRect(), wxRect(25, 64, 10, 10));
     }
     EXPECT_EQ(changes.GetCount(), 0);

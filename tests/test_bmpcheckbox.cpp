@@ -7,6 +7,7 @@
 
 #include <wx/bmpbndl.h>
 #include <wx/dcmemory.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/weakref.h>
 
@@ -256,13 +257,41 @@ TEST_F(CheckBoxControl, SendsTheClickWhileHeldAfterTheFlagHasFlipped)
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(CheckBoxControl, ForwardsEnterAndLeaveAsCommandEventsThatReachTheParent)
+// What an owner's handler learns from the click event alone: the new state, from GetInt().
+TEST_F(CheckBoxControl, EachClickCarriesTheNewStateToTheParent)
+{
+    struct Seen
+    {
+        int state;
+        int id;
+        wxObject* object;
+    };
+    std::vector<Seen> seen;
+    const auto record = [&seen](wxCommandEvent& event) {
+        seen.push_back({event.GetInt(), event.GetId(), event.GetEventObject()});
+        event.Skip();
+    };
+    m_frame.Parent()->Bind(pwxEVT_BMPCHECKBOX_CLICK, record);
+    for ( int expected : {1, 0, 1} )
+    {
+        Click();
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back().state, expected);
+        EXPECT_EQ(seen.back().state, m_box->IsPressed() ? 1 : 0);
+        EXPECT_EQ(seen.back().id, kId);
+        EXPECT_EQ(seen.back().object, m_box);
+    }
+    m_frame.Parent()->Unbind(pwxEVT_BMPCHECKBOX_CLICK, record);
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(CheckBoxControl, ForwardsEnterAndLeaveToTheParentOnceTheStateHasChanged)
 {
     pwxtest::EventCounter enters(m_frame.Parent(), wxEVT_ENTER_WINDOW);
     pwxtest::EventCounter leaves(m_frame.Parent(), wxEVT_LEAVE_WINDOW);
     std::vector<MouseState> states;
     auto check = [&](wxEvent& event) {
-        EXPECT_NE(dynamic_cast<wxCommandEvent*>(&event), nullptr) << "a command event";
+        EXPECT_NE(dynamic_cast<wxMouseEvent*>(&event), nullptr) << "the mouse event's class";
         states.push_back(m_box->GetMouseState());
     };
     enters.OnEach(check);
@@ -272,6 +301,103 @@ TEST_F(CheckBoxControl, ForwardsEnterAndLeaveAsCommandEventsThatReachTheParent)
     Send(wxEVT_LEAVE_WINDOW);
     EXPECT_EQ(states, (std::vector<MouseState>{bcb::Over, bcb::Away}))
         << "the state changes before the notification leaves";
+}
+
+namespace {
+
+// What a handler of the forwarded enter and leave read from the event as its own class.
+struct SeenMouse
+{
+    bool mouseClass;  // by the toolkit's own class information
+    bool entering;    // a wxMouseEvent member: UBSan checks the object's class at the call
+    int id;
+    wxObject* object;
+    wxPoint position;
+    bool leftDown;
+};
+
+// A parent that takes its mouse notifications the usual way, in an event table with
+// wxMouseEvent& handlers, and passes them on.
+class MouseTableParent : public wxPanel
+{
+public:
+    explicit MouseTableParent(wxWindow* parent)
+        : wxPanel(parent, wxID_ANY)
+    {
+    }
+
+    std::vector<SeenMouse> seen;
+
+private:
+    void OnMouse(wxMouseEvent& event)
+    {
+        seen.push_back({event.IsKindOf(wxCLASSINFO(wxMouseEvent)), event.Entering(),
+                        event.GetId(), event.GetEventObject(), event.GetPosition(),
+                        event.LeftIsDown()});
+        event.Skip();
+    }
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+wxBEGIN_EVENT_TABLE(MouseTableParent, wxPanel)
+    EVT_ENTER_WINDOW(MouseTableParent::OnMouse)
+    EVT_LEAVE_WINDOW(MouseTableParent::OnMouse)
+wxEND_EVENT_TABLE()
+
+}  // namespace
+
+// A parent's handler of the forwarded notifications gets an object of the class it takes: a
+// wxMouseEvent for a wxMouseEvent& handler, whether bound with Bind() or in an event table
+// (the sanitizer build's UBSan reports a handler given an object of another class), and any
+// event for a wxEvent& handler. They go on up to the parent's own parent.
+TEST(CheckBoxNotifications, ReachHandlersOfEitherSignatureAsMouseEvents)
+{
+    const std::unique_ptr<wxBitmap> bitmap = SolidBitmap(kReleased);
+    pwxtest::TestFrame frame;
+    auto* parent = new MouseTableParent(frame.Parent());
+    auto* box = new pwxBmpCheckBox(parent, kId, "", bitmap.get(), bitmap.get(), bitmap.get(),
+                                   bitmap.get(), wxPoint(10, 10), kSize, wxNO_BORDER);
+
+    std::vector<SeenMouse> bound;
+    const auto onMouse = [&bound](wxMouseEvent& event) {
+        bound.push_back({event.IsKindOf(wxCLASSINFO(wxMouseEvent)), event.Entering(),
+                         event.GetId(), event.GetEventObject(), event.GetPosition(),
+                         event.LeftIsDown()});
+        event.Skip();
+    };
+    parent->Bind(wxEVT_ENTER_WINDOW, onMouse);
+    parent->Bind(wxEVT_LEAVE_WINDOW, onMouse);
+    pwxtest::EventCounter enters(parent, wxEVT_ENTER_WINDOW);  // a wxEvent& handler
+    pwxtest::EventCounter leaves(parent, wxEVT_LEAVE_WINDOW);
+    pwxtest::EventCounter above(frame.Parent(), wxEVT_ENTER_WINDOW);
+
+    SendMouse(box, wxEVT_ENTER_WINDOW, 20, 10, false);
+    SendMouse(box, wxEVT_LEFT_DOWN, 20, 10, true);
+    SendMouse(box, wxEVT_LEAVE_WINDOW, 90, 12, true);  // a press dragged out
+    parent->Unbind(wxEVT_ENTER_WINDOW, onMouse);
+    parent->Unbind(wxEVT_LEAVE_WINDOW, onMouse);
+
+    const wxPoint positions[] = {{20, 10}, {90, 12}};
+    for ( const std::vector<SeenMouse>* seen : {&bound, &parent->seen} )
+    {
+        ASSERT_EQ(seen->size(), 2u);
+        for ( std::size_t i = 0; i < 2; ++i )
+        {
+            EXPECT_TRUE((*seen)[i].mouseClass);
+            EXPECT_EQ((*seen)[i].entering, i == 0);
+            EXPECT_EQ((*seen)[i].id, kId);
+            EXPECT_EQ((*seen)[i].object, box);
+            EXPECT_EQ((*seen)[i].position, positions[i]) << "the mouse event's own";
+            EXPECT_EQ((*seen)[i].leftDown, i == 1);
+        }
+    }
+    for ( const pwxtest::EventCounter* counter : {&enters, &leaves, &above} )
+    {
+        EXPECT_EQ(counter->GetCount(), 1);
+        EXPECT_EQ(counter->GetLastId(), kId);
+        EXPECT_EQ(counter->GetLastObject(), box);
+    }
 }
 
 // An owner may delete the control, or Destroy() it, from its handler of any event the control

@@ -323,6 +323,58 @@ TEST_F(SlideControl, TheBarFollowsThePointerToThePixelWhileTheValueMovesInSteps)
     EXPECT_EQ(m_slide->GetRefreshes().size(), 2u);
 }
 
+// What an owner's handler learns from the change event alone: the new value, from GetInt(),
+// and who sent it.
+TEST_F(SlideControl, EachChangeCarriesTheNewValueToTheParent)
+{
+    struct Seen
+    {
+        int value;
+        int id;
+        wxObject* object;
+        bool command;
+    };
+    std::vector<Seen> seen;
+    const auto record = [&seen](wxCommandEvent& event) {
+        seen.push_back({event.GetInt(), event.GetId(), event.GetEventObject(),
+                        event.IsCommandEvent()});
+        event.Skip();
+    };
+    m_frame.Parent()->Bind(pwxEVT_LINEARREG_CHANGE, record);
+
+    // Pointer heights on the demo's vertical track and the value each sets; -1 for none.
+    const struct
+    {
+        wxEventType type;
+        int y;
+        int value;
+    } steps[] = {{wxEVT_LEFT_DOWN, 100, 50},
+                 {wxEVT_MOTION, 2, 100},
+                 {wxEVT_MOTION, 1, -1},  // beyond the far end: no event
+                 {wxEVT_MOTION, 101, 50}};
+    Enter();
+    std::vector<int> expected;
+    for ( const auto& step : steps )
+    {
+        Send(step.type, 25, step.y, true);
+        if ( step.value != -1 )
+            expected.push_back(step.value);
+        ASSERT_EQ(seen.size(), expected.size()) << step.y;
+        EXPECT_EQ(seen.back().value, m_slide->GetValue());
+    }
+    m_frame.Parent()->Unbind(pwxEVT_LINEARREG_CHANGE, record);
+
+    for ( std::size_t i = 0; i < seen.size(); ++i )
+    {
+        EXPECT_EQ(seen[i].value, expected[i]) << i;
+        EXPECT_EQ(seen[i].id, kId);
+        EXPECT_EQ(seen[i].object, m_slide);
+        EXPECT_TRUE(seen[i].command);
+    }
+    m_slide->SetValue(12);
+    EXPECT_EQ(seen.size(), expected.size()) << "SetValue sends nothing";
+}
+
 TEST_F(SlideControl, PositionsBeyondTheEndsChangeNothingButThePressStillStartsADrag)
 {
     pwxtest::EventCounter changes(m_frame.Parent(), pwxEVT_LINEARREG_CHANGE);

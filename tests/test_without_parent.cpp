@@ -84,7 +84,7 @@ const WithoutParentCase kCases[] = {
          knob->AddTag(3);
          knob->SetValue(5);
          EXPECT_EQ(knob->GetTagCount(), 1);
-         EXPECT_EQ(knob->GetValue(), 0) << "only the pointer sets the value";
+         EXPECT_EQ(knob->GetValue(), 5);
      }},
     {"LinearRegulator",
      [] {

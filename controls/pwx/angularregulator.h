@@ -1,6 +1,7 @@
 #ifndef PWX_ANGULARREGULATOR_H
 #define PWX_ANGULARREGULATOR_H
 
+#include <pwx/detail/facecolour.h>
 #include <pwx/detail/painting.h>
 #include <pwx/dialangle.h>
 #include <pwx/events.h>
@@ -111,21 +112,22 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 /// press inside the control, every pointer position requests a repaint, and one whose direction
 /// maps to a value within the range sets the value to that number rounded up, moves the knob to
 /// the pointer's exact direction and sends pwxEVT_ANGULARREG_CHANGE (15403; a wxCommandEvent with
-/// the control's identifier and the control as event object, carrying no value) to the
+/// the control's identifier, the control as event object and the new value in GetInt()) to the
 /// control's own handler, from where it reaches the parent. The event is sent before the knob
 /// moves, with the new value already stored, and for every accepted position, also when the
 /// value did not change. Other directions leave value and knob alone and send nothing. Other
 /// mouse events change nothing; the pointer is not captured (see pwx/pointerdrag.h). SetValue
-/// only moves the knob: GetValue reports the value the pointer last set (0 before that), and
-/// SetValue sends no event. The owner may delete the control, or Destroy() it, in a handler of
-/// the change: the control touches nothing of itself once the event returns.
+/// sets the value and moves the knob to it without sending an event: GetValue reports the value
+/// last set, by SetValue or by the pointer (0 before either). The owner may delete the control,
+/// or Destroy() it, in a handler of the change: the control touches nothing of itself once the
+/// event returns.
 ///
 /// Angles are dial angles in degrees (pwx/dialangle.h: 0 left, 90 up, growing clockwise); values,
 /// ranges and tags are in value units; sizes and rectangles in pixels of the client area.
 ///
-/// The colours are borrowed: the control keeps the pointers, so each colour must outlive every
-/// paint. Only SetValue and the pointer request a repaint; every other setter is seen at the next
-/// paint.
+/// A colour given by reference is copied; one given by pointer is borrowed: the control keeps
+/// the pointer, so that colour must outlive every paint. Only SetValue and the pointer request
+/// a repaint; every other setter is seen at the next paint.
 ///
 /// The face follows the client area: the dial, the marks, the knob and the pointer mapping are
 /// those of DialFor(client size) as it is at each paint and each pointer event, so a control
@@ -187,11 +189,11 @@ public:
                 const wxSize& size, long style);
     ~pwxAngularRegulator() override;
 
-    /// Places the knob at the value's dial angle and requests a repaint; GetValue does not
-    /// change, and no event is sent. The value is used as given, outside the range too, so the
-    /// knob can stand beyond the limit marks.
+    /// Sets the value, places the knob at its dial angle and requests a repaint; no event is
+    /// sent. The value is used as given, outside the range too, so the knob can stand beyond
+    /// the limit marks.
     void SetValue(int value);
-    /// The value the pointer last set (0 before that), never the one given to SetValue.
+    /// The value last set, by SetValue or by the pointer (0 before either).
     int GetValue() const { return m_currentValue; }
     /// Stores the range the pointer may set, in value units; no repaint, not clamped. The knob
     /// stays where it is until the next SetValue or pointer event; the tag marks move at the next
@@ -201,16 +203,24 @@ public:
     /// limit marks and tags move at the next paint, the knob at the next SetValue or pointer event.
     void SetAngleRange(int startAngle, int endAngle);
 
-    /// The colours are borrowed: each must outlive every paint. A null pointer gives the role
-    /// its default colour back, so the control never dereferences a colour it was not given.
-    /// No repaint: the new colour, like a change made through the lent pointer, shows at the
-    /// next paint. Defaults: light grey circles and knob; black knob border, tags and limits.
+    /// A colour given by reference is copied (a temporary will do); one given by pointer is
+    /// borrowed and must outlive every paint. A null pointer, or a colour given by reference
+    /// that is not IsOk(), gives the role its default colour back, so the control never
+    /// dereferences a colour it was not given. No repaint: the new colour, like a change made
+    /// through the lent pointer, shows at the next paint. Defaults: light grey circles and
+    /// knob; black knob border, tags and limits.
     void SetExternalCircleColour(const wxColour* colour);
+    void SetExternalCircleColour(const wxColour& colour);
     void SetInternalCircleColour(const wxColour* colour);
+    void SetInternalCircleColour(const wxColour& colour);
     void SetKnobBorderColour(const wxColour* colour);
+    void SetKnobBorderColour(const wxColour& colour);
     void SetKnobColour(const wxColour* colour);
+    void SetKnobColour(const wxColour& colour);
     void SetTagColour(const wxColour* colour);
+    void SetTagColour(const wxColour& colour);
     void SetLimitsColour(const wxColour* colour);
+    void SetLimitsColour(const wxColour& colour);
 
     /// Adds a tag mark at @a value, in value units; drawn at the next paint, no repaint. A tag
     /// outside the range is drawn where its angle points. Ignored once kMaxTags are held.
@@ -293,12 +303,12 @@ private:
     double m_knobAngle = 0.0;     // radians
     int m_currentValue = 0;
     wxPoint m_lastPointer;  // client coordinates of the last pointer event used
-    const wxColour* m_externalCircleColour;
-    const wxColour* m_internalCircleColour;
-    const wxColour* m_knobBorderColour;
-    const wxColour* m_knobColour;
-    const wxColour* m_tagColour;
-    const wxColour* m_limitsColour;
+    pwx::detail::FaceColour m_externalCircleColour;
+    pwx::detail::FaceColour m_internalCircleColour;
+    pwx::detail::FaceColour m_knobBorderColour;
+    pwx::detail::FaceColour m_knobColour;
+    pwx::detail::FaceColour m_tagColour;
+    pwx::detail::FaceColour m_limitsColour;
     std::array<int, kMaxTags> m_tags{};
     int m_tagCount = 0;
     pwx::detail::KeptPicture m_buffer;          // the picture is composed here, then copied

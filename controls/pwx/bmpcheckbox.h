@@ -28,8 +28,8 @@ enum MouseState : int
 enum class Action
 {
     None,
-    ForwardEnter,  ///< pass the enter notification on as a command event
-    ForwardLeave,  ///< pass the leave notification on as a command event
+    ForwardEnter,  ///< pass the enter notification on to the parent
+    ForwardLeave,  ///< pass the leave notification on to the parent
     Click          ///< toggle the pressed flag and send the click event
 };
 
@@ -79,13 +79,20 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// A two-state push button drawn entirely from four bitmaps.
 ///
 /// Each completed click (left button pressed and released over the control) inverts the pressed
-/// flag and sends pwxEVT_BMPCHECKBOX_CLICK (15401; a wxCommandEvent with the control's identifier
-/// and the control as event object, carrying no value) through the control's own handler to the
-/// parent; read the new state with IsPressed(). The receiver runs while the control still counts
-/// the button as held, after the flag has flipped. A double click toggles once. A press dragged
-/// off the control is abandoned: coming back with the button down does not revive it. The mouse
-/// entering and leaving the control is passed on to the parent as wxCommandEvent objects of the
-/// types wxEVT_ENTER_WINDOW and wxEVT_LEAVE_WINDOW, with the same identifier and event object.
+/// flag and sends pwxEVT_BMPCHECKBOX_CLICK (15401; a wxCommandEvent with the control's identifier,
+/// the control as event object and the new state in GetInt(): 1 pressed, 0 not, as IsPressed()
+/// then says) through the control's own handler to the parent. The receiver runs while the
+/// control still counts the button as held, after the flag has flipped. A double click toggles
+/// once. A press dragged off the control is abandoned: coming back with the button down does
+/// not revive it. The mouse
+/// entering and leaving the control is passed on to the parent, and on up to its ancestors as a
+/// command event would be, as a copy of the wxMouseEvent of type wxEVT_ENTER_WINDOW or
+/// wxEVT_LEAVE_WINDOW (positions in the control's coordinates) with the control's identifier
+/// and the control as event object, once the mouse state has changed. So a parent's handler
+/// of those types with the usual wxMouseEvent& (or a wxEvent&) receives an object of the class
+/// it expects; GetEventObject() tells the control's notifications from the parent's own. (A
+/// wxCommandEvent& handler, which Bind() refuses for these types and only an untyped table
+/// entry such as EVT_COMMAND can attach, would not: take a wxEvent& there.)
 /// Every change of the mouse state requests a repaint; other mouse events change nothing.
 /// The mouse events go on (skipped) to the toolkit's default processing, except one whose
 /// click, enter or leave notification made the owner delete the control, or Destroy() it:
@@ -196,12 +203,13 @@ private:
                pwx::detail::FaceBitmap releasedOver, const wxPoint& pos, const wxSize& size,
                long style);
 
-    // Takes the common base: the enter and leave notifications that the control forwards are
-    // command events of the mouse event types, and this handler sees them first.
+    // Takes the common base: it also sees first the enter and leave notifications that the
+    // control forwards, and would see any event a host sends of the mouse event types.
     void OnMouse(wxEvent& event);
 
-    // Each returns false when the owner deleted the control in its handler.
-    bool Forward(wxEventType type);
+    // Each returns false when the owner deleted the control in its handler. Forward() passes a
+    // copy of @a event on.
+    bool Forward(const wxEvent& event);
     bool SendClick();
 
     // Composes the face for a client area of @a client, in logical pixels, into @a dc: the

@@ -8,8 +8,13 @@
 /// the number), so they are fixed rather than allocated by wxNewEventType(), whose result depends
 /// on how many types the program allocated before. No built-in wxWidgets type reaches this range.
 ///
-/// Each event is a plain wxCommandEvent carrying the sender's window identifier and the sender
-/// as event object; it carries no value. The receiver reads the new state back from the control.
+/// Each event is a plain wxCommandEvent carrying the sender's window identifier, the sender as
+/// event object and the new state in GetInt(): the regulators' new value, the check box's 1 for
+/// pressed and 0 for not. A handler needs no pointer to the control:
+/// @code
+///   slide->Bind(pwxEVT_LINEARREG_CHANGE,
+///               [](wxCommandEvent& e) { wxLogMessage("%d", e.GetInt()); });
+/// @endcode
 ///
 /// Owners can use either an event table:
 /// @code

@@ -1,6 +1,7 @@
 #ifndef PWX_LINEARMETER_H
 #define PWX_LINEARMETER_H
 
+#include <pwx/detail/facecolour.h>
 #include <pwx/detail/painting.h>
 
 #include <wx/window.h>
@@ -85,10 +86,10 @@ wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const 
 /// or from the bottom, with optional labels for the range limits, an optional centred value
 /// and up to ten tags, each a short stroke with its value beside it.
 ///
-/// The meter takes no input and sends no events. Its six colours are borrowed by pointer and
-/// must outlive it (by default, and in every common use, the toolkit's stock colours). It owns
-/// the off-screen bitmap that every paint composes the picture in before copying it to the
-/// window in one blit.
+/// The meter takes no input and sends no events. Each of its six colours is either kept, given
+/// by reference as a copy, or borrowed, given by pointer, and must then outlive it (by default,
+/// the toolkit's stock colours). It owns the off-screen bitmap that every paint composes the
+/// picture in before copying it to the window in one blit.
 ///
 /// SetValue() computes the bar's length from the client size, orientation and range at the call
 /// and repaints; no other setter repaints or recomputes it. Limits and tags follow the settings
@@ -172,17 +173,24 @@ public:
 
     /// Store the colour of one role: the bar, the inside of the frame, the limit labels, the
     /// value text, the one-pixel border, the tags and their labels. Do not repaint; the colour
-    /// is read at each paint. The colours are borrowed and must outlive the meter (a colour
-    /// changed in place shows at the next paint). A null pointer gives the role its default
-    /// colour back (green bar, white fill, black limit labels, red value text and border,
-    /// green tags): a meter never dereferences a colour it was not given.
+    /// is read at each paint. A colour given by reference is copied: a temporary will do. One
+    /// given by pointer is borrowed and must outlive the meter (a colour changed in place shows
+    /// at the next paint). A null pointer, or a colour given by reference that is not IsOk(),
+    /// gives the role its default colour back (green bar, white fill, black limit labels, red
+    /// value text and border, green tags): a meter never dereferences a colour it was not given.
     /// @{
     void SetBarColour(const wxColour* colour);
+    void SetBarColour(const wxColour& colour);
     void SetFillColour(const wxColour* colour);
+    void SetFillColour(const wxColour& colour);
     void SetLimitsTextColour(const wxColour* colour);
+    void SetLimitsTextColour(const wxColour& colour);
     void SetValueTextColour(const wxColour* colour);
+    void SetValueTextColour(const wxColour& colour);
     void SetBorderColour(const wxColour* colour);
+    void SetBorderColour(const wxColour& colour);
     void SetTagColour(const wxColour* colour);
+    void SetTagColour(const wxColour& colour);
     /// @}
 
     /// Stores a copy of the font of the limit labels, and of the tag labels while the limits
@@ -243,13 +251,13 @@ private:
     int m_tagCount;
     bool m_showValueText;
     bool m_showLimits;
-    // Borrowed colours.
-    const wxColour* m_barColour;
-    const wxColour* m_fillColour;
-    const wxColour* m_limitsTextColour;
-    const wxColour* m_valueTextColour;
-    const wxColour* m_borderColour;
-    const wxColour* m_tagColour;
+    // Lent or kept colours.
+    pwx::detail::FaceColour m_barColour;
+    pwx::detail::FaceColour m_fillColour;
+    pwx::detail::FaceColour m_limitsTextColour;
+    pwx::detail::FaceColour m_valueTextColour;
+    pwx::detail::FaceColour m_borderColour;
+    pwx::detail::FaceColour m_tagColour;
     wxFont m_font;  // unset until SetLabelFont
 
     // What no value changes, drawn once for the settings it shows, and the value text's

@@ -1,6 +1,7 @@
 #ifndef PWX_LINEARREGULATOR_H
 #define PWX_LINEARREGULATOR_H
 
+#include <pwx/detail/facecolour.h>
 #include <pwx/detail/painting.h>
 #include <pwx/events.h>
 #include <pwx/linearmeter.h>
@@ -79,8 +80,8 @@ int TagPosition(int tag, int min, double s);
 /// While the left button is held after a press inside the control, every pointer position on
 /// the track sets the value (the step under the pointer), makes the bar end exactly at the
 /// pointer, requests a repaint and then sends pwxEVT_LINEARREG_CHANGE (15402; a wxCommandEvent
-/// with the control's identifier and the control as event object, carrying no value) to the
-/// control's own handler, from where it reaches the parent: the owner reads the new value.
+/// with the control's identifier, the control as event object and the new value in GetInt())
+/// to the control's own handler, from where it reaches the parent.
 /// The event is sent for every accepted position, also when the value did not change.
 /// Positions beyond the track's ends change nothing, and nor does any position while the value
 /// lies above the maximum; other mouse events change nothing either, and the pointer is not
@@ -92,10 +93,11 @@ int TagPosition(int tag, int min, double s);
 /// Values, ranges and tags are in value units; lengths, positions and sizes in pixels. Only
 /// SetValue and the pointer request a repaint; every other setter is seen at the next paint.
 ///
-/// The colours are borrowed: the control keeps the pointers, so each colour must outlive every
-/// paint. The label font is copied. The control owns its off-screen picture and kept faces,
-/// which follow the client size and are made at the screen's scale (pwx::detail::PictureScale:
-/// twice the device pixels under GDK_SCALE=2; every position and size here stays logical).
+/// A colour given by reference is copied; one given by pointer is borrowed: the control keeps
+/// the pointer, so that colour must outlive every paint. The label font is copied. The control
+/// owns its off-screen picture and kept faces, which follow the client size and are made at the
+/// screen's scale (pwx::detail::PictureScale: twice the device pixels under GDK_SCALE=2; every
+/// position and size here stays logical).
 ///
 /// Choices where the arithmetic would otherwise be undefined:
 /// - A range whose maximum is not above its minimum has no steps: the pointer sets nothing and
@@ -177,17 +179,24 @@ public:
     /// seen at the next paint. A font that is not IsOk() leaves the DC's own font.
     void SetLabelFont(const wxFont& font) { m_labelFont = font; }
 
-    /// The colours are borrowed: each must outlive every paint. A null pointer gives the role
-    /// its default colour back, so the control never dereferences a colour it was not given.
-    /// No repaint: the new colour, like a change made through the lent pointer, shows at the
-    /// next paint. Defaults: green bar, white fill, red border and value text, black limit
-    /// labels and tags.
+    /// A colour given by reference is copied (a temporary will do); one given by pointer is
+    /// borrowed and must outlive every paint. A null pointer, or a colour given by reference
+    /// that is not IsOk(), gives the role its default colour back, so the control never
+    /// dereferences a colour it was not given. No repaint: the new colour, like a change made
+    /// through the lent pointer, shows at the next paint. Defaults: green bar, white fill, red
+    /// border and value text, black limit labels and tags.
     void SetBarColour(const wxColour* colour);
+    void SetBarColour(const wxColour& colour);
     void SetFillColour(const wxColour* colour);
+    void SetFillColour(const wxColour& colour);
     void SetBorderColour(const wxColour* colour);
+    void SetBorderColour(const wxColour& colour);
     void SetLimitsTextColour(const wxColour* colour);
+    void SetLimitsTextColour(const wxColour& colour);
     void SetValueTextColour(const wxColour* colour);
+    void SetValueTextColour(const wxColour& colour);
     void SetTagColour(const wxColour* colour);
+    void SetTagColour(const wxColour& colour);
 
     /// Adds a tag mark with its label at @a value, in value units; drawn at the next paint, no
     /// repaint. A tag outside the range is drawn off the track's end, where the window may not
@@ -244,12 +253,12 @@ private:
     bool m_showLimits = true;
     wxPoint m_lastPointer;              // client coordinates of the last pointer event used
     pwx::detail::KeptPicture m_buffer;  // the picture is composed here (client size), then copied
-    const wxColour* m_barColour;
-    const wxColour* m_fillColour;
-    const wxColour* m_borderColour;
-    const wxColour* m_limitsTextColour;
-    const wxColour* m_valueTextColour;
-    const wxColour* m_tagColour;
+    pwx::detail::FaceColour m_barColour;
+    pwx::detail::FaceColour m_fillColour;
+    pwx::detail::FaceColour m_borderColour;
+    pwx::detail::FaceColour m_limitsTextColour;
+    pwx::detail::FaceColour m_valueTextColour;
+    pwx::detail::FaceColour m_tagColour;
     wxFont m_labelFont;  // not set: the DC's own font is used
     // The picture without the bar and with the whole track as the bar, kept between paints.
     std::unique_ptr<pwx::detail::LinearRegulatorFaces> m_faces;
