@@ -313,7 +313,8 @@ void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
         UpdateShape();
         m_buffer.CopyShapedTo(window, client);
     }
-    if ( TakesKeys() && m_focused )
+    // Also with an empty range, where the keys change nothing: the focus is there all the same.
+    if ( m_keyboard && m_focused && IsEnabled() )
         pwx::detail::DrawFocusIndicator(window, client, GetBackgroundColour());
 }
 

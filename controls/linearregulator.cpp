@@ -268,7 +268,8 @@ void pwxLinearRegulator::PaintTo(wxDC& window, const wxSize& client)
     Compose();
     m_buffer.SetGreyed(GetHandle() && !IsEnabled());
     m_buffer.CopyTo(window, client);
-    if ( TakesKeys() && m_focused && m_buffer.IsOk() )
+    // Also with an empty range, where the keys change nothing: the focus is there all the same.
+    if ( m_keyboard && m_focused && IsEnabled() && m_buffer.IsOk() )
         pwx::detail::DrawFocusIndicator(window, client, *m_fillColour);
 }
 
