@@ -134,6 +134,11 @@ const wxSize pwxAngularRegulator::kDefaultSize(100, 100);
 wxIMPLEMENT_DYNAMIC_CLASS(pwxAngularRegulator, wxControl);
 
 wxBEGIN_EVENT_TABLE(pwxAngularRegulator, wxControl)
+    // Before the mouse's own entry: the wheel goes on to it when the keyboard is not used.
+    EVT_MOUSEWHEEL(pwxAngularRegulator::OnWheel)
+    EVT_KEY_DOWN(pwxAngularRegulator::OnKeyDown)
+    EVT_SET_FOCUS(pwxAngularRegulator::OnFocusChange)
+    EVT_KILL_FOCUS(pwxAngularRegulator::OnFocusChange)
     EVT_MOUSE_EVENTS(pwxAngularRegulator::OnMouse)
 wxEND_EVENT_TABLE()
 
@@ -339,13 +344,17 @@ void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
     Compose();
     if ( !m_buffer.IsOk() )
         return;
+    m_buffer.SetGreyed(GetHandle() && !IsEnabled());
     if ( !ShowsParentBehind() )
-    {
         m_buffer.CopyTo(window, client);
-        return;
+    else
+    {
+        UpdateShape();
+        m_buffer.CopyShapedTo(window, client);
     }
-    UpdateShape();
-    m_buffer.CopyShapedTo(window, client);
+    // Also with an empty range, where the keys change nothing: the focus is there all the same.
+    if ( m_keyboard && m_focused && IsEnabled() )
+        pwx::detail::DrawFocusIndicator(window, client, GetBackgroundColour());
 }
 
 void pwxAngularRegulator::UpdateShape()
@@ -505,4 +514,83 @@ void pwxAngularRegulator::DrawKnob(wxDC& dc) const
     dc.SetPen(SolidPen(*m_knobBorderColour, 1));
     dc.SetBrush(SolidBrush(*m_knobColour));
     dc.DrawEllipse(GetKnobRect());
+}
+
+void pwxAngularRegulator::EnableKeyboard(bool enable)
+{
+    m_keyboard = enable;
+    // The toolkit asks AcceptsFocus() once, when the window is made, and the parent asks
+    // AcceptsFocusFromKeyboard() once for its order of Tab stops.
+    if ( GetHandle() )
+    {
+        SetCanFocus(enable);
+        pwx::keyboard::RenewTabOrder(*this);
+        Refresh();
+    }
+}
+
+int pwxAngularRegulator::GetPageSize() const
+{
+    return m_pageSize > 0 ? m_pageSize : pwx::keyboard::DefaultPageSize(m_valueMin, m_valueMax);
+}
+
+void pwxAngularRegulator::DoEnable(bool enable)
+{
+    SelfPainted<wxControl>::DoEnable(enable);
+    if ( GetHandle() )
+        Refresh();
+}
+
+bool pwxAngularRegulator::TakesKeys() const
+{
+    // Without an arc or a range no value has a place on the dial, as for the pointer.
+    return m_keyboard && GetHandle() && IsEnabled() && m_valueMax > m_valueMin &&
+           DegreesPerUnit() != 0.0;
+}
+
+void pwxAngularRegulator::OnKeyDown(wxKeyEvent& event)
+{
+    const std::optional<int> value =
+        TakesKeys() ? pwx::keyboard::ValueForKey(event.GetKeyCode(), m_currentValue, m_valueMin,
+                                                 m_valueMax, GetPageSize())
+                    : std::nullopt;
+    if ( !value )
+    {
+        event.Skip();
+        return;
+    }
+    TakeKeyValue(*value);
+}
+
+void pwxAngularRegulator::OnWheel(wxMouseEvent& event)
+{
+    if ( !TakesKeys() || event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL )
+    {
+        event.Skip();
+        return;
+    }
+    const int notches = m_wheel.Take(event.GetWheelRotation(), event.GetWheelDelta());
+    if ( notches != 0 )
+        TakeKeyValue(pwx::keyboard::Clamped(m_currentValue, notches, m_valueMin, m_valueMax));
+}
+
+void pwxAngularRegulator::TakeKeyValue(int value)
+{
+    if ( value == m_currentValue )
+        return;
+    m_currentValue = value;
+    // As a drag sends it: the value stored, the knob not yet moved.
+    wxCommandEvent change(pwxEVT_ANGULARREG_CHANGE, GetId());
+    change.SetEventObject(this);
+    if ( !pwx::detail::SendAlive(*this, change) )
+        return;  // deleted by its owner
+    PlaceKnob(pwx::angularregulator::KnobRadiansFor(value, m_startAngle, DegreesPerUnit()));
+    Refresh();
+}
+
+void pwxAngularRegulator::OnFocusChange(wxFocusEvent& event)
+{
+    m_focused = event.GetEventType() == wxEVT_SET_FOCUS;
+    Refresh();
+    event.Skip();
 }

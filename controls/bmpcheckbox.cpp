@@ -90,6 +90,10 @@ wxBEGIN_EVENT_TABLE(pwxBmpCheckBox, wxControl)
     PWX_EVT_CHECKBOX_MOUSE(wxEVT_ENTER_WINDOW)
     PWX_EVT_CHECKBOX_MOUSE(wxEVT_LEAVE_WINDOW)
     PWX_EVT_CHECKBOX_MOUSE(wxEVT_MOUSEWHEEL)
+    EVT_KEY_DOWN(pwxBmpCheckBox::OnKey)
+    EVT_KEY_UP(pwxBmpCheckBox::OnKey)
+    EVT_SET_FOCUS(pwxBmpCheckBox::OnFocusChange)
+    EVT_KILL_FOCUS(pwxBmpCheckBox::OnFocusChange)
 wxEND_EVENT_TABLE()
 
 pwxBmpCheckBox::pwxBmpCheckBox() = default;
@@ -188,7 +192,10 @@ void pwxBmpCheckBox::PaintTo(wxDC& window, const wxSize& client)
     wxMemoryDC& memory = m_buffer.DC();
     pwx::detail::ClearFaceBuffer(memory, ShowsParentBehind(), GetBackgroundColour());
     DrawFace(memory, client);
+    m_buffer.SetGreyed(!IsEnabled());
     m_buffer.CopyTo(window, client);
+    if ( TakesKeys() && m_focused )
+        pwx::detail::DrawFocusIndicator(window, client, GetBackgroundColour());
 }
 
 void pwxBmpCheckBox::Draw(wxDC& dc, const wxSize& client) const
@@ -275,4 +282,61 @@ const FaceBitmap& pwxBmpCheckBox::BitmapFor(Face face) const
         case Face::ReleasedOver: break;
     }
     return m_releasedOverBitmap;
+}
+
+void pwxBmpCheckBox::EnableKeyboard(bool enable)
+{
+    m_keyboard = enable;
+    m_spaceDown = false;
+    // The toolkit asks AcceptsFocus() once, when the window is made, and the parent asks
+    // AcceptsFocusFromKeyboard() once for its order of Tab stops.
+    if ( GetHandle() )
+    {
+        SetCanFocus(enable);
+        pwx::keyboard::RenewTabOrder(*this);
+        Refresh();
+    }
+}
+
+void pwxBmpCheckBox::DoEnable(bool enable)
+{
+    SelfPainted<wxControl>::DoEnable(enable);
+    m_spaceDown = false;
+    if ( GetHandle() )
+        Refresh();
+}
+
+bool pwxBmpCheckBox::TakesKeys() const
+{
+    return m_keyboard && GetHandle() && IsEnabled();
+}
+
+void pwxBmpCheckBox::OnKey(wxKeyEvent& event)
+{
+    if ( !TakesKeys() || event.GetKeyCode() != WXK_SPACE )
+    {
+        event.Skip();
+        return;
+    }
+    // As a click toggles at the release of a press that began over the box.
+    if ( event.GetEventType() == wxEVT_KEY_DOWN )
+    {
+        m_spaceDown = true;
+        return;
+    }
+    if ( !m_spaceDown )
+        return;
+    m_spaceDown = false;
+    m_pressed = !m_pressed;
+    if ( !SendClick() )
+        return;  // deleted by its owner
+    Refresh(true);
+}
+
+void pwxBmpCheckBox::OnFocusChange(wxFocusEvent& event)
+{
+    m_focused = event.GetEventType() == wxEVT_SET_FOCUS;
+    m_spaceDown = false;
+    Refresh(true);
+    event.Skip();
 }

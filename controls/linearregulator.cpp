@@ -1,6 +1,7 @@
 #include "pwx/linearregulator.h"
 
 #include "linearregulatorfaces.h"
+#include "pwx/detail/sending.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -93,6 +94,11 @@ const wxSize pwxLinearRegulator::kDefaultVerticalSize(50, 200);
 wxIMPLEMENT_DYNAMIC_CLASS(pwxLinearRegulator, wxControl);
 
 wxBEGIN_EVENT_TABLE(pwxLinearRegulator, wxControl)
+    // Before the mouse's own entry: the wheel goes on to it when the keyboard is not used.
+    EVT_MOUSEWHEEL(pwxLinearRegulator::OnWheel)
+    EVT_KEY_DOWN(pwxLinearRegulator::OnKeyDown)
+    EVT_SET_FOCUS(pwxLinearRegulator::OnFocusChange)
+    EVT_KILL_FOCUS(pwxLinearRegulator::OnFocusChange)
     EVT_MOUSE_EVENTS(pwxLinearRegulator::OnMouse)
 wxEND_EVENT_TABLE()
 
@@ -298,7 +304,11 @@ void pwxLinearRegulator::UpdateFromPointer()
 void pwxLinearRegulator::PaintTo(wxDC& window, const wxSize& client)
 {
     Compose();
+    m_buffer.SetGreyed(GetHandle() && !IsEnabled());
     m_buffer.CopyTo(window, client);
+    // Also with an empty range, where the keys change nothing: the focus is there all the same.
+    if ( m_keyboard && m_focused && IsEnabled() && m_buffer.IsOk() )
+        pwx::detail::DrawFocusIndicator(window, client, *m_fillColour);
 }
 
 const wxBitmap& pwxLinearRegulator::Picture()
@@ -431,4 +441,79 @@ void pwxLinearRegulator::DrawTags(wxDC& dc, const wxSize& client) const
         dc.DrawLine(stroke.from, stroke.to);
         dc.DrawText(text, pwx::linearmeter::TagLabelOrigin(m_horizontal, p, extent, client));
     }
+}
+
+void pwxLinearRegulator::EnableKeyboard(bool enable)
+{
+    m_keyboard = enable;
+    // The toolkit asks AcceptsFocus() once, when the window is made, and the parent asks
+    // AcceptsFocusFromKeyboard() once for its order of Tab stops.
+    if ( GetHandle() )
+    {
+        SetCanFocus(enable);
+        pwx::keyboard::RenewTabOrder(*this);
+        Refresh();
+    }
+}
+
+int pwxLinearRegulator::GetPageSize() const
+{
+    return m_pageSize > 0 ? m_pageSize : pwx::keyboard::DefaultPageSize(m_valueMin, m_valueMax);
+}
+
+void pwxLinearRegulator::DoEnable(bool enable)
+{
+    SelfPainted<wxControl>::DoEnable(enable);
+    if ( GetHandle() )
+        Refresh();
+}
+
+bool pwxLinearRegulator::TakesKeys() const
+{
+    // An empty range has no steps, as for the pointer.
+    return m_keyboard && GetHandle() && IsEnabled() && m_valueMax > m_valueMin;
+}
+
+void pwxLinearRegulator::OnKeyDown(wxKeyEvent& event)
+{
+    const std::optional<int> value =
+        TakesKeys() ? pwx::keyboard::ValueForKey(event.GetKeyCode(), m_currentValue, m_valueMin,
+                                                 m_valueMax, GetPageSize())
+                    : std::nullopt;
+    if ( !value )
+    {
+        event.Skip();
+        return;
+    }
+    TakeKeyValue(*value);
+}
+
+void pwxLinearRegulator::OnWheel(wxMouseEvent& event)
+{
+    if ( !TakesKeys() || event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL )
+    {
+        event.Skip();
+        return;
+    }
+    const int notches = m_wheel.Take(event.GetWheelRotation(), event.GetWheelDelta());
+    if ( notches != 0 )
+        TakeKeyValue(pwx::keyboard::Clamped(m_currentValue, notches, m_valueMin, m_valueMax));
+}
+
+void pwxLinearRegulator::TakeKeyValue(int value)
+{
+    if ( value == m_currentValue )
+        return;
+    SetValue(value);
+    // Sent last, as a drag sends it: nothing of the control is touched after it returns.
+    wxCommandEvent change(pwxEVT_LINEARREG_CHANGE, GetId());
+    change.SetEventObject(this);
+    pwx::detail::SendAlive(*this, change);
+}
+
+void pwxLinearRegulator::OnFocusChange(wxFocusEvent& event)
+{
+    m_focused = event.GetEventType() == wxEVT_SET_FOCUS;
+    Refresh();
+    event.Skip();
 }

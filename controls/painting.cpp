@@ -166,6 +166,11 @@ void KeptPicture::CopyShapedTo(wxDC& window, const wxSize& client)
     const int h = std::min(client.y, size.y);
     if ( !HasArea(wxSize(w, h)) )
         return;
+    if ( m_greyed )
+    {
+        CopyGreyedTo(window, w, h, true);
+        return;
+    }
     window.Blit(0, 0, w, h, &DC(), 0, 0, wxCOPY, true);
 }
 
@@ -176,7 +181,41 @@ void KeptPicture::CopyTo(wxDC& window, const wxSize& client)
     const int h = std::min(client.y, size.y);
     if ( !IsOk() || !HasArea(wxSize(w, h)) )
         return;
+    if ( m_greyed )
+    {
+        CopyGreyedTo(window, w, h, false);
+        return;
+    }
     window.Blit(0, 0, w, h, &DC(), 0, 0, wxCOPY, false);
+}
+
+void KeptPicture::CopyGreyedTo(wxDC& window, int w, int h, bool shaped)
+{
+    // Read from the picture's own pixels, without the mask, which the image would fill with
+    // its mask colour. The toolkit's disabled look only lightens each channel: the grey comes
+    // first.
+    const wxImage image = Bitmap().ConvertToImage().ConvertToGreyscale().ConvertToDisabled();
+    if ( !image.IsOk() )
+        return;
+    wxBitmap greyed(image, image.HasAlpha() ? 32 : -1, m_bitmap->GetScaleFactor());
+    if ( !greyed.IsOk() )
+        return;
+    if ( shaped )
+        greyed.SetMask(new wxMask(*m_bitmap->GetMask()));
+    wxMemoryDC source(greyed);
+    window.Blit(0, 0, w, h, &source, 0, 0, wxCOPY, shaped);
+}
+
+void DrawFocusIndicator(wxDC& dc, const wxSize& client, const wxColour& behind)
+{
+    const wxRect rect(kFocusInset, kFocusInset, client.x - 2 * kFocusInset,
+                      client.y - 2 * kFocusInset);
+    if ( rect.width < 2 || rect.height < 2 )
+        return;
+    const bool dark = behind.IsOk() && behind.GetLuminance() < 0.5;
+    dc.SetPen(*wxThePenList->FindOrCreatePen(dark ? *wxWHITE : *wxBLACK, 1, wxPENSTYLE_DOT));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(rect);
 }
 
 }  // namespace pwx::detail

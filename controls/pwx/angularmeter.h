@@ -253,6 +253,9 @@ public:
     /// the corners too (see the class comment).
     bool SetBackgroundColour(const wxColour& colour) override;
 
+    /// Shows and takes no input: never takes the focus, so never a Tab stop.
+    bool AcceptsFocus() const override { return false; }
+
 protected:
     /// kDefaultSize whatever the settings: the face is drawn for any size from one geometry.
     wxSize DoGetBestClientSize() const override;

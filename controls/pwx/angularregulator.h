@@ -5,6 +5,7 @@
 #include <pwx/detail/painting.h>
 #include <pwx/dialangle.h>
 #include <pwx/events.h>
+#include <pwx/keyboard.h>
 #include <pwx/pointerdrag.h>
 
 #include <wx/bitmap.h>
@@ -231,15 +232,54 @@ public:
     /// client size as it is now.
     wxRect GetKnobRect() const;
 
+    /// Keyboard and wheel use, off by default: the knob then takes the mouse alone, as ever,
+    /// and is no Tab stop. Enabled, it is a Tab stop (it accepts the focus, also from the
+    /// keyboard) and, while it has the focus, Up and Right turn it one unit towards the
+    /// maximum, Down and Left one unit towards the minimum, Page Up and Page Down a page, Home
+    /// and End to the limits (see pwx/keyboard.h); a notch of the wheel over it is one unit,
+    /// away from the user towards the maximum. Each value is held within the range and counts
+    /// from GetValue(). A key or notch that changes the value stores it (GetValue() reports
+    /// it), sends pwxEVT_ANGULARREG_CHANGE as a drag does (the same type, identifier and event
+    /// object, the new value stored and the knob not yet moved), then places the knob at the
+    /// value's angle and requests a repaint; one that changes nothing sends nothing, as do all
+    /// of them with an empty range or an arc of 0 degrees. While it has the focus the face shows
+    /// a dotted rectangle inside its edges (pwx::detail::DrawFocusIndicator). A disabled knob
+    /// takes no keys and no wheel, and its face is greyed (see DoEnable()). Disabling the
+    /// keyboard use leaves the focus where it is, but keys and wheel go on to the parent.
+    void EnableKeyboard(bool enable = true);
+    bool IsKeyboardEnabled() const { return m_keyboard; }
+    /// The value units Page Up and Page Down move the knob by; a size that is not positive
+    /// gives the default back: a tenth of the range, at least 1, following the range.
+    void SetPageSize(int units) { m_pageSize = units > 0 ? units : 0; }
+    int GetPageSize() const;
+    /// A Tab stop, and a window that takes the focus at all, only with the keyboard enabled.
+    bool AcceptsFocus() const override { return m_keyboard; }
+    /// The same once the window is made. While the toolkit makes it, true: told no then, it
+    /// would refuse the window the focus for good, enabled later or not (as GTK does).
+    bool AcceptsFocusFromKeyboard() const override { return m_keyboard || !IsWindowMade(); }
+
 protected:
     /// The client area of a kDefaultSize window: the size the face is designed for, less the
     /// border the style asks for (none with wxNO_BORDER).
     wxSize DoGetBestClientSize() const override;
+    /// Repaints the face on every change of IsEnabled(), the parent's included: a disabled
+    /// knob shows its face greyed (the composed picture, pwx::detail::KeptPicture::SetGreyed),
+    /// an enabled one exactly as ever. The pointer's input is refused while disabled.
+    void DoEnable(bool enable) override;
 
 private:
     friend struct pwx::detail::PaintHooks;
 
     void OnMouse(wxMouseEvent& event);
+    // With the keyboard enabled, the keys of pwx/keyboard.h and the wheel; others go on.
+    void OnKeyDown(wxKeyEvent& event);
+    void OnWheel(wxMouseEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
+    // Takes @a value as a key or the wheel gives it: stores it, sends the change, moves the
+    // knob; nothing when it is the value already.
+    void TakeKeyValue(int value);
+    // Whether keys and wheel may change the value now.
+    bool TakesKeys() const;
 
     // The steps of a paint (see pwx::detail::PaintHooks), all at the client size.
     // Draw() draws the whole picture straightforwardly into any DC. Compose() composes it in
@@ -315,6 +355,10 @@ private:
     pwx::detail::KeyedPicture<FaceKey> m_face;  // the picture without the knob
     bool m_faceShapeStale = true;  // the face was drawn since the buffer's shape was found
     wxRect m_shapeKnob;            // the knob's box the shape holds, when outside the disc
+    bool m_keyboard = false;       // keys and wheel are used, and the knob is a Tab stop
+    int m_pageSize = 0;            // value units of a page; 0: a tenth of the range
+    pwx::keyboard::WheelNotches m_wheel;
+    bool m_focused = false;  // between a focus event and the loss of the focus
 
     wxDECLARE_DYNAMIC_CLASS(pwxAngularRegulator);
     wxDECLARE_EVENT_TABLE();

@@ -3,6 +3,7 @@
 
 #include "pwx/detail/facebitmap.h"
 #include "pwx/detail/painting.h"
+#include "pwx/keyboard.h"
 
 #include <wx/bmpbndl.h>
 #include <wx/control.h>
@@ -189,10 +190,29 @@ public:
     /// wxPENSTYLE_STIPPLE_MASK, wxPENSTYLE_STIPPLE_MASK_OPAQUE) draws a solid frame.
     void SetHoverFrameStyle(int penStyle);
 
+    /// Keyboard use, off by default: the box then takes the mouse alone, as ever, and is no
+    /// Tab stop. Enabled, it is a Tab stop (it accepts the focus, also from the keyboard) and,
+    /// while it has the focus, the Space key pressed and released over it toggles it exactly
+    /// as a click does: the pressed flag flips and pwxEVT_BMPCHECKBOX_CLICK is sent alike
+    /// (the mouse state is left as it is). While it has the focus the face shows a dotted
+    /// rectangle inside its edges (pwx::detail::DrawFocusIndicator), inside the hover frame.
+    /// A disabled box takes no keys, and its face is greyed (see DoEnable()).
+    void EnableKeyboard(bool enable = true);
+    bool IsKeyboardEnabled() const { return m_keyboard; }
+    /// A Tab stop, and a window that takes the focus at all, only with the keyboard enabled.
+    bool AcceptsFocus() const override { return m_keyboard; }
+    /// The same once the window is made. While the toolkit makes it, true: told no then, it
+    /// would refuse the window the focus for good, enabled later or not (as GTK does).
+    bool AcceptsFocusFromKeyboard() const override { return m_keyboard || !IsWindowMade(); }
+
 protected:
     /// The largest width and height among the four bitmaps (their logical sizes); wxDefaultSize
     /// without any usable bitmap.
     wxSize DoGetBestClientSize() const override;
+    /// Repaints the face on every change of IsEnabled(), the parent's included: a disabled box
+    /// shows its face greyed (the composed picture, pwx::detail::KeptPicture::SetGreyed), an
+    /// enabled one exactly as ever. The mouse's input is refused while disabled.
+    void DoEnable(bool enable) override;
 
 private:
     friend struct pwx::detail::PaintHooks;
@@ -206,6 +226,10 @@ private:
     // Takes the common base: it also sees first the enter and leave notifications that the
     // control forwards, and would see any event a host sends of the mouse event types.
     void OnMouse(wxEvent& event);
+    // With the keyboard enabled, Space down and then up toggles; other keys go on.
+    void OnKey(wxKeyEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
+    bool TakesKeys() const;
 
     // Each returns false when the owner deleted the control in its handler. Forward() passes a
     // copy of @a event on.
@@ -235,6 +259,9 @@ private:
     pwx::detail::FaceBitmap m_pressedOverBitmap;   // lent, or a bundle kept
     pwx::detail::FaceBitmap m_releasedOverBitmap;  // lent, or a bundle kept
     pwx::detail::KeptPicture m_buffer;             // the face, of the client size
+    bool m_keyboard = false;    // Space toggles, and the box is a Tab stop
+    bool m_focused = false;     // between a focus event and the loss of the focus
+    bool m_spaceDown = false;   // Space went down while the box had the focus
 
     wxDECLARE_DYNAMIC_CLASS(pwxBmpCheckBox);
     wxDECLARE_EVENT_TABLE();

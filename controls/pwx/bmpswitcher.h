@@ -120,6 +120,9 @@ public:
     /// The number of bitmaps held now.
     int GetBitmapCount() const { return static_cast<int>(m_pictures.size()); }
 
+    /// Shows and takes no input: never takes the focus, so never a Tab stop.
+    bool AcceptsFocus() const override { return false; }
+
 protected:
     /// The largest width and height among the pictures (their logical sizes); wxDefaultSize
     /// without any usable picture.

@@ -198,6 +198,10 @@ public:
     /// as any child's does.
     void SetLayoutDirection(wxLayoutDirection dir) override;
 
+    /// Shows and takes no input: never takes the focus, so never a Tab stop (the clock, a
+    /// read-out too, inherits this).
+    bool AcceptsFocus() const override { return false; }
+
 protected:
     /// The best client size of this read-out were it to have @a digits cells.
     wxSize BestClientSizeFor(int digits) const;

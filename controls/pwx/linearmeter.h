@@ -209,6 +209,9 @@ public:
     /// Number of tags kept, at most ten.
     int GetTagCount() const { return m_tagCount; }
 
+    /// Shows and takes no input: never takes the focus, so never a Tab stop.
+    bool AcceptsFocus() const override { return false; }
+
 private:
     friend struct pwx::detail::PaintHooks;
 

@@ -4,6 +4,7 @@
 #include <pwx/detail/facecolour.h>
 #include <pwx/detail/painting.h>
 #include <pwx/events.h>
+#include <pwx/keyboard.h>
 #include <pwx/linearmeter.h>
 #include <pwx/pointerdrag.h>
 
@@ -207,10 +208,52 @@ public:
     /// The bar's length in pixels along the track, 0 .. track length.
     int GetBarLength() const { return m_barLength; }
 
+    /// Keyboard and wheel use, off by default: the slide then takes the mouse alone, as ever,
+    /// and is no Tab stop. Enabled, it is a Tab stop (it accepts the focus, also from the
+    /// keyboard) and, while it has the focus, the keys move the value (see pwx/keyboard.h) in
+    /// either orientation alike: the track runs left to right or bottom to top, so Up and
+    /// Right point towards the maximum, Down and Left towards the minimum (under a right to
+    /// left layout too, where the face is not mirrored); Page Up and Page Down move a page,
+    /// Home and End go to the limits. A notch of the wheel over it is one unit, away from the
+    /// user towards the maximum. Each value is held within the range and counts from
+    /// GetValue(). A key or notch that changes the value sets it and the bar as SetValue does,
+    /// requests a repaint and then sends pwxEVT_LINEARREG_CHANGE as a drag does (the same
+    /// type, identifier and event object); one that changes nothing sends nothing, as do all
+    /// of them with an empty range. While it has the focus the face shows a dotted rectangle
+    /// inside its outline (pwx::detail::DrawFocusIndicator). A disabled slide takes no keys
+    /// and no wheel, and its face is greyed (see DoEnable()). Disabling the keyboard use
+    /// leaves the focus where it is, but keys and wheel go on to the parent.
+    void EnableKeyboard(bool enable = true);
+    bool IsKeyboardEnabled() const { return m_keyboard; }
+    /// The value units Page Up and Page Down move the slide by; a size that is not positive
+    /// gives the default back: a tenth of the range, at least 1, following the range.
+    void SetPageSize(int units) { m_pageSize = units > 0 ? units : 0; }
+    int GetPageSize() const;
+    /// A Tab stop, and a window that takes the focus at all, only with the keyboard enabled.
+    bool AcceptsFocus() const override { return m_keyboard; }
+    /// The same once the window is made. While the toolkit makes it, true: told no then, it
+    /// would refuse the window the focus for good, enabled later or not (as GTK does).
+    bool AcceptsFocusFromKeyboard() const override { return m_keyboard || !IsWindowMade(); }
+
+protected:
+    /// Repaints the face on every change of IsEnabled(), the parent's included: a disabled
+    /// slide shows its face greyed (the composed picture, pwx::detail::KeptPicture::SetGreyed),
+    /// an enabled one exactly as ever. The pointer's input is refused while disabled.
+    void DoEnable(bool enable) override;
+
 private:
     friend struct pwx::detail::PaintHooks;
 
     void OnMouse(wxMouseEvent& event);
+    // With the keyboard enabled, the keys of pwx/keyboard.h and the wheel; others go on.
+    void OnKeyDown(wxKeyEvent& event);
+    void OnWheel(wxMouseEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
+    // Takes @a value as a key or the wheel gives it: sets it and the bar, repaints and sends
+    // the change, as the last thing it does; nothing when it is the value already.
+    void TakeKeyValue(int value);
+    // Whether keys and wheel may change the value now.
+    bool TakesKeys() const;
     // Recomputes the bar for the new client size and repaints.
     void OnSize(wxSizeEvent& event);
     // kDefaultSize or kDefaultVerticalSize by the orientation, less the border.
@@ -262,6 +305,10 @@ private:
     wxFont m_labelFont;  // not set: the DC's own font is used
     // The picture without the bar and with the whole track as the bar, kept between paints.
     std::unique_ptr<pwx::detail::LinearRegulatorFaces> m_faces;
+    bool m_keyboard = false;  // keys and wheel are used, and the slide is a Tab stop
+    int m_pageSize = 0;       // value units of a page; 0: a tenth of the range
+    pwx::keyboard::WheelNotches m_wheel;
+    bool m_focused = false;  // between a focus event and the loss of the focus
 
     wxDECLARE_DYNAMIC_CLASS(pwxLinearRegulator);
     wxDECLARE_EVENT_TABLE();

@@ -124,11 +124,23 @@ public:
     /// of as many rectangles costs it several times the whole paint). Without a shape, just
     /// CopyTo().
     void CopyShapedTo(wxDC& window, const wxSize& client);
+    /// Whether CopyTo() and CopyShapedTo() show the picture greyed, as the face of a disabled
+    /// control: each pixel a lighter grey of its brightness (wxImage::ConvertToDisabled), at
+    /// the picture's scale, its shape and transparency kept. The picture itself stays as
+    /// drawn, so that the copies after SetGreyed(false) show exactly its pixels again. The
+    /// grey picture is made at each copy: a control composes its picture anew at each paint,
+    /// and a disabled one is seldom painted. Off by default.
+    void SetGreyed(bool greyed) { m_greyed = greyed; }
+    bool IsGreyed() const { return m_greyed; }
 
 private:
+    // The copy of a @a w x @a h area while greyed, through the shape when @a shaped.
+    void CopyGreyedTo(wxDC& window, int w, int h, bool shaped);
+
     std::unique_ptr<wxBitmap> m_bitmap;
     std::unique_ptr<wxMemoryDC> m_dc;  // selects m_bitmap while set
     wxBitmap m_unshaped;               // what Bitmap() last gave for a shaped picture
+    bool m_greyed = false;             // the copies show the picture greyed
 };
 
 /// A kept picture drawn again only when what it shows has changed: @a Key holds everything it
@@ -180,7 +192,15 @@ protected:
     virtual void OnPictureScaleChanged() {}
 
     /// Asks the theme for its attributes; call once the window exists.
-    void KeepThemeAttributes() { m_themeAttributes = Window::GetDefaultAttributes(); }
+    void KeepThemeAttributes()
+    {
+        m_themeAttributes = Window::GetDefaultAttributes();
+        m_windowMade = true;
+    }
+    /// Whether the toolkit has made the window: KeepThemeAttributes() (or TakeParentLook())
+    /// has been called. What the toolkit asks of the control while it makes the window (its
+    /// focus, for instance) may need another answer then.
+    bool IsWindowMade() const { return m_windowMade; }
     /// KeepThemeAttributes(), then the background of @a parent, so that what the face leaves
     /// unpainted blends with the parent. A control made without a parent has no window and
     /// never gets here.
@@ -226,7 +246,17 @@ private:
 
     wxVisualAttributes m_themeAttributes;
     wxColour m_parentColour;
+    bool m_windowMade = false;  // KeepThemeAttributes() was called
 };
+
+/// How far inside the client area's edges the focus indicator runs, in pixels: clear of a
+/// one-pixel outline or frame at the edge.
+constexpr int kFocusInset = 2;
+
+/// Draws the focus indicator of a control that has the keyboard focus: a dotted rectangle
+/// kFocusInset pixels inside the edges of a client area of @a client, black over a light
+/// @a behind and white over a dark one. A client area too small to hold it draws nothing.
+void DrawFocusIndicator(wxDC& dc, const wxSize& client, const wxColour& behind);
 
 /// The steps of a paint, for the tests and the benchmarks that check and time them one by one.
 /// Each control that has them befriends this class and names them alike:
