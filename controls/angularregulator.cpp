@@ -582,6 +582,7 @@ void pwxAngularRegulator::TakeKeyValue(int value)
     // As a drag sends it: the value stored, the knob not yet moved.
     wxCommandEvent change(pwxEVT_ANGULARREG_CHANGE, GetId());
     change.SetEventObject(this);
+    change.SetInt(m_currentValue);
     if ( !pwx::detail::SendAlive(*this, change) )
         return;  // deleted by its owner
     PlaceKnob(pwx::angularregulator::KnobRadiansFor(value, m_startAngle, DegreesPerUnit()));

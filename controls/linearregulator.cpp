@@ -508,6 +508,7 @@ void pwxLinearRegulator::TakeKeyValue(int value)
     // Sent last, as a drag sends it: nothing of the control is touched after it returns.
     wxCommandEvent change(pwxEVT_LINEARREG_CHANGE, GetId());
     change.SetEventObject(this);
+    change.SetInt(m_currentValue);
     pwx::detail::SendAlive(*this, change);
 }
 

@@ -370,8 +370,8 @@ TEST_F(KnobControl, EachChangeCarriesTheNewValueToTheParent)
     };
     std::vector<Seen> seen;
     const auto record = [&seen](wxCommandEvent& event) {
-        seen.push_back({event.GetInt(), event.GetId(), event.GetEventObject(),
-                        event.IsCommandEvent()});
+        seen.push_back(
+            {event.GetInt(), event.GetId(), event.GetEventObject(), event.IsCommandEvent()});
         event.Skip();
     };
     m_frame.Parent()->Bind(pwxEVT_ANGULARREG_CHANGE, record);

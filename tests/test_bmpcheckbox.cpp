@@ -331,9 +331,8 @@ public:
 private:
     void OnMouse(wxMouseEvent& event)
     {
-        seen.push_back({event.IsKindOf(wxCLASSINFO(wxMouseEvent)), event.Entering(),
-                        event.GetId(), event.GetEventObject(), event.GetPosition(),
-                        event.LeftIsDown()});
+        seen.push_back({event.IsKindOf(wxCLASSINFO(wxMouseEvent)), event.Entering(), event.GetId(),
+                        event.GetEventObject(), event.GetPosition(), event.LeftIsDown()});
         event.Skip();
     }
 
@@ -361,9 +360,8 @@ TEST(CheckBoxNotifications, ReachHandlersOfEitherSignatureAsMouseEvents)
 
     std::vector<SeenMouse> bound;
     const auto onMouse = [&bound](wxMouseEvent& event) {
-        bound.push_back({event.IsKindOf(wxCLASSINFO(wxMouseEvent)), event.Entering(),
-                         event.GetId(), event.GetEventObject(), event.GetPosition(),
-                         event.LeftIsDown()});
+        bound.push_back({event.IsKindOf(wxCLASSINFO(wxMouseEvent)), event.Entering(), event.GetId(),
+                         event.GetEventObject(), event.GetPosition(), event.LeftIsDown()});
         event.Skip();
     };
     parent->Bind(wxEVT_ENTER_WINDOW, onMouse);

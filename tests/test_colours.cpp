@@ -69,8 +69,8 @@ pwxLinearMeter* MakeBar(wxWindow* parent, std::function<void(wxDC&)>& draw)
 
 pwxLinearRegulator* MakeSlide(wxWindow* parent, std::function<void(wxDC&)>& draw)
 {
-    auto* slide = new pwxLinearRegulator(parent, wxID_ANY, "", wxPoint(0, 0), wxSize(50, 200),
-                                         wxNO_BORDER);
+    auto* slide =
+        new pwxLinearRegulator(parent, wxID_ANY, "", wxPoint(0, 0), wxSize(50, 200), wxNO_BORDER);
     slide->SetHorizontal(false);
     slide->ShowLimits(true);
     slide->ShowValueText(true);
@@ -82,8 +82,8 @@ pwxLinearRegulator* MakeSlide(wxWindow* parent, std::function<void(wxDC&)>& draw
 
 pwxAngularRegulator* MakeKnob(wxWindow* parent, std::function<void(wxDC&)>& draw)
 {
-    auto* knob = new pwxAngularRegulator(parent, wxID_ANY, "", wxPoint(0, 0), wxSize(100, 100),
-                                         wxNO_BORDER);
+    auto* knob =
+        new pwxAngularRegulator(parent, wxID_ANY, "", wxPoint(0, 0), wxSize(100, 100), wxNO_BORDER);
     knob->AddTag(40);
     knob->SetValue(30);
     draw = [knob](wxDC& dc) { pwx::detail::PaintHooks::Draw(*knob, dc); };

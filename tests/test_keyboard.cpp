@@ -92,7 +92,8 @@ TEST(KeyboardPage, IsATenthOfTheRangeAndAtLeastOne)
         int max;
         int page;
     } cases[] = {
-        {0, 100, 10}, {-50, 50, 10}, {0, 19, 1}, {0, 5, 1}, {0, 0, 1}, {INT_MIN, INT_MAX, 429496729},
+        {0, 100, 10}, {-50, 50, 10}, {0, 19, 1},
+        {0, 5, 1},    {0, 0, 1},     {INT_MIN, INT_MAX, 429496729},
     };
     for ( const auto& c : cases )
         EXPECT_EQ(pwx::keyboard::DefaultPageSize(c.min, c.max), c.page) << c.min << " .. " << c.max;
@@ -291,8 +292,8 @@ class RegulatorKeyboard : public testing::Test
 protected:
     void SetUp() override
     {
-        m_control = new Control(m_host.Parent(), kId, "", wxPoint(20, 20), Regulator<Control>::Size(),
-                                wxNO_BORDER);
+        m_control = new Control(m_host.Parent(), kId, "", wxPoint(20, 20),
+                                Regulator<Control>::Size(), wxNO_BORDER);
         ASSERT_TRUE(m_host.Show(m_control));
     }
 
@@ -313,10 +314,12 @@ TYPED_TEST(RegulatorKeyboard, EachKeySetsTheValueHeldInTheRangeAndSendsOneChange
 
     pwxtest::EventCounter changes(this->m_host.Parent(), Traits::Change());
     int valueInEvent = INT_MIN;
+    int valueCarried = INT_MIN;
     wxRect shownInEvent;
     changes.OnEach([&](wxEvent& event) {
         EXPECT_EQ(event.GetEventType(), Traits::Change());
         valueInEvent = control->GetValue();
+        valueCarried = static_cast<wxCommandEvent&>(event).GetInt();
         shownInEvent = Traits::Shown(*control);
     });
     // From 0 in the default range 0 .. 100, whose page is 10.
@@ -326,12 +329,20 @@ TYPED_TEST(RegulatorKeyboard, EachKeySetsTheValueHeldInTheRangeAndSendsOneChange
         int code;
         int value;
     } steps[] = {
-        {"Right", WXK_RIGHT, 1},       {"Up", WXK_UP, 2},        {"Page Up", WXK_PAGEUP, 12},
-        {"Page Down", WXK_PAGEDOWN, 2}, {"Left", WXK_LEFT, 1},    {"Down", WXK_DOWN, 0},
-        {"Down at the minimum", WXK_DOWN, 0},                     {"Page Down", WXK_PAGEDOWN, 0},
-        {"End", WXK_END, 100},         {"Up at the maximum", WXK_UP, 100},
-        {"Page Up", WXK_PAGEUP, 100},  {"Page Down", WXK_PAGEDOWN, 90},
-        {"Home", WXK_HOME, 0},         {"Home again", WXK_HOME, 0},
+        {"Right", WXK_RIGHT, 1},
+        {"Up", WXK_UP, 2},
+        {"Page Up", WXK_PAGEUP, 12},
+        {"Page Down", WXK_PAGEDOWN, 2},
+        {"Left", WXK_LEFT, 1},
+        {"Down", WXK_DOWN, 0},
+        {"Down at the minimum", WXK_DOWN, 0},
+        {"Page Down", WXK_PAGEDOWN, 0},
+        {"End", WXK_END, 100},
+        {"Up at the maximum", WXK_UP, 100},
+        {"Page Up", WXK_PAGEUP, 100},
+        {"Page Down", WXK_PAGEDOWN, 90},
+        {"Home", WXK_HOME, 0},
+        {"Home again", WXK_HOME, 0},
         {"a letter", 'Q', 0},
     };
     int sent = 0;
@@ -342,7 +353,8 @@ TYPED_TEST(RegulatorKeyboard, EachKeySetsTheValueHeldInTheRangeAndSendsOneChange
         const bool changed = step.value != value;
         const wxRect shownBefore = Traits::Shown(*control);
         sent += changed;
-        ASSERT_TRUE(this->m_host.Press(step.code, control, [&] { return changes.GetCount() == sent; }));
+        ASSERT_TRUE(
+            this->m_host.Press(step.code, control, [&] { return changes.GetCount() == sent; }));
         EXPECT_EQ(changes.GetCount(), sent) << "one change per key that changes the value";
         EXPECT_EQ(control->GetValue(), step.value);
         EXPECT_EQ(Traits::Shown(*control), Traits::ShownFor(*control, step.value));
@@ -351,6 +363,7 @@ TYPED_TEST(RegulatorKeyboard, EachKeySetsTheValueHeldInTheRangeAndSendsOneChange
             EXPECT_EQ(changes.GetLastId(), kId);
             EXPECT_EQ(changes.GetLastObject(), control);
             EXPECT_EQ(valueInEvent, step.value) << "the new value is there for the owner";
+            EXPECT_EQ(valueCarried, step.value) << "and the event carries it";
             if ( std::is_same_v<TypeParam, pwxAngularRegulator> )
             {
                 EXPECT_EQ(shownInEvent, shownBefore) << "the knob moves after the event, as a drag";
@@ -377,13 +390,16 @@ TYPED_TEST(RegulatorKeyboard, PagesAreTheSizeSetOrATenthOfTheRange)
     int sent = 0;
     for ( const auto& c : cases )
     {
-        SCOPED_TRACE(testing::Message() << c.min << " .. " << c.max << ", page size " << c.pageSize);
+        SCOPED_TRACE(testing::Message()
+                     << c.min << " .. " << c.max << ", page size " << c.pageSize);
         control->SetValueRange(c.min, c.max);
         control->SetPageSize(c.pageSize);
         EXPECT_EQ(control->GetPageSize(), c.page);
-        ASSERT_TRUE(this->m_host.Press(WXK_HOME, control, [&] { return control->GetValue() == c.min; }));
+        ASSERT_TRUE(
+            this->m_host.Press(WXK_HOME, control, [&] { return control->GetValue() == c.min; }));
         sent = changes.GetCount();
-        ASSERT_TRUE(this->m_host.Press(WXK_PAGEUP, control, [&] { return changes.GetCount() == sent + 1; }));
+        ASSERT_TRUE(this->m_host.Press(WXK_PAGEUP, control,
+                                       [&] { return changes.GetCount() == sent + 1; }));
         EXPECT_EQ(control->GetValue(), c.min + c.page);
     }
 }
@@ -520,7 +536,11 @@ TEST(CheckBoxKeyboard, SpaceTogglesLikeAClickOnlyWithTheKeyboardEnabled)
     EXPECT_EQ(host.TabFrom(host.Before()), box) << "a Tab stop with the keyboard";
     pwxtest::EventCounter clicks(host.Parent(), pwxEVT_BMPCHECKBOX_CLICK);
     bool pressedInEvent = false;
-    clicks.OnEach([&](wxEvent&) { pressedInEvent = box->IsPressed(); });
+    int carried = -1;
+    clicks.OnEach([&](wxEvent& event) {
+        pressedInEvent = box->IsPressed();
+        carried = static_cast<wxCommandEvent&>(event).GetInt();
+    });
     const struct
     {
         const char* key;
@@ -528,10 +548,8 @@ TEST(CheckBoxKeyboard, SpaceTogglesLikeAClickOnlyWithTheKeyboardEnabled)
         bool pressed;
         int clicks;
     } steps[] = {
-        {"Space", WXK_SPACE, true, 1},
-        {"Return", WXK_RETURN, true, 1},
-        {"a letter", 'X', true, 1},
-        {"Space again", WXK_SPACE, false, 2},
+        {"Space", WXK_SPACE, true, 1},     {"Return", WXK_RETURN, true, 1},
+        {"a letter", 'X', true, 1},        {"Space again", WXK_SPACE, false, 2},
         {"and again", WXK_SPACE, true, 3},
     };
     for ( const auto& step : steps )
@@ -543,6 +561,7 @@ TEST(CheckBoxKeyboard, SpaceTogglesLikeAClickOnlyWithTheKeyboardEnabled)
         EXPECT_EQ(clicks.GetLastId(), kId);
         EXPECT_EQ(clicks.GetLastObject(), box);
         EXPECT_EQ(pressedInEvent, box->IsPressed()) << "sent after the flag flipped";
+        EXPECT_EQ(carried, box->IsPressed() ? 1 : 0) << "the event carries the state";
     }
 
     // The Space still reaches it once the keyboard use ends with the focus on it.
@@ -602,8 +621,7 @@ struct InputControl
 const InputControl kInputControls[] = {
     {"knob",
      [](wxWindow* p) -> wxWindow* {
-         return new pwxAngularRegulator(p, kId, "", wxPoint(20, 20), wxSize(100, 100),
-                                        wxNO_BORDER);
+         return new pwxAngularRegulator(p, kId, "", wxPoint(20, 20), wxSize(100, 100), wxNO_BORDER);
      },
      [](wxWindow* w) { static_cast<pwxAngularRegulator*>(w)->EnableKeyboard(); }},
     {"slide",

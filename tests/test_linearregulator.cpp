@@ -336,8 +336,8 @@ TEST_F(SlideControl, EachChangeCarriesTheNewValueToTheParent)
     };
     std::vector<Seen> seen;
     const auto record = [&seen](wxCommandEvent& event) {
-        seen.push_back({event.GetInt(), event.GetId(), event.GetEventObject(),
-                        event.IsCommandEvent()});
+        seen.push_back(
+            {event.GetInt(), event.GetId(), event.GetEventObject(), event.IsCommandEvent()});
         event.Skip();
     };
     m_frame.Parent()->Bind(pwxEVT_LINEARREG_CHANGE, record);

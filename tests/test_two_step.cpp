@@ -175,9 +175,8 @@ const TwoStepCase kCases[] = {
              parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0);
      },
      [](wxWindow* control, wxWindow* parent) {
-         return static_cast<wxControl*>(control)->wxControl::Create(parent, wxID_ANY,
-                                                                    wxDefaultPosition,
-                                                                    kInheritedSize);
+         return static_cast<wxControl*>(control)->wxControl::Create(
+             parent, wxID_ANY, wxDefaultPosition, kInheritedSize);
      },
      [](wxWindow* control) {
          auto* knob = static_cast<pwxAngularRegulator*>(control);
@@ -194,9 +193,8 @@ const TwoStepCase kCases[] = {
              parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0);
      },
      [](wxWindow* control, wxWindow* parent) {
-         return static_cast<wxControl*>(control)->wxControl::Create(parent, wxID_ANY,
-                                                                    wxDefaultPosition,
-                                                                    kInheritedSize);
+         return static_cast<wxControl*>(control)->wxControl::Create(
+             parent, wxID_ANY, wxDefaultPosition, kInheritedSize);
      },
      [](wxWindow* control) {
          auto* slide = static_cast<pwxLinearRegulator*>(control);
@@ -254,9 +252,8 @@ const TwoStepCase kCases[] = {
              wxDefaultPosition, wxDefaultSize, 0);
      },
      [](wxWindow* control, wxWindow* parent) {
-         return static_cast<wxControl*>(control)->wxControl::Create(parent, wxID_ANY,
-                                                                    wxDefaultPosition,
-                                                                    kInheritedSize);
+         return static_cast<wxControl*>(control)->wxControl::Create(
+             parent, wxID_ANY, wxDefaultPosition, kInheritedSize);
      },
      [](wxWindow* control) {
          static_cast<pwxBmpCheckBox*>(control)->SetHoverFrameStyle(wxPENSTYLE_SOLID);
@@ -314,8 +311,7 @@ struct Shown
 };
 
 class TwoStep : public testing::TestWithParam<TwoStepCase>
-{
-};
+{};
 
 TEST_P(TwoStep, CreatePaintsTheSamePixelsAsTheOneStepConstructor)
 {

@@ -259,9 +259,9 @@ private:
     pwx::detail::FaceBitmap m_pressedOverBitmap;   // lent, or a bundle kept
     pwx::detail::FaceBitmap m_releasedOverBitmap;  // lent, or a bundle kept
     pwx::detail::KeptPicture m_buffer;             // the face, of the client size
-    bool m_keyboard = false;    // Space toggles, and the box is a Tab stop
-    bool m_focused = false;     // between a focus event and the loss of the focus
-    bool m_spaceDown = false;   // Space went down while the box had the focus
+    bool m_keyboard = false;                       // Space toggles, and the box is a Tab stop
+    bool m_focused = false;    // between a focus event and the loss of the focus
+    bool m_spaceDown = false;  // Space went down while the box had the focus
 
     wxDECLARE_DYNAMIC_CLASS(pwxBmpCheckBox);
     wxDECLARE_EVENT_TABLE();
