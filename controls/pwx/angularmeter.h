@@ -229,6 +229,11 @@ public:
     /// sector within one turn, and @a start equal to @a end gives an arc of no length, on
     /// which every tick and the needle sit at @a start.
     void SetAngleRange(int start, int end);
+    /// The range and the angles as last stored (0..220 and -20..200 degrees by default).
+    int GetMin() const { return m_valueMin; }
+    int GetMax() const { return m_valueMax; }
+    int GetStartAngle() const { return m_startAngle; }
+    int GetEndAngle() const { return m_endAngle; }
 
     /// Stores the number of equal sectors the arc is divided into; does not repaint. 0 or less
     /// draws none; above 10 only the first ten are drawn, each still 1/count of the arc.

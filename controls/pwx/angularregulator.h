@@ -203,6 +203,11 @@ public:
     /// Stores the dial angles of the start and the end of the arc, in degrees; no repaint. The
     /// limit marks and tags move at the next paint, the knob at the next SetValue or pointer event.
     void SetAngleRange(int startAngle, int endAngle);
+    /// The range and the angles as last stored (0..100 and -45..225 degrees by default).
+    int GetMin() const { return m_valueMin; }
+    int GetMax() const { return m_valueMax; }
+    int GetStartAngle() const { return m_startAngle; }
+    int GetEndAngle() const { return m_endAngle; }
 
     /// A colour given by reference is copied (a temporary will do); one given by pointer is
     /// borrowed and must outlive every paint. A null pointer, or a colour given by reference

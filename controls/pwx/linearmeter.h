@@ -164,6 +164,9 @@ public:
     /// limit labels and tags at the next paint; does not repaint. @a min equal to @a max gives
     /// an empty bar and puts every tag at the start of the bar.
     void SetValueRange(int min, int max);
+    /// The range as last stored (0..100 by default).
+    int GetMin() const { return m_valueMin; }
+    int GetMax() const { return m_valueMax; }
     /// Stores the orientation. true: the bar grows from left to right; false: from bottom to
     /// top. Does not repaint; the limits and tags follow at the next paint, the bar's length
     /// at the next SetValue() or resize. A change of orientation changes the best size

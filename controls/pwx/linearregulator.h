@@ -166,6 +166,9 @@ public:
     /// and the tags follow at the next paint; the bar is not recomputed until the next SetValue
     /// or drag.
     void SetValueRange(int min, int max);
+    /// The range as last stored (0..100 by default).
+    int GetMin() const { return m_valueMin; }
+    int GetMax() const { return m_valueMax; }
 
     /// true: the track runs left to right; false: bottom to top. Stored for the next paint; the
     /// bar keeps the length of the last SetValue or drag until the next one (or a resize). A

@@ -1,0 +1,153 @@
+#ifndef PWX_XRC_H
+#define PWX_XRC_H
+
+#include <wx/xrc/xmlres.h>
+
+#include <vector>
+
+class pwxAngularMeter;
+class pwxAngularRegulator;
+class pwxBmpCheckBox;
+class pwxBmpSwitcher;
+class pwxLCDClock;
+class pwxLCDDisplay;
+class pwxLinearMeter;
+class pwxLinearRegulator;
+
+/// XRC handlers of the eight controls, in the library pwx::xrc (CMake: find_package(pwx
+/// COMPONENTS xrc), target pwx::xrc). One call registers them all:
+///
+///     wxXmlResource::Get()->InitAllHandlers();
+///     pwx::xrc::AddHandlers();
+///     wxXmlResource::Get()->Load("panel.xrc");
+///
+/// An object's `class` is the control's class name (`subclass` works as for any wx class). Each
+/// control is made with its own two-step Create(), then given the toolkit's common window
+/// properties (`bg`, `fg`, `font`, `tooltip`, `enabled`, `hidden`...; `style` takes the wx
+/// border and window styles), its `name` and the identifier of its name (so XRCCTRL and
+/// XRCID find it, the read-out and the clock included, whose constructors take no
+/// identifier), and then the properties below, in the order listed. A property left out
+/// leaves the control's default; a value that does not parse is reported by XRC's usual error
+/// and leaves the default too.
+///
+/// Values: integers in decimal; booleans 0 or 1; colours as XRC's own (`#RRGGBB`, a colour
+/// name, `wxSYS_COLOUR_*`); fonts as XRC's `<font>` children (`<size>`, `<family>`, ...);
+/// bitmaps as XRC's (a file relative to the .xrc file, `file_1x.png;file_2x.png` for a bundle
+/// with a 2x bitmap, or `stock_id`); lists of integers comma-separated ("30,80").
+///
+/// - pwxAngularMeter: `label`; `sectors` (SetSectorCount), `sectorcolours` with one
+///   `<colour>` child per sector from the first (SetSectorColour; `#RRGGBB`, `rgb(r, g, b)`
+///   or a colour name), `ticks`, `min` and `max` (SetValueRange; one left out keeps its
+///   current bound), `startangle` and `endangle` (SetAngleRange, likewise), `needlecolour`,
+///   `labelfont`, `showvalue` (ShowValueText), `value`.
+/// - pwxLinearMeter and pwxLinearRegulator: `label`; `min`, `max`, `horizontal`,
+///   `barcolour`, `fillcolour`, `limitstextcolour`, `valuetextcolour`, `bordercolour`,
+///   `tagcolour`, `labelfont`, `showvalue`, `showlimits`, `tags` (AddTag for each); the
+///   regulator also `keyboard` (EnableKeyboard) and `pagesize`; `value`.
+/// - pwxAngularRegulator: `label`; `min`, `max`, `startangle`, `endangle`,
+///   `externalcirclecolour`, `internalcirclecolour`, `knobbordercolour`, `knobcolour`,
+///   `tagcolour`, `limitscolour`, `tags`, `keyboard`, `pagesize`, `value`.
+/// - pwxLCDDisplay: `digits`, `value` (the text exactly as written: no translation, no
+///   mnemonics).
+/// - pwxLCDClock: `digits`, `running` (1 calls Start()).
+/// - pwxBmpCheckBox: `label`; the bitmaps `pressed` and `released` (shown while the mouse is
+///   away), `pressedover` and `releasedover` (while it is over; each defaults to its
+///   away-state bitmap); `hoverframe` (ShowHoverFrame), `hoverframestyle` (a pen style by its
+///   name, `wxPENSTYLE_DOT`..., or its number), `keyboard`.
+/// - pwxBmpSwitcher: `label`; `bitmaps` with one `<bitmap>` child per state, in order
+///   (AddBitmap), `state`: SetState() takes a state only once a repaint has counted the
+///   bitmaps, so the handler sets it at the first idle time after the switcher's first
+///   repaint (until then the switcher shows its first bitmap).
+///
+/// The example `examples/demo_panel.xrc` builds the demo program's panel this way.
+namespace pwx::xrc {
+
+/// What the handlers share: the property readers the controls' XRC formats need.
+class HandlerBase : public wxXmlResourceHandler
+{
+protected:
+    HandlerBase();
+
+    /// The integers of the comma-separated @a param; empty when it is absent. A piece that is
+    /// no integer is reported and left out.
+    std::vector<int> GetIntList(const wxString& param);
+    /// The @a child elements of @a param, in order.
+    std::vector<const wxXmlNode*> GetListItems(const wxString& param, const wxString& child);
+    /// One colour per @a child element of @a param, in order.
+    std::vector<wxColour> GetColourList(const wxString& param, const wxString& child);
+    /// One bitmap bundle per @a child element of @a param, in order.
+    std::vector<wxBitmapBundle> GetBitmapList(const wxString& param, const wxString& child);
+    /// The pen style @a param names, or @a fallback when absent or unknown (reported).
+    int GetPenStyle(const wxString& param, int fallback);
+    /// Whether @a param is there and an int, then in @a value; a number that is not is
+    /// reported.
+    bool ReadInt(const wxString& param, int& value);
+    /// The int value of @a param, or @a fallback when ReadInt() finds none.
+    int GetInt(const wxString& param, int fallback);
+    /// The identifier and the name of the object being made, for controls whose constructors
+    /// take none.
+    void Name(wxWindow& window);
+
+    // Each calls the setter with the property's value when the property is there.
+    template <class Control>
+    void TakeInt(Control& control, const wxString& param, void (Control::*setter)(int));
+    template <class Control>
+    void TakeBool(Control& control, const wxString& param, void (Control::*setter)(bool));
+    template <class Control>
+    void TakeColour(Control& control, const wxString& param,
+                    void (Control::*setter)(const wxColour&));
+    // What several controls share.
+    template <class Control>
+    void TakeRange(Control& control);
+    template <class Control>
+    void TakeAngles(Control& control);
+    template <class Control>
+    void TakeTags(Control& control);
+    template <class Regulator>
+    void TakeKeyboard(Regulator& regulator);
+    template <class Linear>
+    void TakeLinear(Linear& linear);
+};
+
+/// The handler of one control class: the eight below are all there are.
+template <class Control>
+class Handler : public HandlerBase
+{
+public:
+    bool CanHandle(wxXmlNode* node) override;
+    wxObject* DoCreateResource() override;
+};
+
+template <>
+wxObject* Handler<pwxAngularMeter>::DoCreateResource();
+template <>
+wxObject* Handler<pwxLinearMeter>::DoCreateResource();
+template <>
+wxObject* Handler<pwxAngularRegulator>::DoCreateResource();
+template <>
+wxObject* Handler<pwxLinearRegulator>::DoCreateResource();
+template <>
+wxObject* Handler<pwxLCDDisplay>::DoCreateResource();
+template <>
+wxObject* Handler<pwxLCDClock>::DoCreateResource();
+template <>
+wxObject* Handler<pwxBmpCheckBox>::DoCreateResource();
+template <>
+wxObject* Handler<pwxBmpSwitcher>::DoCreateResource();
+
+extern template class Handler<pwxAngularMeter>;
+extern template class Handler<pwxLinearMeter>;
+extern template class Handler<pwxAngularRegulator>;
+extern template class Handler<pwxLinearRegulator>;
+extern template class Handler<pwxLCDDisplay>;
+extern template class Handler<pwxLCDClock>;
+extern template class Handler<pwxBmpCheckBox>;
+extern template class Handler<pwxBmpSwitcher>;
+
+/// Adds one handler per control to @a resource (the global resource by default); the
+/// resource owns them. Call it once per resource, after or before InitAllHandlers().
+void AddHandlers(wxXmlResource& resource = *wxXmlResource::Get());
+
+}  // namespace pwx::xrc
+
+#endif  // PWX_XRC_H
