@@ -1,5 +1,6 @@
 # Installs the build tree into a fresh prefix, builds the outside project against that prefix
-# alone, and runs it. Arguments: BUILD_DIR, SOURCE_DIR, WORK_DIR.
+# alone, and runs it. Arguments: BUILD_DIR, SOURCE_DIR, WORK_DIR, USES_XRC (ON: the project
+# also loads a control from XRC through pwx::xrc).
 file(REMOVE_RECURSE "${WORK_DIR}")
 
 function(run)
@@ -12,6 +13,7 @@ endfunction()
 
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${WORK_DIR}/prefix")
 run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/build"
-    -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix -DCMAKE_BUILD_TYPE=Release)
+    -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix -DCMAKE_BUILD_TYPE=Release
+    -DCONSUMER_USES_XRC=${USES_XRC})
 run(${CMAKE_COMMAND} --build "${WORK_DIR}/build")
 run("${WORK_DIR}/build/consumer")

@@ -6,6 +6,28 @@
 
 #include <wx/wx.h>
 
+#ifdef CONSUMER_USES_XRC
+#include <pwx/xrc.h>
+
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
+
+// A read-out loaded from XRC has the digits and the text the resource gives it.
+static bool LoadsFromXrc(wxWindow* parent)
+{
+    wxXmlResource::Get()->InitAllHandlers();
+    pwx::xrc::AddHandlers();
+    wxStringInputStream stream(
+        "<?xml version=\"1.0\"?><resource version=\"2.5.3.0\"><object class=\"pwxLCDDisplay\" "
+        "name=\"readout\"><digits>4</digits><value>12.5</value></object></resource>");
+    if ( !wxXmlResource::Get()->LoadDocument(new wxXmlDocument(stream)) )
+        return false;
+    auto* display = wxDynamicCast(wxXmlResource::Get()->LoadObject(parent, "readout", "pwxLCDDisplay"),
+                                  pwxLCDDisplay);
+    return display && display->GetNumberDigits() == 4 && display->GetValue() == "12.5";
+}
+#endif
+
 class ConsumerApp : public wxApp
 {
 public:
@@ -29,6 +51,9 @@ public:
                 lit += image.GetGreen(x, y) == 255 && image.GetRed(x, y) == 0;
 
         m_ok = lit > 0 && pwxEVT_LINEARREG_CHANGE == 15402;
+#ifdef CONSUMER_USES_XRC
+        m_ok = m_ok && LoadsFromXrc(frame);
+#endif
         frame->Destroy();
         return true;
     }
