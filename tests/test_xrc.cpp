@@ -86,30 +86,30 @@ std::string KindOf(const wxWindow* window)
 // What the getters tell of one of our controls; equal for two controls with equal settings.
 std::vector<long> Readings(wxWindow* window)
 {
-    if ( auto* dial = wxDynamicCast(window, pwxAngularMeter) )
+    if ( auto* dial = dynamic_cast<pwxAngularMeter*>(window) )
         return {dial->GetValue(), dial->GetMin(), dial->GetMax(), dial->GetStartAngle(),
                 dial->GetEndAngle(), static_cast<long>(dial->GetNeedleOffset())};
-    if ( auto* bar = wxDynamicCast(window, pwxLinearMeter) )
+    if ( auto* bar = dynamic_cast<pwxLinearMeter*>(window) )
         return {bar->GetValue(), bar->GetMin(), bar->GetMax(), bar->GetBarLength(),
                 bar->GetTagCount()};
-    if ( auto* knob = wxDynamicCast(window, pwxAngularRegulator) )
+    if ( auto* knob = dynamic_cast<pwxAngularRegulator*>(window) )
         return {knob->GetValue(),      knob->GetMin(),      knob->GetMax(),
                 knob->GetStartAngle(), knob->GetEndAngle(), knob->GetTagCount(),
                 knob->IsKeyboardEnabled()};
-    if ( auto* slide = wxDynamicCast(window, pwxLinearRegulator) )
+    if ( auto* slide = dynamic_cast<pwxLinearRegulator*>(window) )
         return {slide->GetValue(),    slide->GetMin(),      slide->GetMax(),
                 slide->GetTagCount(), slide->GetBarLength(), slide->IsKeyboardEnabled()};
-    if ( auto* clock = wxDynamicCast(window, pwxLCDClock) )
+    if ( auto* clock = dynamic_cast<pwxLCDClock*>(window) )
         return {clock->GetNumberDigits(), clock->IsRunning()};
-    if ( auto* display = wxDynamicCast(window, pwxLCDDisplay) )
+    if ( auto* display = dynamic_cast<pwxLCDDisplay*>(window) )
     {
         long text = 0;
         display->GetValue().ToLong(&text);
         return {display->GetNumberDigits(), text, static_cast<long>(display->GetValue().length())};
     }
-    if ( auto* box = wxDynamicCast(window, pwxBmpCheckBox) )
+    if ( auto* box = dynamic_cast<pwxBmpCheckBox*>(window) )
         return {box->IsPressed(), box->IsKeyboardEnabled()};
-    if ( auto* switcher = wxDynamicCast(window, pwxBmpSwitcher) )
+    if ( auto* switcher = dynamic_cast<pwxBmpSwitcher*>(window) )
         return {switcher->GetState(), switcher->GetStateCount(), switcher->GetBitmapCount()};
     return {};
 }
@@ -136,9 +136,9 @@ std::vector<Child> ChildrenOf(wxWindow* panel)
     for ( wxWindow* window : panel->GetChildren() )
     {
         Child child{KindOf(window), window->GetRect(), {}, Readings(window), {}};
-        if ( wxDynamicCast(window, wxStaticText) )
+        if ( dynamic_cast<wxStaticText*>(window) )
             child.label = window->GetLabel();
-        if ( IsOurs(window) && !wxDynamicCast(window, pwxLCDClock) )
+        if ( IsOurs(window) && !dynamic_cast<pwxLCDClock*>(window) )
             child.pixels = pwxtest::CaptureClient(window);
         children.push_back(child);
     }
@@ -251,7 +251,7 @@ std::vector<PropertyCase> PropertyCases()
              return dial;
          },
          [](wxWindow* control) {
-             auto* dial = wxDynamicCast(control, pwxAngularMeter);
+             auto* dial = dynamic_cast<pwxAngularMeter*>(control);
              ASSERT_NE(dial, nullptr);
              EXPECT_EQ(Readings(dial), (std::vector<long>{20, -50, 50, 0, 180, 126}));
          }});
@@ -266,7 +266,7 @@ std::vector<PropertyCase> PropertyCases()
                          return dial;
                      },
                      [](wxWindow* control) {
-                         auto* dial = wxDynamicCast(control, pwxAngularMeter);
+                         auto* dial = dynamic_cast<pwxAngularMeter*>(control);
                          ASSERT_NE(dial, nullptr);
                          EXPECT_EQ(dial->GetMin(), 0);
                          EXPECT_EQ(dial->GetMax(), 50);
@@ -301,7 +301,7 @@ std::vector<PropertyCase> PropertyCases()
              return bar;
          },
          [](wxWindow* control) {
-             auto* bar = wxDynamicCast(control, pwxLinearMeter);
+             auto* bar = dynamic_cast<pwxLinearMeter*>(control);
              ASSERT_NE(bar, nullptr);
              EXPECT_EQ(bar->GetTagCount(), 2);
              EXPECT_EQ(bar->GetMin(), 10);
@@ -354,7 +354,7 @@ std::vector<PropertyCase> PropertyCases()
              return slide;
          },
          [](wxWindow* control) {
-             auto* slide = wxDynamicCast(control, pwxLinearRegulator);
+             auto* slide = dynamic_cast<pwxLinearRegulator*>(control);
              ASSERT_NE(slide, nullptr);
              EXPECT_EQ(slide->GetValue(), 5);
              EXPECT_EQ(slide->GetTagCount(), 2);
@@ -406,7 +406,7 @@ std::vector<PropertyCase> PropertyCases()
              return knob;
          },
          [](wxWindow* control) {
-             auto* knob = wxDynamicCast(control, pwxAngularRegulator);
+             auto* knob = dynamic_cast<pwxAngularRegulator*>(control);
              ASSERT_NE(knob, nullptr);
              EXPECT_EQ(Readings(knob), (std::vector<long>{4, -10, 10, 0, 270, 3, 1}));
              EXPECT_EQ(knob->GetPageSize(), 3);
@@ -421,7 +421,7 @@ std::vector<PropertyCase> PropertyCases()
                          return display;
                      },
                      [](wxWindow* control) {
-                         auto* display = wxDynamicCast(control, pwxLCDDisplay);
+                         auto* display = dynamic_cast<pwxLCDDisplay*>(control);
                          ASSERT_NE(display, nullptr);
                          EXPECT_EQ(display->GetValue(), "-1_2.5") << "as written";
                          EXPECT_EQ(display->GetNumberDigits(), 4);
@@ -440,7 +440,7 @@ std::vector<PropertyCase> PropertyCases()
                              return clock;
                          },
                          [running](wxWindow* control) {
-                             auto* clock = wxDynamicCast(control, pwxLCDClock);
+                             auto* clock = dynamic_cast<pwxLCDClock*>(control);
                              ASSERT_NE(clock, nullptr);
                              EXPECT_EQ(clock->IsRunning(), running);
                              EXPECT_EQ(clock->GetNumberDigits(), 6);
@@ -467,7 +467,7 @@ std::vector<PropertyCase> PropertyCases()
              return box;
          },
          [](wxWindow* control) {
-             auto* box = wxDynamicCast(control, pwxBmpCheckBox);
+             auto* box = dynamic_cast<pwxBmpCheckBox*>(control);
              ASSERT_NE(box, nullptr);
              EXPECT_TRUE(box->IsKeyboardEnabled());
          },
@@ -488,13 +488,13 @@ std::vector<PropertyCase> PropertyCases()
              return switcher;
          },
          [](wxWindow* control) {
-             auto* switcher = wxDynamicCast(control, pwxBmpSwitcher);
+             auto* switcher = dynamic_cast<pwxBmpSwitcher*>(control);
              ASSERT_NE(switcher, nullptr);
              EXPECT_EQ(switcher->GetBitmapCount(), 2);
              EXPECT_EQ(switcher->GetState(), 1);
          },
          false,
-         [](wxWindow* control) { wxStaticCast(control, pwxBmpSwitcher)->SetState(1); }});
+         [](wxWindow* control) { static_cast<pwxBmpSwitcher*>(control)->SetState(1); }});
     return cases;
 }
 

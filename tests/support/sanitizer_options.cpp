@@ -11,6 +11,17 @@ const char* __asan_default_options()
     return "detect_leaks=1:check_initialization_order=1:strict_init_order=1";
 }
 
+// Reports from inside the toolkit's system libraries, each for the reason given; like the leak
+// suppressions below, nothing of this widget set's own code may appear here.
+const char* __asan_default_suppressions()
+{
+    return
+        // wx 3.2's reader of XPM files (a bitmap file that an XRC resource names) calls strncpy
+        // with overlapping parts of the buffer it read the file into: the toolkit's own fault,
+        // met whenever an XPM file is loaded, and outside anything a caller passes in.
+        "interceptor_via_fun:wxXPMDecoder::ReadFile\n";
+}
+
 const char* __ubsan_default_options()
 {
     return "print_stacktrace=1:halt_on_error=1";
