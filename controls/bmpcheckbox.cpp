@@ -236,18 +236,38 @@ void pwxBmpCheckBox::OnMouse(wxEvent& event)
                 return;  // deleted by its owner: not even skipped (see SendAlive)
             break;
         case Action::Click:
+        {
+            const bool pointerWasOver = IsPointerOver();
             // The receiver reads the new flag while the button still counts as held.
             m_pressed = !m_pressed;
             if ( !SendClick() )
                 return;
+            // A leave that arrived while the receiver ran has been passed on already.
+            const bool leftMeanwhile = m_mouseState == pwx::bmpcheckbox::Away;
             m_mouseState = next.state;
+            // A receiver that showed a message box let the user take the pointer away, and
+            // the box may hear of no leave: where the pointer really is now decides.
+            if ( pointerWasOver && !IsPointerOver() )
+            {
+                m_mouseState = pwx::bmpcheckbox::Away;
+                wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+                leave.SetPosition(ScreenToClient(wxGetMousePosition()));
+                if ( !leftMeanwhile && !Forward(leave) )
+                    return;
+            }
             break;
+        }
     }
 
     if ( m_mouseState != m_lastRefreshed )
         Refresh(true);
     m_lastRefreshed = m_mouseState;
     event.Skip();
+}
+
+bool pwxBmpCheckBox::IsPointerOver() const
+{
+    return IsShownOnScreen() && GetClientRect().Contains(ScreenToClient(wxGetMousePosition()));
 }
 
 bool pwxBmpCheckBox::Forward(const wxEvent& event)

@@ -17,6 +17,7 @@ wxIMPLEMENT_CLASS(OstrelFrame, wxFrame);
 wxBEGIN_EVENT_TABLE(OstrelFrame, wxFrame)
     EVT_MENU(Ostrel_Quit, OstrelFrame::OnQuit)
     EVT_MENU(Ostrel_About, OstrelFrame::OnAbout)
+    EVT_SYS_COLOUR_CHANGED(OstrelFrame::OnSysColourChanged)
 wxEND_EVENT_TABLE()
 
 OstrelFrame::OstrelFrame(const wxString& title, const wxPoint& pos, const wxSize& size, long style)
@@ -64,6 +65,12 @@ void OstrelFrame::CreateAboutToolBar()
 void OstrelFrame::OnQuit(wxCommandEvent& WXUNUSED(event))
 {
     Close(true);
+}
+
+void OstrelFrame::OnSysColourChanged(wxSysColourChangedEvent& event)
+{
+    m_attributes = wxFrame::GetDefaultAttributes();
+    event.Skip();
 }
 
 void OstrelFrame::OnAbout(wxCommandEvent& WXUNUSED(event))

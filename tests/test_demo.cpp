@@ -18,16 +18,25 @@
 #include "wxtest.h"
 
 #include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
 #include <wx/slider.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -318,6 +327,12 @@ TEST_F(DemoStatusBar, HasTwoFieldsReadingReady)
     EXPECT_EQ(bar->GetId(), 0);
     EXPECT_EQ(bar->GetName(), "status_line");
     EXPECT_TRUE(bar->HasFlag(0x0010));
+    // The size grip alone: not the toolkit's default style, which also ellipsizes the texts
+    // and shows them whole as tooltips.
+    EXPECT_EQ(bar->GetWindowStyleFlag() &
+                  (wxSTB_SIZEGRIP | wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_START |
+                   wxSTB_ELLIPSIZE_MIDDLE | wxSTB_ELLIPSIZE_END),
+              wxSTB_SIZEGRIP);
 }
 
 struct AboutRoute
@@ -1290,4 +1305,400 @@ TEST_F(DemoCheckBox, ARealClickWithThePointerShowsTheMessage)
     EXPECT_TRUE(box->IsPressed());
     ASSERT_EQ(recorder.GetShown().size(), 1u);
     EXPECT_EQ(recorder.GetShown()[0].message, "BmpCheckBox Event\nState Pressed\n");
+}
+
+// The demo's settings of its regulators, as they reach the faces.
+namespace {
+
+// The knob as Part 3.1 sets it up in the demo, made beside the demo's own.
+void ConfigureAsTheDemosKnob(pwxAngularRegulator& knob, const wxColour& ring, const wxColour& pale)
+{
+    knob.SetValueRange(0, 151);
+    knob.SetAngleRange(-45, 215);
+    knob.SetExternalCircleColour(&ring);
+    knob.SetInternalCircleColour(wxBLUE);
+    knob.SetTagColour(wxWHITE);
+    knob.SetKnobBorderColour(wxLIGHT_GREY);
+    knob.SetKnobColour(&pale);
+    knob.AddTag(40);
+    knob.AddTag(100);
+    knob.SetValue(0);
+}
+
+// The slide as Part 3.2 sets it up in the demo.
+void ConfigureAsTheDemosSlide(pwxLinearRegulator& slide, const wxFont& font)
+{
+    slide.SetLabel("Test");
+    slide.SetLabelFont(font);
+    slide.SetHorizontal(false);
+    slide.ShowValueText(false);
+    slide.AddTag(30);
+    slide.AddTag(80);
+    slide.SetValue(10);
+}
+
+// The first pixel at which two pictures differ, or "" when they are alike.
+std::string FirstDifference(const wxImage& a, const wxImage& b)
+{
+    if ( a.GetSize() != b.GetSize() )
+        return "the sizes differ";
+    for ( int y = 0; y < a.GetHeight(); ++y )
+        for ( int x = 0; x < a.GetWidth(); ++x )
+        {
+            if ( PixelAt(a, x, y) != PixelAt(b, x, y) )
+                return wxString::Format("%d,%d", x, y).ToStdString();
+        }
+    return "";
+}
+
+// The lightest grey at most one pixel from @a point: the smallest channel of the pixel there
+// whose smallest channel is largest. A white stroke over the ring gives a high one; the ring
+// itself (82, 150, 243) or a black or coloured stroke a low one.
+int LightestGreyNear(const wxImage& image, const wxPoint& point)
+{
+    int lightest = 0;
+    for ( int dy = -1; dy <= 1; ++dy )
+        for ( int dx = -1; dx <= 1; ++dx )
+        {
+            const wxColour c = PixelAt(image, point.x + dx, point.y + dy);
+            lightest = std::max(lightest, static_cast<int>(std::min({c.Red(), c.Green(), c.Blue()})));
+        }
+    return lightest;
+}
+
+}  // namespace
+
+TEST_F(DemoRegulators, TheKnobsFaceIsTheOneItsDemoSettingsDraw)
+{
+    ShowMainFrame();
+    pwxAngularRegulator* knob = AngularRegulator();
+    ASSERT_NE(knob, nullptr);
+
+    // A knob set up as the Part says, in the same panel: the same background, the same face.
+    const wxColour ring(82, 150, 243);
+    const wxColour pale(181, 209, 246);
+    const std::unique_ptr<pwxAngularRegulator> reference(new pwxAngularRegulator(
+        MainPanel(), wxID_ANY, "", wxPoint(600, 400), wxSize(100, 100), wxNO_BORDER));
+    ConfigureAsTheDemosKnob(*reference, ring, pale);
+    EXPECT_EQ(FirstDifference(pwx::detail::PaintHooks::Composed(*knob).ConvertToImage(),
+                              pwx::detail::PaintHooks::Composed(*reference).ConvertToImage()),
+              "");
+
+    // The settings that show on the screen: white tag marks at 40 and 100 over the ring, and a
+    // light grey outline round the knob.
+    const wxImage screen = pwxtest::CaptureClient(knob);
+    const pwx::angularregulator::Dial dial = pwx::angularregulator::DialFor(wxSize(100, 100));
+    const double k = pwx::angularregulator::DegreesPerUnit(0, 151, -45, 215);
+    for ( int tag : {40, 100} )
+    {
+        const pwx::angularregulator::Mark mark = pwx::angularregulator::TagMark(dial, tag, -45, k);
+        const wxPoint middle((mark.from.x + mark.to.x) / 2, (mark.from.y + mark.to.y) / 2);
+        EXPECT_GT(LightestGreyNear(screen, middle), 150) << "tag " << tag;
+    }
+    const wxRect box = knob->GetKnobRect();
+    EXPECT_EQ(box, wxRect(25, 64, 10, 10));
+    const wxColour top = PixelAt(screen, box.x + box.width / 2, box.y);
+    EXPECT_GT(std::min({top.Red(), top.Green(), top.Blue()}), 120)
+        << "the top of the knob's outline, light over the blue disc: " << top.GetAsString();
+}
+
+TEST_F(DemoRegulators, TheSlidesFaceIsTheOneItsDemoSettingsDraw)
+{
+    ShowMainFrame();
+    pwxLinearRegulator* slide = LinearRegulator();
+    ASSERT_NE(slide, nullptr);
+
+    const wxFont font(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                      wxEmptyString, wxFONTENCODING_DEFAULT);
+    const std::unique_ptr<pwxLinearRegulator> reference(new pwxLinearRegulator(
+        MainPanel(), wxID_ANY, "", wxPoint(600, 300), wxSize(50, 200), wxNO_BORDER));
+    ConfigureAsTheDemosSlide(*reference, font);
+    EXPECT_EQ(FirstDifference(pwx::detail::PaintHooks::Composed(*slide).ConvertToImage(),
+                              pwx::detail::PaintHooks::Composed(*reference).ConvertToImage()),
+              "");
+
+    // On the screen: the tick of the tag 30 on row 141, and no value text in the middle.
+    const wxImage screen = pwxtest::CaptureClient(slide);
+    int darkest = 255;
+    for ( int y = 140; y <= 142; ++y )
+        darkest = std::min<int>(darkest, PixelAt(screen, 44, y).Red());
+    EXPECT_LT(darkest, 128) << "the black tick of the tag 30";
+    for ( int y = 85; y <= 115; ++y )
+        for ( int x = 2; x < 38; ++x )
+            ASSERT_EQ(PixelAt(screen, x, y), wxColour(255, 255, 255))
+                << "the track is bare where a value text would be, at " << x << "," << y;
+}
+
+// The message boxes' parents and the panel's destruction.
+namespace {
+
+// Answers every modal dialog with OK, recording its parent; runs @a whileShown first, as if
+// the user did that while the dialog was up.
+class DialogHook : public wxModalDialogHook
+{
+public:
+    explicit DialogHook(std::function<void()> whileShown = {}) : m_whileShown(std::move(whileShown))
+    {
+        Register();
+    }
+    ~DialogHook() override { Unregister(); }
+
+    const std::vector<wxWindow*>& GetParents() const { return m_parents; }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        m_parents.push_back(dialog->GetParent());
+        if ( m_whileShown )
+            m_whileShown();
+        return wxID_OK;
+    }
+    void Exit(wxDialog* WXUNUSED(dialog)) override {}
+
+private:
+    std::function<void()> m_whileShown;
+    std::vector<wxWindow*> m_parents;
+};
+
+}  // namespace
+
+TEST_F(DemoPanel, TheAboutBoxAndTheCheckBoxMessageBelongToTheMainFrame)
+{
+    ShowMainFrame();
+    OstrelFrame* frame = MainFrame();
+    pwxBmpCheckBox* box = CheckBox();
+    ASSERT_NE(box, nullptr);
+
+    // Another frame, shown last and made the application's top window: a message box given no
+    // parent would be given that one.
+    auto* other = new wxFrame(nullptr, wxID_ANY, "other", wxPoint(0, 0), wxSize(100, 100));
+    other->Show();
+    other->Raise();
+    wxTheApp->SetTopWindow(other);
+    pwxtest::PumpUntil([other] { return other->IsShownOnScreen(); });
+    other->SetFocus();
+    pwxtest::Pump(50);
+
+    DialogHook hook;
+    wxCommandEvent about(wxEVT_MENU, Ostrel_About);
+    frame->GetEventHandler()->ProcessEvent(about);
+    ClickCheckBox(box);
+    wxTheApp->SetTopWindow(frame);
+
+    ASSERT_EQ(hook.GetParents().size(), 2u);
+    EXPECT_EQ(hook.GetParents()[0], frame) << "the About box";
+    EXPECT_EQ(hook.GetParents()[1], frame) << "the check box's message, shown for the panel";
+}
+
+TEST_F(DemoPanel, DeletesItsControlsInTheStatedOrderBeforeTheToolkitTakesTheRest)
+{
+    OstrelFrame* frame = MainFrame();
+    // Each window by the name the Part gives it, the rest by their kind.
+    const std::map<wxWindow*, std::string> names = {
+        {Child<pwxAngularMeter>("pwxAngularMeter"), "angular meter"},
+        {Child<pwxLinearMeter>("pwxLinearMeter"), "linear meter"},
+        {Child<pwxBmpSwitcher>("pwxBmpSwitcher"), "bitmap switcher"},
+        {CheckBox(), "bitmap check box"},
+        {AngularReadout(), "angular-regulator read-out"},
+        {Child<pwxLCDDisplay>("pwxLCDDisplay"), "six-digit LCD display"},
+        {Child<pwxLCDClock>("pwxLCDClock"), "LCD clock"},
+    };
+    std::vector<std::string> destroyed;
+    for ( wxWindow* child : PanelChildren() )
+    {
+        const auto named = names.find(child);
+        const std::string name = named != names.end() ? named->second : KindOf(child);
+        child->Bind(wxEVT_DESTROY, [child, name, &destroyed](wxWindowDestroyEvent& event) {
+            // The event goes on to the parent: only the window's own counts here.
+            if ( event.GetEventObject() == child )
+                destroyed.push_back(name);
+            event.Skip();
+        });
+    }
+    const size_t children = PanelChildren().size();
+
+    Exit(frame);
+    ASSERT_TRUE(PumpUntilGone(frame));
+
+    const std::vector<std::string> first = {"angular meter",
+                                            "linear meter",
+                                            "bitmap switcher",
+                                            "bitmap check box",
+                                            "angular-regulator read-out",
+                                            "six-digit LCD display",
+                                            "LCD clock"};
+    ASSERT_EQ(destroyed.size(), children) << "every child goes";
+    EXPECT_EQ(std::vector<std::string>(destroyed.begin(), destroyed.begin() + first.size()), first);
+}
+
+TEST_F(DemoCheckBox, SendsItsNotificationsThroughItsOwnHandlerFirst)
+{
+    pwxBmpCheckBox* box = CheckBox();
+    ASSERT_NE(box, nullptr);
+    pwxtest::MessageBoxRecorder recorder;
+    // A handler bound on the box itself: the click reaches it, and so does each forwarded copy
+    // of the enter and the leave besides the mouse event itself.
+    pwxtest::EventCounter clicks(box, pwxEVT_BMPCHECKBOX_CLICK);
+    pwxtest::EventCounter enters(box, wxEVT_ENTER_WINDOW);
+    pwxtest::EventCounter leaves(box, wxEVT_LEAVE_WINDOW);
+    pwxtest::EventCounter panelClicks(MainPanel(), pwxEVT_BMPCHECKBOX_CLICK);
+
+    ClickCheckBox(box);
+    EXPECT_EQ(clicks.GetCount(), 1);
+    EXPECT_EQ(clicks.GetLastObject(), box);
+    EXPECT_EQ(enters.GetCount(), 2) << "the enter and its forwarded copy";
+    EXPECT_EQ(leaves.GetCount(), 2) << "the leave and its forwarded copy";
+    EXPECT_EQ(panelClicks.GetCount(), 1) << "and on to the panel";
+    EXPECT_EQ(recorder.GetShown().size(), 1u);
+}
+
+TEST_F(DemoCheckBox, LooksAwayOnceItsMessageIsClosedWithThePointerElsewhere)
+{
+    ShowMainFrame();
+    pwxBmpCheckBox* box = CheckBox();
+    ASSERT_NE(box, nullptr);
+    wxUIActionSimulator sim;
+    const wxPoint centre = box->GetScreenPosition() + wxPoint(41, 15);
+    sim.MouseMove(centre - wxPoint(60, 0));
+    pwxtest::Pump(50);
+    sim.MouseMove(centre);
+    ASSERT_TRUE(pwxtest::PumpUntil([&] { return box->GetMouseState() == pwx::bmpcheckbox::Over; }));
+
+    // While the message is up the user takes the pointer to its button, off the box, and
+    // closes it there: the toolkit's own dialog runs an event loop of its own meanwhile.
+    bool shown = false;
+    DialogHook hook([&] {
+        shown = true;
+        sim.MouseMove(centre + wxPoint(0, 80));
+        wxGUIEventLoop loop;
+        wxTimer stop;
+        stop.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
+        stop.StartOnce(200);
+        loop.Run();
+    });
+    // The box's notifications that reach the panel, told from the panel's own crossings.
+    int boxLeaves = 0;
+    pwxtest::EventCounter leaves(MainPanel(), wxEVT_LEAVE_WINDOW);
+    leaves.OnEach([&](wxEvent& event) { boxLeaves += event.GetEventObject() == box; });
+    sim.MouseClick();
+    ASSERT_TRUE(pwxtest::PumpUntil([&] { return shown; }));
+    pwxtest::Pump(100);
+
+    EXPECT_TRUE(box->IsPressed());
+    EXPECT_EQ(box->GetMouseState(), pwx::bmpcheckbox::Away);
+    EXPECT_TRUE(Shows(box, kSubmitGreen)) << "the look of a pressed box with the mouse away";
+    EXPECT_EQ(boxLeaves, 1) << "the panel is told once that the mouse left the box";
+}
+
+// A theme switched while the demo runs.
+namespace {
+
+// GTK's own settings, reached through the toolkit's GTK without its headers: the dark variant
+// of the default theme, switched on and off as a user's desktop would switch it. Setting the
+// theme's name makes GTK load the theme anew and the toolkit tell every window.
+class DarkTheme
+{
+public:
+    DarkTheme() { m_switched = Prefer(true); }
+    ~DarkTheme()
+    {
+        if ( m_switched )
+            Prefer(false);
+        pwxtest::Pump(100);
+    }
+    DarkTheme(const DarkTheme&) = delete;
+    DarkTheme& operator=(const DarkTheme&) = delete;
+
+    bool IsSwitched() const { return m_switched; }
+
+private:
+    static bool Prefer(bool dark)
+    {
+        using SettingsGetter = void* (*)();
+        using PropertySetter = void (*)(void*, const char*, ...);
+        const auto settings =
+            reinterpret_cast<SettingsGetter>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+        const auto set = reinterpret_cast<PropertySetter>(dlsym(RTLD_DEFAULT, "g_object_set"));
+        if ( !settings || !set || !settings() )
+            return false;
+        set(settings(), "gtk-application-prefer-dark-theme", dark ? 1 : 0, nullptr);
+        set(settings(), "gtk-theme-name", "Adwaita", nullptr);
+        return true;
+    }
+
+    bool m_switched;
+};
+
+int Brightness(const wxColour& colour)
+{
+    return colour.Red() + colour.Green() + colour.Blue();
+}
+
+}  // namespace
+
+using DemoTheme = DemoTest;
+
+TEST_F(DemoTheme, ASwitchWhileRunningIsFollowedByTheFrameAndTheControls)
+{
+    if ( std::getenv("GTK_THEME") )
+        GTEST_SKIP() << "GTK_THEME holds the theme whatever the settings say";
+    ShowMainFrame();
+    OstrelFrame* frame = MainFrame();
+    wxWindow* panel = Panel(frame);
+    pwxAngularRegulator* knob = AngularRegulator();
+    pwxLinearRegulator* slide = LinearRegulator();
+    pwxBmpCheckBox* box = CheckBox();
+    const wxColour light = panel->GetBackgroundColour();
+
+    // What the frame and the three controls keep of the theme, and the colours taken from it.
+    const auto kept = [&] {
+        return std::vector<wxColour>{frame->GetDefaultAttributes().colBg,
+                                     knob->GetDefaultAttributes().colBg,
+                                     slide->GetDefaultAttributes().colBg,
+                                     box->GetDefaultAttributes().colBg};
+    };
+    const std::vector<wxColour> lightKept = kept();
+    const auto expectTakenFromTheTheme = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const wxColour reported = panel->GetBackgroundColour();
+        EXPECT_EQ(frame->GetDefaultAttributes().colBg, frame->wxFrame::GetDefaultAttributes().colBg)
+            << "the frame keeps what the theme says now";
+        EXPECT_EQ(frame->GetBackgroundColour(), frame->GetDefaultAttributes().colBg);
+        EXPECT_EQ(knob->GetBackgroundColour(), reported) << "the knob takes the panel's colour";
+        EXPECT_EQ(box->GetBackgroundColour(), reported) << "the box takes the panel's colour";
+        EXPECT_EQ(slide->GetBackgroundColour(), slide->GetDefaultAttributes().colBg)
+            << "the slide holds its theme's colour";
+    };
+    expectTakenFromTheTheme("light");
+
+    {
+        DarkTheme dark;
+        ASSERT_TRUE(dark.IsSwitched());
+        pwxtest::Pump(100);
+        ASSERT_LT(Brightness(panel->GetBackgroundColour()), Brightness(light))
+            << "the panel went dark";
+        expectTakenFromTheTheme("dark");
+        const std::vector<wxColour> darkKept = kept();
+        for ( size_t i = 0; i < darkKept.size(); ++i )
+            EXPECT_LT(Brightness(darkKept[i]), Brightness(lightKept[i])) << "window " << i;
+
+        // The knob's outer edge, drawn over its background, shows no light rim on the dark
+        // panel: each pixel there is no lighter than the ring or the panel beside it.
+        const wxImage face = pwxtest::CaptureClient(knob);
+        const wxImage around = pwxtest::ReadClient(panel);
+        const int ceiling = std::max<int>(82, PixelAt(around, knob->GetPosition().x - 3, 50).Red()) + 8;
+        for ( int i = 0; i < 4; ++i )
+        {
+            for ( int along = 40; along <= 60; ++along )
+            {
+                EXPECT_LE(PixelAt(face, along, i).Red(), ceiling) << along << "," << i;
+                EXPECT_LE(PixelAt(face, i, along).Red(), ceiling) << i << "," << along;
+            }
+        }
+        EXPECT_TRUE(Shows(box, kResetGreen));
+    }
+    pwxtest::Pump(100);
+    EXPECT_EQ(panel->GetBackgroundColour(), light) << "the light theme is back";
+    expectTakenFromTheTheme("light again");
+    EXPECT_EQ(kept(), lightKept);
 }

@@ -94,6 +94,12 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// it expects; GetEventObject() tells the control's notifications from the parent's own. (A
 /// wxCommandEvent& handler, which Bind() refuses for these types and only an untyped table
 /// entry such as EVT_COMMAND can attach, would not: take a wxEvent& there.)
+/// After the click event has been processed the mouse state is "over", unless the pointer was
+/// over the control when the click was sent and is no longer: the receiver showed a message box,
+/// say, and the user closed it elsewhere, where the control may hear of no leave. The state is
+/// then "away", as after a leave, and the leave notification is passed on (unless a leave that
+/// arrived meanwhile was passed on already). Mouse events that a host makes up while the
+/// pointer is elsewhere are taken as they come.
 /// Every change of the mouse state requests a repaint; other mouse events change nothing.
 /// The mouse events go on (skipped) to the toolkit's default processing, except one whose
 /// click, enter or leave notification made the owner delete the control, or Destroy() it:
@@ -235,6 +241,8 @@ private:
     // copy of @a event on.
     bool Forward(const wxEvent& event);
     bool SendClick();
+    // Whether the real pointer is over the client area now.
+    bool IsPointerOver() const;
 
     // Composes the face for a client area of @a client, in logical pixels, into @a dc: the
     // background colour, then DrawFace().

@@ -168,10 +168,14 @@ private:
 /// The window side of a control that paints its whole face itself: a paint opens the window's
 /// context and hands it to the control's PaintTo(), its erase is a no-op (the paint covers every
 /// pixel, an erase first would only flicker), and the theme's attributes are asked once, when
-/// the control is made. A client area without width or height (a sizer or a splitter may
-/// leave a control so) paints nothing and PaintTo() is not called. A control of the toolkit
-/// asks the theme again each time a paint opens its context, at a cost comparable to composing
-/// the whole face.
+/// the control is made, and again when the theme changes (wxEVT_SYS_COLOUR_CHANGED, which the
+/// toolkit sends down from the top-level window when the user switches the theme): the control
+/// then takes the colours that came from the theme anew (the parent's background, while it
+/// still shows the parent behind; the theme's own background, when it holds that as its own)
+/// and repaints. A colour the host gave it stays. A client area without width or height (a
+/// sizer or a splitter may leave a control so) paints nothing and PaintTo() is not called. A
+/// control of the toolkit asks the theme again each time a paint opens its context, at a cost
+/// comparable to composing the whole face.
 template <class Window>
 class SelfPainted : public Window
 {
@@ -184,6 +188,7 @@ protected:
         this->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
         this->Bind(wxEVT_PAINT, &SelfPainted::OnPaint, this);
         this->Bind(wxEVT_DPI_CHANGED, &SelfPainted::OnDPIChanged, this);
+        this->Bind(wxEVT_SYS_COLOUR_CHANGED, &SelfPainted::OnThemeChanged, this);
     }
 
     /// Called when the window moves to a screen of another scale, before the repaint that
@@ -235,6 +240,34 @@ private:
         if ( !HasArea(client) )
             return;
         PaintTo(dc, client);
+    }
+
+    void OnThemeChanged(wxSysColourChangedEvent& event)
+    {
+        // The toolkit's own handling passes the event on to the children and repaints.
+        event.Skip();
+        if ( !m_windowMade )
+            return;
+        const bool parentBehind = ShowsParentBehind();
+        const bool ownColour = this->UseBgCol();
+        const wxColour colour = this->GetBackgroundColour();
+        const bool themeColour = ownColour && !parentBehind && colour == m_themeAttributes.colBg;
+        // A control's widget reports the window's own colour rather than the theme's: without
+        // it for the moment of the question, it reports the theme's.
+        if ( ownColour )
+            this->SetBackgroundColour(wxNullColour);
+        m_themeAttributes = Window::GetDefaultAttributes();
+        if ( parentBehind && this->GetParent() )
+        {
+            // The parent has had the event first: it reports the new theme's colour.
+            m_parentColour = this->GetParent()->GetBackgroundColour();
+            this->SetBackgroundColour(m_parentColour);
+        }
+        else if ( themeColour )
+            this->SetBackgroundColour(m_themeAttributes.colBg);
+        else if ( ownColour )
+            this->SetBackgroundColour(colour);
+        this->Refresh();
     }
 
     void OnDPIChanged(wxDPIChangedEvent& event)
