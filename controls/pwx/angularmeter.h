@@ -84,8 +84,8 @@ struct Tick
     int index;        ///< which of the count ticks it is: 1 for the first after the start
 };
 
-/// At most this many ticks are drawn. A tick with its turned label costs about 1.4 ms to
-/// draw, once for each change of the face's settings: 360 of them keep that under half a
+/// At most this many ticks are drawn. A tick with its turned label costs about a millisecond
+/// to draw, once for each change of the face's settings: 360 of them keep that well under a
 /// second, and are one a degree over a whole turn, far more than any dial can show apart.
 constexpr int kMaxTicks = 360;
 
