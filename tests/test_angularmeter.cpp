@@ -364,8 +364,9 @@ TEST(AngularMeterGeometry, CountsAboveTheBoundDrawAnEvenChoiceOfTicksEachWhereTh
             previous = tick.index;
             ExpectTickOfThePart(tick, tick.index, count, kDemoSize);
         }
-        EXPECT_GT(count + 1 - previous, spacing - 1) << "as far from the end of the arc";
-        EXPECT_LT(count + 1 - previous, spacing + 1) << "as far from the end of the arc";
+        const double toTheEnd = count + 1.0 - previous;  // in double: count may be INT_MAX
+        EXPECT_GT(toTheEnd, spacing - 1) << "as far from the end of the arc";
+        EXPECT_LT(toTheEnd, spacing + 1) << "as far from the end of the arc";
     }
 }
 
