@@ -109,8 +109,8 @@ std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, i
     std::vector<Tick> ticks;
     if ( count <= 0 )
         return ticks;
-    count = std::min(count, kMaxTicks);
-    ticks.reserve(count);
+    const int drawn = std::min(count, kMaxTicks);
+    ticks.reserve(drawn);
 
     const wxPoint centre = Centre(client);
     const double outer = client.y / 2;
@@ -118,11 +118,26 @@ std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, i
     const double anchorRadius = outer - kLabelInset;
     const double q = DegreesPerUnit(valueMin, valueMax, startAngle, endAngle);
 
+    // The step is always that of all count ticks: fewer drawn ticks never spread out.
     const double step = Span(startAngle, endAngle) / (count + 1.0);
-    double a = startAngle + step;
-    for ( int i = 0; i < count; ++i, a += step )
+    double a = startAngle;
+    for ( int m = 1; m <= drawn; ++m )
     {
         Tick tick;
+        if ( count <= kMaxTicks )
+        {
+            // Every tick, each angle the sum of the steps before it.
+            tick.index = m;
+            a += step;
+        }
+        else
+        {
+            // kMaxTicks of them, evenly chosen; each angle is formed at once, since summing
+            // the steps up to it could take two billion additions.
+            const long long parts = static_cast<long long>(count) + 1;
+            tick.index = static_cast<int>(m * parts / (kMaxTicks + 1));
+            a = startAngle + tick.index * step;
+        }
         tick.angle = a;
         const double theta = DegreesToRadians(a);
         tick.inner = Truncated(PointOnDial(centre.x, centre.y, inner, theta));

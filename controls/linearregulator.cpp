@@ -318,7 +318,8 @@ const wxBitmap& pwxLinearRegulator::Picture()
 
 wxRect pwxLinearRegulator::CurrentBarRect(const wxSize& client) const
 {
-    return pwx::linearregulator::BarRect(m_horizontal, m_barLength, m_currentValue == m_valueMax,
+    // Above the maximum the bar is held to the whole track, and fills it as at the maximum.
+    return pwx::linearregulator::BarRect(m_horizontal, m_barLength, m_currentValue >= m_valueMax,
                                          client);
 }
 

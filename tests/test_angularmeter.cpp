@@ -213,6 +213,163 @@ TEST(AngularMeterGeometry, OneTickLiesHalfWayAlongTheArc)
     EXPECT_DOUBLE_EQ(ticks[0].rotation, 0) << "horizontal at the top";
 }
 
+struct NonSquareTicksCase
+{
+    wxSize client;
+    struct
+    {
+        wxPoint inner;
+        wxPoint outer;
+        wxPoint anchor;
+    } ticks[9];
+};
+
+TEST(AngularMeterGeometry, TicksAndLabelsOfANonSquareDialLieOnTheCircleOfHalfItsHeight)
+{
+    // The demo's nine ticks (2, 24, .. 178 degrees). Wide: the square dial's, 50 pixels to the
+    // right. Tall: radius 150 around (100, 150), the outer ends off the sides near the ends of
+    // the arc. At 90 degrees cos is 6e-17: 150 - 140 x 6e-17 rounds below 100 at this radius.
+    const NonSquareTicksCase cases[] = {
+        {wxSize(300, 200),
+         {{{60, 96}, {50, 96}, {62, 103}},
+          {{67, 63}, {58, 59}, {67, 69}},
+          {{87, 35}, {80, 28}, {84, 41}},
+          {{116, 16}, {112, 7}, {111, 20}},
+          {{150, 10}, {150, 0}, {143, 12}},
+          {{183, 16}, {187, 7}, {177, 16}},
+          {{212, 35}, {219, 28}, {206, 32}},
+          {{232, 63}, {241, 59}, {227, 58}},
+          {{239, 96}, {249, 96}, {237, 90}}}},
+        {wxSize(200, 300),
+         {{{-39, 145}, {-49, 144}, {-37, 154}},
+          {{-27, 93}, {-37, 88}, {-29, 102}},
+          {{2, 49}, {-4, 42}, {-2, 57}},
+          {{47, 20}, {43, 10}, {39, 25}},
+          {{99, 10}, {99, 0}, {90, 12}},
+          {{152, 20}, {156, 10}, {142, 18}},
+          {{197, 49}, {204, 42}, {188, 44}},
+          {{227, 93}, {237, 88}, {221, 85}},
+          {{239, 145}, {249, 144}, {237, 135}}}},
+    };
+    for ( const NonSquareTicksCase& c : cases )
+    {
+        const std::vector<am::Tick> ticks = am::Ticks(9, kMin, kMax, kStart, kEnd, c.client);
+        ASSERT_EQ(ticks.size(), 9u);
+        for ( size_t i = 0; i < ticks.size(); ++i )
+        {
+            SCOPED_TRACE(testing::Message()
+                         << c.client.x << "x" << c.client.y << ", tick " << i);
+            EXPECT_DOUBLE_EQ(ticks[i].angle, 2 + 22 * static_cast<double>(i));
+            EXPECT_EQ(ticks[i].inner, c.ticks[i].inner);
+            EXPECT_EQ(ticks[i].outer, c.ticks[i].outer);
+            EXPECT_EQ(ticks[i].anchor, c.ticks[i].anchor);
+            EXPECT_EQ(ticks[i].label, 15 * static_cast<int>(i + 1));
+        }
+    }
+}
+
+namespace {
+
+// Where the specification puts tick @a j of @a count: the truncated points on the circle of
+// radius h / 2 around the centre, computed here from its formulas alone.
+struct PartTick
+{
+    double angle;
+    wxPoint inner;
+    wxPoint outer;
+    wxPoint anchor;
+    int label;
+};
+
+PartTick TickOfThePart(int j, int count, int min, int max, int start, int end,
+                       const wxSize& client)
+{
+    const double pi = 4 * std::atan(1.0);
+    const double a = start + j * ((end - start) / (count + 1.0));
+    const int cx = client.x / 2;
+    const int cy = client.y / 2;
+    const double R = client.y / 2;
+    auto at = [&](double radius, double degrees) {
+        const double theta = degrees * pi / 180;
+        return wxPoint(static_cast<int>(cx - radius * std::cos(theta)),
+                       static_cast<int>(cy - radius * std::sin(theta)));
+    };
+    const double q = (end - start) / static_cast<double>(max - min);
+    return {a, at(R - 10, a), at(R, a), at(R - 12, a - 4),
+            min + static_cast<int>(std::trunc((a - start) / q))};
+}
+
+// The points of a tick may differ from the specification's by the last bit of its angle,
+// which the tick's angle carries: the points of that angle are the ones to compare.
+void ExpectTickOfThePart(const am::Tick& tick, int j, int count, const wxSize& client)
+{
+    const PartTick part = TickOfThePart(j, count, kMin, kMax, kStart, kEnd, client);
+    EXPECT_NEAR(tick.angle, part.angle, 1e-9);
+    const double pi = 4 * std::atan(1.0);
+    auto at = [&](double radius, double degrees) {
+        const double theta = degrees * pi / 180;
+        return wxPoint(static_cast<int>(client.x / 2 - radius * std::cos(theta)),
+                       static_cast<int>(client.y / 2 - radius * std::sin(theta)));
+    };
+    if ( tick.angle == part.angle )
+    {
+        EXPECT_EQ(tick.inner, part.inner);
+        EXPECT_EQ(tick.outer, part.outer);
+        EXPECT_EQ(tick.anchor, part.anchor);
+        EXPECT_EQ(tick.label, part.label);
+    }
+    else
+    {
+        EXPECT_EQ(tick.inner, at(client.y / 2 - 10, tick.angle));
+        EXPECT_EQ(tick.outer, at(client.y / 2, tick.angle));
+        EXPECT_EQ(tick.anchor, at(client.y / 2 - 12, tick.angle - 4));
+        EXPECT_NEAR(tick.label, part.label, 1);
+    }
+    EXPECT_DOUBLE_EQ(tick.rotation, 90 - tick.angle);
+}
+
+}  // namespace
+
+TEST(AngularMeterGeometry, CountsUpToTheBoundLayOutEveryTick)
+{
+    for ( int count : {1, 9, 100, am::kMaxTicks - 1, am::kMaxTicks} )
+    {
+        SCOPED_TRACE(testing::Message() << count << " ticks");
+        const std::vector<am::Tick> ticks = am::Ticks(count, kMin, kMax, kStart, kEnd, kDemoSize);
+        ASSERT_EQ(ticks.size(), static_cast<size_t>(count));
+        for ( int j = 1; j <= count; ++j )
+        {
+            EXPECT_EQ(ticks[j - 1].index, j);
+            ExpectTickOfThePart(ticks[j - 1], j, count, kDemoSize);
+        }
+    }
+}
+
+TEST(AngularMeterGeometry, CountsAboveTheBoundDrawAnEvenChoiceOfTicksEachWhereThePartPutsIt)
+{
+    for ( int count : {am::kMaxTicks + 1, 400, 1000, 720 * 1000, INT_MAX} )
+    {
+        SCOPED_TRACE(testing::Message() << count << " ticks");
+        const std::vector<am::Tick> ticks = am::Ticks(count, kMin, kMax, kStart, kEnd, kDemoSize);
+        ASSERT_EQ(ticks.size(), static_cast<size_t>(am::kMaxTicks));
+        // Evenly chosen: consecutive drawn ticks are as many ticks apart, give or take one.
+        const double spacing = (count + 1.0) / (am::kMaxTicks + 1);
+        int previous = 0;
+        for ( const am::Tick& tick : ticks )
+        {
+            ASSERT_GE(tick.index, 1);
+            ASSERT_LE(tick.index, count);
+            EXPECT_GT(tick.index - previous, spacing - 1);
+            EXPECT_LT(tick.index - previous, spacing + 1);
+            previous = tick.index;
+            ExpectTickOfThePart(tick, tick.index, count, kDemoSize);
+        }
+        const double toTheEnd = count + 1.0 - previous;  // in double: count may be INT_MAX
+        EXPECT_GT(toTheEnd, spacing - 1) << "as far from the end of the arc";
+        EXPECT_LT(toTheEnd, spacing + 1) << "as far from the end of the arc";
+    }
+}
+
 struct NeedleShapeCase
 {
     double angle;
@@ -361,6 +518,62 @@ TEST_F(AngularMeterDrawing, SectorsFollowTheClientEllipseWhileRadiiFollowItsHeig
     const std::vector<DrawCall> lines = Calls(DrawCall::Line);
     EXPECT_EQ(lines[0].points, (std::vector<wxPoint>{{150, 100}, {57, 134}}));
     EXPECT_EQ(Calls(DrawCall::Polygon)[0].points, am::NeedlePolygon(89, wxSize(300, 200)));
+}
+
+TEST_F(AngularMeterDrawing, ANonSquareDialPaintsItsTicksOnTheCircleOfHalfItsHeight)
+{
+    // One tick, straight up, from 10 pixels below the top edge to the edge itself; its label
+    // starts 12 pixels down. The needle points left, the sector is white.
+    m_meter->SetAngleRange(0, 180);
+    m_meter->SetValueRange(0, 100);
+    m_meter->SetTickCount(1);
+    m_meter->ShowValueText(false);
+    m_meter->SetValue(0);
+    const struct
+    {
+        wxSize client;
+        int x;  // of the tick: cos 90 degrees is 6e-17, which takes 150 - 140 cos below 100
+    } cases[] = {{wxSize(300, 200), 150}, {wxSize(200, 300), 99}};
+    for ( const auto& c : cases )
+    {
+        const wxImage image = pwxtest::PaintOffScreen(
+            c.client, *wxBLACK, [&](wxDC& dc) { PaintHooks::Draw(*m_meter, dc, c.client); });
+        for ( int y = 2; y <= 8; ++y )
+        {
+            EXPECT_EQ(PixelAt(image, c.x, y), kBlack)
+                << "the tick at row " << y << " in " << c.client.x << "x" << c.client.y;
+        }
+        EXPECT_EQ(PixelAt(image, c.x + 3, 5), kWhite) << "beside the tick";
+    }
+}
+
+TEST_F(AngularMeterDrawing, AboveTheBoundEachDrawnTickAndLabelIsWhereThePartPutsIt)
+{
+    ConfigureAsDemo(m_meter);
+    const int count = 1000;
+    m_meter->SetTickCount(count);
+    Draw();
+    const std::vector<DrawCall> lines = Calls(DrawCall::Line);
+    const std::vector<DrawCall> labels = Calls(DrawCall::RotatedText);
+    ASSERT_EQ(labels.size(), static_cast<size_t>(am::kMaxTicks));
+    ASSERT_EQ(lines.size(), 2u + am::kMaxTicks);
+    const double step = (kEnd - kStart) / (count + 1.0);
+    int previous = 0;
+    for ( size_t i = 0; i < labels.size(); ++i )
+    {
+        // The label turns by 90 - a: which of the thousand ticks it marks follows from a.
+        const double a = 90 - labels[i].angle1;
+        const int j = static_cast<int>(std::lround((a - kStart) / step));
+        SCOPED_TRACE(testing::Message() << "drawn tick " << i << ", tick " << j);
+        EXPECT_NEAR(a, kStart + j * step, 1e-9);
+        EXPECT_GT(j, previous);
+        previous = j;
+        const PartTick part = TickOfThePart(j, count, kMin, kMax, kStart, kEnd, kDemoSize);
+        EXPECT_EQ(lines[2 + i].points, (std::vector<wxPoint>{part.inner, part.outer}));
+        EXPECT_EQ(labels[i].points[0], part.anchor);
+        EXPECT_EQ(labels[i].text, wxString::Format("%d", part.label));
+    }
+    EXPECT_LE(previous, count);
 }
 
 TEST_F(AngularMeterDrawing, TicksAndRotatedLabelsAreBlackInTheLabelFont)

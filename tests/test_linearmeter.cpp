@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 namespace lm = pwx::linearmeter;
 using pwx::detail::PaintHooks;
@@ -311,9 +312,41 @@ TEST_F(LinearMeterDrawing, TheValueTextIsInTheContextsFontAndTagsFollowTheLimits
 TEST_F(LinearMeterDrawing, WithoutAFontTheLimitsAreInTheContextsFontToo)
 {
     m_meter->SetValue(10);
+    // The context's own font, read before the drawing could select another.
+    const wxFont contextFont = m_dc.GetFont();
+    ASSERT_TRUE(contextFont.IsOk());
     Draw();
-    EXPECT_EQ(TextCall("0").font, m_dc.GetFont());
-    EXPECT_EQ(TextCall("100").font, m_dc.GetFont());
+    EXPECT_EQ(TextCall("0").font, contextFont);
+    EXPECT_EQ(TextCall("100").font, contextFont);
+}
+
+TEST(LinearMeterPixels, WithoutAFontTheLimitsAreDrawnInTheDefaultFontOfAFreshContext)
+{
+    pwxtest::TestFrame frame;
+    auto* meter = new pwxLinearMeter(frame, wxID_ANY, "", wxPoint(0, 0), kWideSize, 0);
+    meter->ShowValueText(false);
+    meter->SetValue(0);
+    auto labelsDiffer = [](const wxImage& picture) {
+        std::string differences;
+        for ( const bool minimum : {true, false} )
+        {
+            const wxString text = minimum ? "0" : "100";
+            const wxSize extent = pwxtest::DefaultFontExtent(text);
+            const wxPoint origin = minimum ? lm::MinimumLabelOrigin(true, extent, kWideSize)
+                                           : lm::MaximumLabelOrigin(true, extent, kWideSize);
+            differences += pwxtest::DefaultFontTextDifference(picture, text, origin, kBlack, kWhite);
+        }
+        return differences;
+    };
+    // Drawn straightforwardly, and as a paint composes it from the kept faces.
+    EXPECT_EQ(labelsDiffer(pwxtest::PaintOffScreen(
+                  kWideSize, *wxBLACK, [&](wxDC& dc) { PaintHooks::Draw(*meter, dc, kWideSize); })),
+              "");
+    EXPECT_EQ(labelsDiffer(PaintHooks::Composed(*meter, kWideSize).ConvertToImage()), "");
+
+    // The comparison tells the fonts apart.
+    meter->SetLabelFont(LabelFont());
+    EXPECT_NE(labelsDiffer(PaintHooks::Composed(*meter, kWideSize).ConvertToImage()), "");
 }
 
 TEST_F(LinearMeterDrawing, SettingsAfterTheValueMoveTagsAndLimitsButNotTheBar)

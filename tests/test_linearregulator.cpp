@@ -90,7 +90,8 @@ TEST_P(SlideBar, IsTheValueTimesTheScaleRoundedUp)
     const BarCase& c = GetParam();
     const int length = pwx::linearregulator::BarLength(c.value, 0, kDemoScale, 198);
     EXPECT_EQ(length, c.length);
-    EXPECT_EQ(pwx::linearregulator::BarRect(false, length, c.value == 100, kDemoSize), c.rect);
+    // The control's own rule: at the maximum, and above it, where the track holds the bar.
+    EXPECT_EQ(pwx::linearregulator::BarRect(false, length, c.value >= 100, kDemoSize), c.rect);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BarCase{30, 60, {1, 140, 48, 59}},   // a pixel past the tag at 59
                     BarCase{100, 198, {1, 1, 48, 198}},  // the full track, rows 1 .. 198
                     BarCase{0, 0, {}},                   // no bar
-                    BarCase{150, 198, {1, 2, 48, 197}},  // above the maximum: the track, less a row
+                    BarCase{150, 198, {1, 1, 48, 198}},  // above the maximum: the full track
                     BarCase{-20, 0, {}}));               // below the minimum: no bar
 
 TEST(SlideGeometry, AHorizontalBarGrowsFromTheLeftEdgeOfTheTrack)
@@ -713,6 +714,58 @@ TEST_F(SlideControl, TagLabelsUseTheDCsFontWhenTheLimitsAreHidden)
     EXPECT_NE(texts[0].font, LabelFont());
 }
 
+TEST(SlideDrawing, TheValueTextIsInTheContextsOwnFontWhateverTheLabelFont)
+{
+    const wxSize client(200, 30);
+    pwxtest::TestFrame frame;
+    auto* slide =
+        new pwxLinearRegulator(frame.Parent(), wxID_ANY, "", wxPoint(0, 0), client, wxNO_BORDER);
+    slide->SetLabelFont(LabelFont());
+    slide->SetValue(42);
+
+    RecordingDC dc(client);
+    // The context's own font, read before the drawing could select another.
+    const wxFont contextFont = dc.GetFont();
+    ASSERT_NE(contextFont, LabelFont());
+    PaintHooks::Draw(*slide, dc, client);
+    const std::vector<DrawCall> texts = dc.CallsOf(DrawCall::Text);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "42");
+    EXPECT_EQ(texts[0].font, contextFont);
+    EXPECT_EQ(texts[1].font, LabelFont()) << "the limits";
+
+    // In pixels: the number as a fresh context writes it in its own font, over the track.
+    const wxPoint origin =
+        pwx::linearmeter::ValueTextOrigin(pwxtest::DefaultFontExtent("42"), client);
+    const wxImage drawn = pwxtest::PaintOffScreen(
+        client, *wxBLACK, [&](wxDC& target) { PaintHooks::Draw(*slide, target, client); });
+    EXPECT_EQ(pwxtest::DefaultFontTextDifference(drawn, "42", origin, kRed, kWhite), "");
+    const wxImage composed = PaintHooks::Composed(*slide).ConvertToImage();
+    EXPECT_EQ(pwxtest::DefaultFontTextDifference(composed, "42", origin, kRed, kWhite), "");
+}
+
+TEST_F(SlideControl, TagsFollowTheClientSizeNotTheConstructionSize)
+{
+    // From 50 x 200 to 75 x 300: 298 pixels of track, 2.98 a unit. The tags 30 and 80 lie at
+    // floor(89.4) and floor(238.4), rows 211 and 62, where the construction size would have
+    // put them on rows 241 and 142.
+    m_slide->SetSize(75, 300);
+    ASSERT_EQ(m_slide->GetClientSize(), wxSize(75, 300));
+    RecordingDC dc(wxSize(75, 300));
+    PaintHooks::Draw(*m_slide, dc, m_slide->GetClientSize());
+    const std::vector<DrawCall> strokes = dc.CallsOf(DrawCall::Line);
+    ASSERT_EQ(strokes.size(), 2u);
+    EXPECT_EQ(strokes[0].points, (std::vector<wxPoint>{{73, 211}, {65, 211}}));
+    EXPECT_EQ(strokes[1].points, (std::vector<wxPoint>{{73, 62}, {65, 62}}));
+
+    const wxImage composed = PaintHooks::Composed(*m_slide).ConvertToImage();
+    ASSERT_EQ(composed.GetSize(), wxSize(75, 300));
+    for ( int row : {211, 62} )
+        EXPECT_EQ(PixelAt(composed, 69, row), kBlack) << "a tag on row " << row;
+    for ( int row : {241, 142} )
+        EXPECT_EQ(PixelAt(composed, 69, row), kWhite) << "no tag on row " << row;
+}
+
 TEST_F(SlideControl, PaintsTheBarIntoABitmap)
 {
     const wxImage image = pwxtest::PaintOffScreen(
@@ -934,6 +987,37 @@ TEST_F(SlideControl, ComposesEveryBarThePointerCanSetAsTheStraightforwardDrawing
     {
         Drag(y);
         ASSERT_EQ(ComposedDifference(m_slide, kDemoSize), "") << "bar " << m_slide->GetBarLength();
+    }
+}
+
+TEST(SlideAboveTheMaximum, FillsTheWholeTrackAsTheMaximumDoes)
+{
+    const struct
+    {
+        bool horizontal;
+        wxSize size;
+        wxPoint farEnd;  // the track's last pixel along its axis, clear of the labels
+    } cases[] = {{false, kDemoSize, {10, 1}}, {true, wxSize(200, 30), {198, 3}}};
+    for ( const auto& c : cases )
+    {
+        SCOPED_TRACE(c.horizontal ? "horizontal" : "vertical");
+        pwxtest::TestFrame frame;
+        auto* slide =
+            new pwxLinearRegulator(frame.Parent(), kId, "", wxPoint(0, 0), c.size, wxNO_BORDER);
+        slide->SetHorizontal(c.horizontal);
+        slide->ShowValueText(false);
+        slide->SetValue(100);
+        const wxImage full = PaintHooks::Composed(*slide).ConvertToImage();
+        EXPECT_EQ(PixelAt(full, c.farEnd.x, c.farEnd.y), kGreen) << "at the maximum";
+        for ( int value : {101, 150, INT_MAX} )
+        {
+            slide->SetValue(value);
+            const wxImage drawn = DrawnStraight(slide, c.size);
+            EXPECT_EQ(PixelAt(drawn, c.farEnd.x, c.farEnd.y), kGreen) << value;
+            EXPECT_EQ(FirstDifference(PaintHooks::Composed(*slide).ConvertToImage(), full, c.size),
+                      "")
+                << value;
+        }
     }
 }
 

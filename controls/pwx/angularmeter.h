@@ -81,16 +81,21 @@ struct Tick
     int label;        ///< the value the tick marks
     wxPoint anchor;   ///< where the label's text starts
     double rotation;  ///< rotation of the label, degrees counter-clockwise: 90 - angle
+    int index;        ///< which of the count ticks it is: 1 for the first after the start
 };
 
-/// At most this many ticks are laid out: one a degree over a whole turn, far more than any dial
-/// can show apart. A count in the millions would take minutes to paint and more memory than
-/// the machine has.
+/// At most this many ticks are drawn. A tick with its turned label costs about a millisecond
+/// to draw, once for each change of the face's settings: 360 of them keep that well under a
+/// second, and are one a degree over a whole turn, far more than any dial can show apart.
 constexpr int kMaxTicks = 360;
 
-/// @a count interior ticks dividing the arc into count + 1 equal parts (none at either end),
-/// with their labels: min + trunc((a - start) / q). A count of 0 or less gives none; a count
-/// above kMaxTicks gives kMaxTicks. With a zero value range or a zero angle range every label
+/// The interior ticks of @a count dividing the arc into count + 1 equal parts (none at either
+/// end), with their labels: min + trunc((a - start) / q). Tick j (1 .. count) lies at
+/// start + j (end - start) / (count + 1) for any count, so a bound on the ticks drawn never
+/// moves one. Up to kMaxTicks every tick is laid out, each angle the sum of the steps before it.
+/// Above, kMaxTicks ticks are laid out, chosen evenly along the arc: the m-th is tick
+/// floor(m (count + 1) / (kMaxTicks + 1)), its angle formed at once; the others are not drawn.
+/// A count of 0 or less gives none. With a zero value range or a zero angle range every label
 /// reads the value minimum.
 std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, int endAngle,
                         const wxSize& client);
@@ -242,8 +247,8 @@ public:
     /// ignored. Slots 1..9 start unset, and a sector without a colour is not drawn.
     void SetSectorColour(int index, wxColour colour);
     /// Stores the number of interior ticks, each with its value as a label; does not repaint.
-    /// 0 or less draws neither ticks nor labels; above pwx::angularmeter::kMaxTicks only that
-    /// many are drawn.
+    /// 0 or less draws neither ticks nor labels. Above pwx::angularmeter::kMaxTicks only that
+    /// many are drawn, chosen evenly along the arc, each where it lies among all @a count.
     void SetTickCount(int count);
     /// Stores the colour of the needle and of the hub's outline, copied; does not repaint.
     void SetNeedleColour(wxColour colour);

@@ -65,7 +65,8 @@ int ValueAt(int p, int limit, int min, int max);
 /// (pwx::linearmeter::BarRect), except that a bar of length 0 is the empty wxRect(). A
 /// vertical bar always ends on the row above the bottom outline; it reaches the top of the
 /// track only when @a atMaximum, so a bar one pixel short of full still looks short of the
-/// maximum.
+/// maximum. The control passes true for a value at or above the maximum: a value above it
+/// has the whole track as its bar (see BarLength), and fills it as the maximum does.
 wxRect BarRect(bool horizontal, int barLength, bool atMaximum, const wxSize& client);
 
 /// Where the tag @a tag lies along the track: (tag - min) s rounded down.
@@ -103,8 +104,8 @@ int TagPosition(int tag, int min, double s);
 /// Choices where the arithmetic would otherwise be undefined:
 /// - A range whose maximum is not above its minimum has no steps: the pointer sets nothing and
 ///   sends nothing, SetValue gives no bar, and every tag lies at the near end.
-/// - A bar that would be longer than the track (a value above the maximum) fills the track;
-///   one below the minimum shows no bar.
+/// - A bar that would be longer than the track (a value above the maximum) fills the track,
+///   every row or column of it as at the maximum; one below the minimum shows no bar.
 /// - The tag table holds kMaxTags tags; AddTag ignores any tag beyond that.
 /// - A resize repaints the whole face at the new size: the picture, the marks and the pointer
 ///   mapping follow the client size, and the bar is recomputed from the value for the new

@@ -153,6 +153,41 @@ wxImage PaintOffScreen(const wxSize& size, const wxColour& background,
     return bitmap.ConvertToImage();
 }
 
+wxSize DefaultFontExtent(const wxString& text)
+{
+    wxBitmap bitmap(1, 1, 24);
+    wxMemoryDC dc(bitmap);
+    return dc.GetTextExtent(text);
+}
+
+std::string DefaultFontTextDifference(const wxImage& picture, const wxString& text,
+                                      const wxPoint& origin, const wxColour& colour,
+                                      const wxColour& background)
+{
+    const wxImage alone =
+        PaintOffScreen(picture.GetSize(), background, [&](wxDC& dc) {
+            dc.SetTextForeground(colour);
+            dc.DrawText(text, origin);
+        });
+    wxRect area(origin, DefaultFontExtent(text));
+    area.Intersect(wxRect(picture.GetSize()));
+    int ink = 0;
+    for ( int y = area.GetTop(); y <= area.GetBottom(); ++y )
+    {
+        for ( int x = area.GetLeft(); x <= area.GetRight(); ++x )
+        {
+            if ( PixelAt(alone, x, y) != background )
+                ++ink;
+            if ( PixelAt(picture, x, y) != PixelAt(alone, x, y) )
+            {
+                return wxString::Format("\"%s\" differs first at (%d, %d)", text, x, y)
+                    .ToStdString();
+            }
+        }
+    }
+    return ink > 0 ? std::string() : "\"" + text.ToStdString() + "\" has no ink there";
+}
+
 wxImage CaptureClient(wxWindow* window)
 {
     window->Refresh();

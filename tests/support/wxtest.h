@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 class wxDC;
@@ -72,6 +73,19 @@ wxImage ReadClientDevicePixels(wxWindow* window);
 
 /// The colour of pixel (x, y) of @a image.
 wxColour PixelAt(const wxImage& image, int x, int y);
+
+/// The size of @a text in the font a fresh memory context has before anything selects one:
+/// the context's default font, which a control's text is in when it selects none.
+wxSize DefaultFontExtent(const wxString& text);
+
+/// Compares @a picture, within the extent of @a text at @a origin, with @a text drawn there
+/// alone by a fresh memory context in its default font and @a colour over @a background.
+/// Empty when every pixel there is the same (and the text has ink), else what differs. Text
+/// in another font, or elsewhere, differs: the fonts installed do not matter, since both
+/// pictures are drawn with them.
+std::string DefaultFontTextDifference(const wxImage& picture, const wxString& text,
+                                      const wxPoint& origin, const wxColour& colour,
+                                      const wxColour& background);
 
 /// Counts the events of one type (and optionally one identifier) that reach a handler.
 /// Binds in the constructor and unbinds in the destructor. Each event is skipped, so the
