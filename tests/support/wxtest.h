@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 class wxDC;
@@ -72,6 +73,14 @@ wxImage ReadClientDevicePixels(wxWindow* window);
 
 /// The colour of pixel (x, y) of @a image.
 wxColour PixelAt(const wxImage& image, int x, int y);
+
+/// Compares a picture with a reference drawn from the same shapes by another route (a copy of
+/// a kept picture against vectors drawn straight to the window), where only the anti-aliasing
+/// of the edges may come out differently. An edge pixel is one whose 3 x 3 neighbourhood in
+/// @a reference holds more than one colour; every other pixel must be equal, and an edge
+/// pixel within @a maxStep of the reference in each channel. Empty when the rule holds,
+/// otherwise how many pixels break it and the first of them.
+std::string EdgeOnlyDifference(const wxImage& shown, const wxImage& reference, int maxStep);
 
 /// Counts the events of one type (and optionally one identifier) that reach a handler.
 /// Binds in the constructor and unbinds in the destructor. Each event is skipped, so the
