@@ -786,24 +786,6 @@ TEST(LcdPicturesOnTheScreen, DoNotDependOnWhatWasShownBefore)
 // edge pixels only, by at most 32 of 255 in a channel.
 namespace {
 
-class StraightDrawnReadOut : public wxWindow
-{
-public:
-    StraightDrawnReadOut(wxWindow* parent, const wxPoint& pos, const pwxLCDDisplay& model)
-        : wxWindow(parent, wxID_ANY, pos, model.GetSize(), wxSUNKEN_BORDER)
-        , m_model(model)
-    {
-        SetBackgroundColour(model.GetBackgroundColour());
-        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-            wxPaintDC dc(this);
-            pwx::detail::PaintHooks::Draw(m_model, dc, GetClientSize());
-        });
-    }
-
-private:
-    const pwxLCDDisplay& m_model;
-};
-
 constexpr int kMaxEdgeStep = 32;  // of 255, in any channel
 
 struct ScreenCase
@@ -830,7 +812,9 @@ TEST_P(LcdPicturesAgainstTheStraightDrawing, DifferOnTheScreenOnlyAtEdgesAndBy32
     auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), c.size);
     lcd->SetNumberDigits(c.digits);
     lcd->SetValue(c.text);
-    auto* reference = new StraightDrawnReadOut(frame, wxPoint(0, 120), *lcd);
+    auto* reference = new pwxtest::StraightPaintedWindow(
+        frame, wxPoint(0, 120), lcd->GetSize(), lcd->GetBackgroundColour(),
+        [lcd](wxDC& dc, const wxSize& client) { pwx::detail::PaintHooks::Draw(*lcd, dc, client); });
     ASSERT_EQ(reference->GetClientSize(), lcd->GetClientSize());
     ASSERT_TRUE(frame.ShowAndWaitForPaint(reference));
     pwxtest::Pump(50);

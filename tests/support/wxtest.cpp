@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 namespace pwxtest {
 
@@ -189,6 +190,19 @@ wxImage ReadClientDevicePixels(wxWindow* window)
 wxColour PixelAt(const wxImage& image, int x, int y)
 {
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+StraightPaintedWindow::StraightPaintedWindow(wxWindow* parent, const wxPoint& pos,
+                                             const wxSize& size, const wxColour& background,
+                                             Draw draw)
+    : wxWindow(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER)
+    , m_draw(std::move(draw))
+{
+    SetBackgroundColour(background);
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(this);
+        m_draw(dc, GetClientSize());
+    });
 }
 
 std::string EdgeOnlyDifference(const wxImage& shown, const wxImage& reference, int maxStep)

@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/modalhook.h>
+#include <wx/window.h>
 
 #include <functional>
 #include <ostream>
@@ -73,6 +74,20 @@ wxImage ReadClientDevicePixels(wxWindow* window);
 
 /// The colour of pixel (x, y) of @a image.
 wxColour PixelAt(const wxImage& image, int x, int y);
+
+/// A window that paints by calling @a draw with its wxPaintDC and client size, straight to the
+/// window with no buffer or kept picture: the reference for a control's on-screen pixels. Made
+/// with a sunken border and @a background, as the controls that it stands in for.
+class StraightPaintedWindow : public wxWindow
+{
+public:
+    using Draw = std::function<void(wxDC& dc, const wxSize& client)>;
+    StraightPaintedWindow(wxWindow* parent, const wxPoint& pos, const wxSize& size,
+                          const wxColour& background, Draw draw);
+
+private:
+    Draw m_draw;
+};
 
 /// Compares a picture with a reference drawn from the same shapes by another route (a copy of
 /// a kept picture against vectors drawn straight to the window), where only the anti-aliasing
