@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
-
 #include <wx/stopwatch.h>
 
 #include <algorithm>
@@ -305,8 +304,9 @@ struct Tick
 }  // namespace
 
 // Several ticks in a row, counted as they reach the clock: each comes from the clock's timer
-// of 500 ms that repeats, four of them arrive in about two seconds (a period of a second would
-// take four, a one-shot timer never sends a second), and each shows the local time it came at.
+// of 500 ms that repeats, four of them arrive in about two seconds (with a period of a second
+// they would take four seconds, a one-shot timer never sends a second), and each shows the
+// local time it came at.
 TEST_F(LcdClock, TheRealTimerTicksTwiceASecondAndShowsEachNewSecond)
 {
     m_clock->SetNumberDigits(8);
