@@ -37,7 +37,9 @@ struct Colours
 constexpr size_t kMaxPicturedCells = 64;
 
 /// The picture of each (place, content) a read-out has painted, copied in place of drawing the
-/// segments again, with the pixels the drawing gives.
+/// segments again, with the pixels the drawing gives in a memory context; copied to the screen,
+/// anti-aliased edges may come out up to 32 of 255 in a channel (64 at scale 2) from the
+/// drawing straight to the window (see pwxLCDDisplay).
 ///
 /// A cell's picture depends only on its content, its place and the colours; the pictures are
 /// dropped when the client size, the number of cells, a colour or the scale changes, and their

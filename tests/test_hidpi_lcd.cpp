@@ -270,3 +270,41 @@ TEST(LcdAtScaleTwoRightToLeft, ShowsTheReadOutAndTheClockInOrder)
         EXPECT_NE(Difference(shown.Mirror(), expected), "") << rtl->GetValue();
     }
 }
+
+// On the screen at scale 2, against the segments drawn straight to the window, read in device
+// pixels: edge pixels only, as at scale 1. The pictures there give exactly what the segments
+// drawn into a memory context of scale 2 give, but that context and the window's round a few
+// edge pixels further apart than at scale 1 (up to 57 of 255 seen, against 17): 64 at most.
+TEST(LcdAtScaleTwoOnTheScreen, DiffersFromTheStraightDrawingOnlyAtEdges)
+{
+    constexpr int kMaxEdgeStepAtScaleTwo = 64;  // of 255, in any channel
+    const struct
+    {
+        wxSize size;
+        int digits;
+        const char* text;
+    } cases[] = {{{150, 40}, 6, "75"}, {{335, 90}, 6, "-12.5"}, {{140, 40}, 8, "12:34:56"},
+                 {{49, 31}, 3, "151"}};
+    for ( const auto& c : cases )
+    {
+        pwxtest::TestFrame frame(wxSize(400, 220));
+        auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), c.size);
+        lcd->SetNumberDigits(c.digits);
+        lcd->SetValue(c.text);
+        auto* reference = new pwxtest::StraightPaintedWindow(
+            frame, wxPoint(0, 110), lcd->GetSize(), lcd->GetBackgroundColour(),
+            [lcd](wxDC& dc, const wxSize& client) {
+                pwx::detail::PaintHooks::Draw(*lcd, dc, client);
+            });
+        ASSERT_TRUE(frame.ShowAndWaitForPaint(reference));
+        pwxtest::Pump(50);
+        pwxtest::CaptureClient(reference);
+        pwxtest::CaptureClient(lcd);
+        const wxImage straight = pwxtest::ReadClientDevicePixels(reference);
+        ASSERT_EQ(straight.GetSize(), lcd->GetClientSize() * 2);
+        EXPECT_EQ(pwxtest::EdgeOnlyDifference(pwxtest::ReadClientDevicePixels(lcd), straight,
+                                               kMaxEdgeStepAtScaleTwo),
+                  "")
+            << c.text;
+    }
+}

@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stopwatch.h>
 
 #include <algorithm>
 #include <climits>
+#include <ctime>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 using pwxtest::DrawCall;
 
@@ -273,6 +277,129 @@ TEST_F(LcdClock, TheRealTimerShowsTheTimeAfterStart)
     // Restarting keeps it running.
     m_clock->Start();
     EXPECT_TRUE(m_clock->IsRunning());
+}
+
+namespace {
+
+// The local time of day at @a seconds since the epoch as the C library gives it, HH:MM:SS.
+wxString LocalTimeOfDay(std::time_t seconds)
+{
+    struct tm fields;
+    EXPECT_TRUE(localtime_r(&seconds, &fields));
+    char text[16];
+    std::strftime(text, sizeof(text), "%H:%M:%S", &fields);
+    return text;
+}
+
+// Ticks as they reach the clock, before the clock's own handler: the period and repetition of
+// the timer that sent each, and what the clock showed until then.
+struct Tick
+{
+    int interval;
+    bool oneShot;
+    wxString shownBefore;
+    std::time_t at;  // the system time as the tick arrived
+};
+
+}  // namespace
+
+// Several ticks in a row, counted as they reach the clock: each comes from the clock's timer
+// of 500 ms that repeats, four of them arrive in about two seconds (with a period of a second
+// they would take four seconds, a one-shot timer never sends a second), and each shows the
+// local time it came at.
+TEST_F(LcdClock, TheRealTimerTicksTwiceASecondAndShowsEachNewSecond)
+{
+    m_clock->SetNumberDigits(8);
+    m_clock->ClearRefreshes();
+    std::vector<Tick> ticks;
+    pwxtest::EventCounter counter(m_clock, wxEVT_TIMER, pwx::lcdclock::kTimerId);
+    counter.OnEach([&](wxEvent& event) {
+        const wxTimerEvent& tick = static_cast<wxTimerEvent&>(event);
+        ticks.push_back({tick.GetInterval(), tick.GetTimer().IsOneShot(), m_clock->GetValue(),
+                         std::time(nullptr)});
+    });
+
+    constexpr int kTicks = 4;
+    const wxStopWatch watch;
+    m_clock->Start();
+    // Four periods of 500 ms are two seconds; a generous margin for a loaded machine stays
+    // short of the four seconds that a period of a second would need.
+    ASSERT_TRUE(pwxtest::PumpUntil([&] { return counter.GetCount() >= kTicks; }, 3800))
+        << counter.GetCount() << " ticks";
+    EXPECT_GE(watch.Time(), 1500) << "no tick comes before its period is over";
+    ASSERT_GE(ticks.size(), static_cast<size_t>(kTicks));
+    ticks.resize(kTicks);
+
+    std::vector<wxString> shown;  // after each tick
+    for ( size_t i = 0; i < ticks.size(); ++i )
+    {
+        EXPECT_EQ(ticks[i].interval, 500) << "tick " << i;
+        EXPECT_FALSE(ticks[i].oneShot) << "tick " << i;
+        shown.push_back(i + 1 < ticks.size() ? ticks[i + 1].shownBefore : m_clock->GetValue());
+        // The clock reads the time just after the tick arrived, perhaps a second later.
+        EXPECT_TRUE(shown[i] == LocalTimeOfDay(ticks[i].at) ||
+                    shown[i] == LocalTimeOfDay(ticks[i].at + 1))
+            << "tick " << i << " shows " << shown[i] << " at " << LocalTimeOfDay(ticks[i].at);
+    }
+    EXPECT_EQ(ticks[0].shownBefore, "") << "nothing before the first tick";
+
+    // A second and a half from the first tick to the last: at least one new second, and a
+    // repaint for each change of the text only.
+    size_t changes = 1;
+    for ( size_t i = 1; i < shown.size(); ++i )
+        changes += shown[i] != shown[i - 1];
+    EXPECT_GE(changes, 2u);
+    EXPECT_EQ(m_clock->GetRefreshes().size(), changes);
+}
+
+// The build runs this binary again in these zones (tests/CMakeLists.txt), with the offsets
+// from UTC that each can have, in minutes: Tokyo keeps nine hours all year, St. John's three
+// and a half hours west, two and a half in summer, a half hour that an offset in whole hours
+// misses.
+namespace {
+
+struct Zone
+{
+    const char* name;
+    std::vector<long> offsetsMinutes;
+};
+
+const Zone kZones[] = {
+    {"Asia/Tokyo", {9 * 60}},
+    {"America/St_Johns", {-(3 * 60 + 30), -(2 * 60 + 30)}},
+};
+
+}  // namespace
+
+TEST_F(LcdClock, ShowsTheTimeOfDayOfTheLocalZone)
+{
+    // Read twice until the second did not change in between.
+    std::time_t seconds = 0;
+    wxDateTime now;
+    for ( int attempt = 0; attempt < 5; ++attempt )
+    {
+        seconds = std::time(nullptr);
+        now = pwx::lcdclock::CurrentLocalTime();
+        if ( std::time(nullptr) == seconds )
+            break;
+    }
+    EXPECT_EQ(now.GetTicks(), seconds) << "the same moment";
+    m_clock->ShowTime(now);
+    EXPECT_EQ(m_clock->GetValue(), LocalTimeOfDay(seconds));
+
+    // In a zone of the build's, the zone is in force: its data is installed and read.
+    const char* tz = std::getenv("TZ");
+    for ( const Zone& zone : kZones )
+    {
+        if ( !tz || std::strcmp(tz, zone.name) != 0 )
+            continue;
+        struct tm fields;
+        ASSERT_TRUE(localtime_r(&seconds, &fields));
+        EXPECT_NE(std::find(zone.offsetsMinutes.begin(), zone.offsetsMinutes.end(),
+                            fields.tm_gmtoff / 60),
+                  zone.offsetsMinutes.end())
+            << "TZ=" << tz << " is " << fields.tm_gmtoff << " s from UTC: is tzdata installed?";
+    }
 }
 
 TEST(LcdClockLifetime, DestroyedWhileRunningGetsNoMoreTicks)

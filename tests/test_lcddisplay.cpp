@@ -359,6 +359,80 @@ TEST_F(LcdDrawing, PaintsAHugeDigitCountAsTheMaximumNumberOfCells)
     EXPECT_EQ(Draw().size(), 8u * pwx::lcddisplay::kMaxPaintedDigits);
 }
 
+// How many cells a digit count paints: all of them up to 1024, where a read-out of any real
+// window has cells far below a pixel wide, and 1024 beyond.
+struct CellCountCase
+{
+    int digits;
+    int painted;
+};
+
+void PrintTo(const CellCountCase& c, std::ostream* os)
+{
+    *os << c.digits << " cells";
+}
+
+class LcdCellCount : public testing::TestWithParam<CellCountCase>
+{};
+
+TEST_P(LcdCellCount, PaintsEveryCellUpTo1024)
+{
+    const CellCountCase& c = GetParam();
+    EXPECT_EQ(Geometry().Width(c.digits), 55 * c.painted + 5);
+    EXPECT_EQ(pwx::lcddisplay::LayoutCells("8", c.digits).size(), static_cast<size_t>(c.painted));
+
+    pwxtest::TestFrame frame;
+    auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+    lcd->SetNumberDigits(c.digits);
+    const wxSize client(335, 90);
+    pwxtest::RecordingDC dc(client);
+    pwx::detail::PaintHooks::Draw(*lcd, dc, client);
+    const std::vector<DrawCall> ellipses = dc.CallsOf(DrawCall::Ellipse);
+    ASSERT_EQ(ellipses.size(), static_cast<size_t>(c.painted)) << "a decimal point per cell";
+    EXPECT_EQ(dc.CallsOf(DrawCall::Polygon).size(), 7u * c.painted);
+    // The leftmost point is the last cell's, at the left margin.
+    EXPECT_EQ(ellipses.back().rect.GetPosition(), wxPoint(5 + 41, 5 + 70));
+}
+
+INSTANTIATE_TEST_SUITE_P(DigitCounts, LcdCellCount,
+                         testing::Values(CellCountCase{8, 8}, CellCountCase{9, 9},
+                                         CellCountCase{10, 10}, CellCountCase{21, 21},
+                                         CellCountCase{64, 64}, CellCountCase{65, 65},
+                                         CellCountCase{1023, 1023}, CellCountCase{1024, 1024},
+                                         CellCountCase{1025, 1024},
+                                         CellCountCase{INT_MAX, 1024}));
+
+// Every shape, segment, decimal point or colon dot, is outlined by a solid pen one unit wide
+// in the background colour.
+TEST_F(LcdDrawing, OutlinesEveryShapeWithAOneUnitPenInTheBackgroundColour)
+{
+    const struct
+    {
+        const char* text;
+        int digits;
+        wxColour background;
+    } cases[] = {
+        {"75", 6, kBlack},           {"12:34:56", 8, kBlack}, {"1..5", 6, kBlack},
+        {"-12.5", 6, kBlack},        {":", 1, kBlack},        {"12:34:56", 8, *wxBLUE},
+        {"8.8:8", 6, wxColour(90, 0, 0)},
+    };
+    for ( const auto& c : cases )
+    {
+        m_lcd->SetBackgroundColour(c.background);
+        m_lcd->SetNumberDigits(c.digits);
+        m_lcd->SetValue(c.text);
+        const std::vector<DrawCall> calls = Draw();
+        ASSERT_FALSE(calls.empty()) << c.text;
+        for ( size_t i = 0; i < calls.size(); ++i )
+        {
+            const DrawCall& call = calls[i];
+            EXPECT_EQ(call.penColour, c.background) << c.text << ", shape " << i;
+            EXPECT_EQ(call.penWidth, 1) << c.text << ", shape " << i;
+            EXPECT_EQ(call.penStyle, wxPENSTYLE_SOLID) << c.text << ", shape " << i;
+        }
+    }
+}
+
 // Repaint requests.
 TEST(LcdRepaint, SettersRepaintWithoutEraseAndResizeRepaintsWithErase)
 {
@@ -466,6 +540,37 @@ TEST(LcdPixels, NoCellsLeaveOnlyTheBlackBackground)
     for ( const wxPoint& p : {wxPoint(4, 4), wxPoint(20, 10), wxPoint(70, 18), wxPoint(140, 30)} )
         EXPECT_EQ(PixelAt(image, p.x, p.y), kBlack)
             << p.x << "," << p.y << " is " << PixelAt(image, p.x, p.y).GetAsString();
+}
+
+// Read-outs of more cells than a small cap would allow, on the screen: each cell's middle
+// segment is lit where the Part puts it.
+TEST(LcdPixels, EveryCellOfALongReadOutReachesTheScreen)
+{
+    const struct
+    {
+        int digits;
+        wxSize client;  // the read-out at scale 1 or 1/2, filling it
+        double scale;
+    } cases[] = {{10, {555, 90}, 1.0}, {30, {828, 45}, 0.5}};
+    for ( const auto& c : cases )
+    {
+        pwxtest::TestFrame frame(wxSize(900, 200));
+        auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+        lcd->SetClientSize(c.client);
+        lcd->SetNumberDigits(c.digits);
+        lcd->SetValue(wxString('8', c.digits));
+        ASSERT_TRUE(frame.ShowAndWaitForPaint(lcd));
+        const wxImage image = pwxtest::CaptureClient(lcd);
+        ASSERT_EQ(image.GetSize(), c.client);
+        for ( int cell = 0; cell < c.digits; ++cell )
+        {
+            // The middle of the middle segment, (20, 40) from the cell's origin.
+            const wxPoint origin = Geometry().CellOrigin(cell, c.digits);
+            const int x = static_cast<int>((origin.x + 20) * c.scale);
+            const int y = static_cast<int>((origin.y + 40) * c.scale);
+            EXPECT_EQ(PixelAt(image, x, y), kLit) << "cell " << cell << " of " << c.digits;
+        }
+    }
 }
 
 // The kept cell pictures against the vector drawing, both into off-screen bitmaps.
@@ -673,6 +778,61 @@ TEST(LcdPicturesOnTheScreen, DoNotDependOnWhatWasShownBefore)
     pwxtest::Pump(50);
     EXPECT_EQ(Difference(after, pwxtest::CaptureClient(fresh)), "");
 }
+
+// On the screen the copied pictures are not pixel for pixel what the segments drawn straight
+// to the window give: the window's context and a picture's round the anti-aliased edges a
+// little differently. A window that paints as the read-out's drawing is specified, the vectors
+// straight through its paint context, is the reference; the read-out may differ from it at
+// edge pixels only, by at most 32 of 255 in a channel.
+namespace {
+
+constexpr int kMaxEdgeStep = 32;  // of 255, in any channel
+
+struct ScreenCase
+{
+    wxSize size;  // of the window, border included
+    int digits;
+    const char* text;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << "\" on " << c.digits << " cells in " << c.size.x << "x" << c.size.y;
+}
+
+}  // namespace
+
+class LcdPicturesAgainstTheStraightDrawing : public testing::TestWithParam<ScreenCase>
+{};
+
+TEST_P(LcdPicturesAgainstTheStraightDrawing, DifferOnTheScreenOnlyAtEdgesAndBy32AtMost)
+{
+    const ScreenCase& c = GetParam();
+    pwxtest::TestFrame frame(wxSize(700, 260));
+    auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), c.size);
+    lcd->SetNumberDigits(c.digits);
+    lcd->SetValue(c.text);
+    auto* reference = new pwxtest::StraightPaintedWindow(
+        frame, wxPoint(0, 120), lcd->GetSize(), lcd->GetBackgroundColour(),
+        [lcd](wxDC& dc, const wxSize& client) { pwx::detail::PaintHooks::Draw(*lcd, dc, client); });
+    ASSERT_EQ(reference->GetClientSize(), lcd->GetClientSize());
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(reference));
+    pwxtest::Pump(50);
+
+    const wxImage straight = pwxtest::CaptureClient(reference);
+    // Twice: the first paint makes the pictures, the second copies them.
+    EXPECT_EQ(pwxtest::EdgeOnlyDifference(pwxtest::CaptureClient(lcd), straight, kMaxEdgeStep),
+              "");
+    EXPECT_EQ(pwxtest::EdgeOnlyDifference(pwxtest::CaptureClient(lcd), straight, kMaxEdgeStep),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoAndOtherSettings, LcdPicturesAgainstTheStraightDrawing,
+    testing::Values(ScreenCase{{150, 40}, 6, "75"}, ScreenCase{{335, 90}, 6, "-12.5"},
+                    ScreenCase{{140, 40}, 8, "12:34:56"}, ScreenCase{{49, 31}, 3, "151"},
+                    ScreenCase{{151, 41}, 6, "8.8.:8.8."}, ScreenCase{{670, 90}, 6, "HE-rro"},
+                    ScreenCase{{97, 23}, 5, "1..5"}));
 
 // The best size: the cells at two fifths of a pixel per unit of the geometry.
 struct BestSizeCase

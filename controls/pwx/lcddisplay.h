@@ -144,9 +144,14 @@ class CellPictures;
 ///
 /// A cell's picture depends only on its content, its place and the colours, so the paint keeps
 /// the picture of each (place, content) it has drawn and copies it instead of drawing the
-/// segments again; the pixels are those the segments give. Where the pixels of neighbouring
-/// cells would meet (a read-out a few pixels wide), the later cell is drawn as vectors over the
-/// earlier one, as without the pictures. The pictures are made again when the size, the number
+/// segments again. Drawn into a memory context the pixels are exactly those the segments give
+/// there. On the screen the window's paint context rounds the anti-aliased edges a little
+/// differently from a picture's, so the read-out differs from its segments drawn straight to
+/// the window at edge pixels only (pixels next to one of another colour): by at most 32 of 255
+/// in a channel (up to 17 seen), and on a screen of scale 2, where the two contexts round a
+/// few edge pixels further apart, by at most 64 (up to 57 seen); solid interiors are equal.
+/// Where the pixels of neighbouring cells would meet (a read-out a few pixels wide), the later
+/// cell is drawn as vectors over the earlier one, as without the pictures. The pictures are made again when the size, the number
 /// of cells, a colour or the screen's scale has changed, and their number and total area are
 /// bounded. The pictures are made in the window's device pixels (twice as many on each side on
 /// a screen of scale 2, pwx::detail::PictureScale) while the layout stays in logical pixels,

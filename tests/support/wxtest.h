@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/modalhook.h>
+#include <wx/window.h>
 
 #include <functional>
 #include <ostream>
@@ -86,6 +87,28 @@ wxSize DefaultFontExtent(const wxString& text);
 std::string DefaultFontTextDifference(const wxImage& picture, const wxString& text,
                                       const wxPoint& origin, const wxColour& colour,
                                       const wxColour& background);
+
+/// A window that paints by calling @a draw with its wxPaintDC and client size, straight to the
+/// window with no buffer or kept picture: the reference for a control's on-screen pixels. Made
+/// with a sunken border and @a background, as the controls that it stands in for.
+class StraightPaintedWindow : public wxWindow
+{
+public:
+    using Draw = std::function<void(wxDC& dc, const wxSize& client)>;
+    StraightPaintedWindow(wxWindow* parent, const wxPoint& pos, const wxSize& size,
+                          const wxColour& background, Draw draw);
+
+private:
+    Draw m_draw;
+};
+
+/// Compares a picture with a reference drawn from the same shapes by another route (a copy of
+/// a kept picture against vectors drawn straight to the window), where only the anti-aliasing
+/// of the edges may come out differently. An edge pixel is one whose 3 x 3 neighbourhood in
+/// @a reference holds more than one colour; every other pixel must be equal, and an edge
+/// pixel within @a maxStep of the reference in each channel. Empty when the rule holds,
+/// otherwise how many pixels break it and the first of them.
+std::string EdgeOnlyDifference(const wxImage& shown, const wxImage& reference, int maxStep);
 
 /// Counts the events of one type (and optionally one identifier) that reach a handler.
 /// Binds in the constructor and unbinds in the destructor. Each event is skipped, so the
