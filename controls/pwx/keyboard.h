@@ -9,9 +9,16 @@
 /// Keys (those of the numeric keypad alike): Up and Right one step towards the maximum, Down
 /// and Left one step towards the minimum, Page Up and Page Down a page, Home the minimum, End
 /// the maximum. Every value asked for is held within the range.
+///
+/// The regulators' handlers of key-down and wheel events are ValueForKeyEvent() and
+/// ValueForWheelEvent(): they read the event, say which value it asks for and let go on to the
+/// parent what the regulator does not use.
 
 #include <wx/defs.h>
 #include <wx/window.h>
+
+class wxKeyEvent;
+class wxMouseEvent;
 
 #include <algorithm>
 #include <optional>
@@ -79,6 +86,28 @@ public:
 private:
     long long m_rotation = 0;  // left over from earlier turns, less than a notch
 };
+
+/// What the keys and the wheel move: a regulator's value, its range and the page of its keys.
+struct Setting
+{
+    int value;
+    int min;   ///< below max: an empty range takes no keys
+    int max;
+    int page;  ///< value units of Page Up and Page Down
+};
+
+/// The value the key-down @a event asks of @a setting (ValueForKey()). None for a key the
+/// regulators do not use and for any key while there is no @a setting (the regulator takes no
+/// keys now); the event is then skipped, so that it goes on to the parent.
+std::optional<int> ValueForKeyEvent(wxKeyEvent& event, const std::optional<Setting>& setting);
+
+/// The value the wheel @a event asks of @a setting: the value moved by the whole notches it
+/// completes in @a wheel, one unit each, away from the user towards the maximum, held within
+/// the range. None when it completes no notch. None too, and the event skipped so that it goes
+/// on to the parent, for a turn of the horizontal axis and for any turn while there is no
+/// @a setting (the regulator takes no wheel now); such a turn leaves @a wheel alone.
+std::optional<int> ValueForWheelEvent(wxMouseEvent& event, const std::optional<Setting>& setting,
+                                      WheelNotches& wheel);
 
 /// Has the parent of @a window ask its children again which of them are Tab stops
 /// (AcceptsFocusFromKeyboard()), as after a change of it: GTK keeps the order of Tab stops the
