@@ -519,14 +519,7 @@ void pwxAngularRegulator::DrawKnob(wxDC& dc) const
 void pwxAngularRegulator::EnableKeyboard(bool enable)
 {
     m_keyboard = enable;
-    // The toolkit asks AcceptsFocus() once, when the window is made, and the parent asks
-    // AcceptsFocusFromKeyboard() once for its order of Tab stops.
-    if ( GetHandle() )
-    {
-        SetCanFocus(enable);
-        pwx::keyboard::RenewTabOrder(*this);
-        Refresh();
-    }
+    pwx::keyboard::ApplyKeyboardUse(*this, enable);
 }
 
 int pwxAngularRegulator::GetPageSize() const

@@ -29,4 +29,13 @@ std::optional<int> ValueForWheelEvent(wxMouseEvent& event, const std::optional<S
     return Clamped(setting->value, notches, setting->min, setting->max);
 }
 
+void ApplyKeyboardUse(wxWindow& window, bool enable)
+{
+    if ( !window.GetHandle() )
+        return;
+    window.SetCanFocus(enable);
+    RenewTabOrder(window);
+    window.Refresh();
+}
+
 }  // namespace pwx::keyboard

@@ -446,14 +446,7 @@ void pwxLinearRegulator::DrawTags(wxDC& dc, const wxSize& client) const
 void pwxLinearRegulator::EnableKeyboard(bool enable)
 {
     m_keyboard = enable;
-    // The toolkit asks AcceptsFocus() once, when the window is made, and the parent asks
-    // AcceptsFocusFromKeyboard() once for its order of Tab stops.
-    if ( GetHandle() )
-    {
-        SetCanFocus(enable);
-        pwx::keyboard::RenewTabOrder(*this);
-        Refresh();
-    }
+    pwx::keyboard::ApplyKeyboardUse(*this, enable);
 }
 
 int pwxLinearRegulator::GetPageSize() const

@@ -122,6 +122,13 @@ inline void RenewTabOrder(wxWindow& window)
         window.MoveBeforeInTabOrder(next);
 }
 
+/// Makes a window of an input control whose keyboard use the host turns on or off (@a enable)
+/// take the focus, and be a Tab stop, as its AcceptsFocus() now says: the toolkit asks
+/// AcceptsFocus() once, when the window is made, and the parent asks AcceptsFocusFromKeyboard()
+/// once for its order of Tab stops, so both are told again; then the face is repainted, for
+/// its focus indicator. Nothing before @a window is made: the toolkit then asks as it makes it.
+void ApplyKeyboardUse(wxWindow& window, bool enable);
+
 }  // namespace pwx::keyboard
 
 #endif  // PWX_KEYBOARD_H
