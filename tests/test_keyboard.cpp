@@ -558,22 +558,9 @@ TYPED_TEST(RegulatorKeyboard, ADisabledRegulatorIgnoresKeysAndWheel)
 
 namespace {
 
-// A check box of two colours (and their over variants), kept by value.
 pwxBmpCheckBox* MakeCheckBox(wxWindow* parent)
 {
-    const auto solid = [](const wxColour& colour) {
-        wxBitmap bitmap(60, 30, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(wxBrush(colour));
-            dc.Clear();
-        }
-        return wxBitmapBundle(bitmap);
-    };
-    return new pwxBmpCheckBox(parent, kId, "", solid(wxColour(200, 40, 0)),
-                              solid(wxColour(0, 160, 60)), solid(wxColour(220, 80, 20)),
-                              solid(wxColour(20, 190, 90)), wxPoint(20, 20), wxDefaultSize,
-                              wxNO_BORDER);
+    return pwxtest::MakeSolidCheckBox(parent, kId, wxPoint(20, 20));
 }
 
 }  // namespace

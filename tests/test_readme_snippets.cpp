@@ -14,7 +14,6 @@
 #include "readmesnippets.h"
 #include "wxtest.h"
 
-#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
@@ -40,25 +39,6 @@ std::vector<wxWindow*> Descendants(wxWindow* window)
         found.insert(found.end(), below.begin(), below.end());
     }
     return found;
-}
-
-// A check box of two solid pictures, at the panel's bottom right, out of the way of the
-// controls a block places at the default position.
-pwxBmpCheckBox* MakeCheckBox(wxWindow* parent)
-{
-    const auto solid = [](const wxColour& colour) {
-        wxBitmap bitmap(60, 30, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(wxBrush(colour));
-            dc.Clear();
-        }
-        return wxBitmapBundle(bitmap);
-    };
-    return new pwxBmpCheckBox(parent, wxID_ANY, "", solid(wxColour(200, 40, 0)),
-                              solid(wxColour(0, 160, 60)), solid(wxColour(220, 80, 20)),
-                              solid(wxColour(20, 190, 90)), wxPoint(320, 250), wxDefaultSize,
-                              wxNO_BORDER);
 }
 
 // Whether @a window is an input control whose keyboard use is on; none for other windows.
@@ -104,7 +84,8 @@ TEST_P(ReadmeSnippet, RunsOnARealPanelAndItsControlsWorkThere)
     pwxtest::TestFrame host(wxSize(400, 300));
     auto* panel = wxDynamicCast(host.Parent(), wxPanel);
     ASSERT_NE(panel, nullptr);
-    pwxBmpCheckBox* checkBox = MakeCheckBox(panel);
+    // At the bottom right, out of the way of the controls a block puts at the default position.
+    pwxBmpCheckBox* checkBox = pwxtest::MakeSolidCheckBox(panel, wxID_ANY, wxPoint(320, 250));
     const std::vector<wxWindow*> before = Descendants(host.Get());
     snippet.run(pwxtest::SnippetContext{host.Get(), panel, checkBox});
 

@@ -12,7 +12,8 @@
 ///
 /// The regulators' handlers of key-down and wheel events are ValueForKeyEvent() and
 /// ValueForWheelEvent(): they read the event, say which value it asks for and let go on to the
-/// parent what the regulator does not use.
+/// parent what the regulator does not use. The regulators and the check box turn their
+/// keyboard use on and off through ApplyKeyboardUse().
 
 #include <wx/defs.h>
 #include <wx/window.h>
