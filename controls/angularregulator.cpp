@@ -519,14 +519,7 @@ void pwxAngularRegulator::DrawKnob(wxDC& dc) const
 void pwxAngularRegulator::EnableKeyboard(bool enable)
 {
     m_keyboard = enable;
-    // The toolkit asks AcceptsFocus() once, when the window is made, and the parent asks
-    // AcceptsFocusFromKeyboard() once for its order of Tab stops.
-    if ( GetHandle() )
-    {
-        SetCanFocus(enable);
-        pwx::keyboard::RenewTabOrder(*this);
-        Refresh();
-    }
+    pwx::keyboard::ApplyKeyboardUse(*this, enable);
 }
 
 int pwxAngularRegulator::GetPageSize() const
@@ -541,37 +534,26 @@ void pwxAngularRegulator::DoEnable(bool enable)
         Refresh();
 }
 
-bool pwxAngularRegulator::TakesKeys() const
+std::optional<pwx::keyboard::Setting> pwxAngularRegulator::KeySetting() const
 {
     // Without an arc or a range no value has a place on the dial, as for the pointer.
-    return m_keyboard && GetHandle() && IsEnabled() && m_valueMax > m_valueMin &&
-           DegreesPerUnit() != 0.0;
+    if ( !(m_keyboard && GetHandle() && IsEnabled() && m_valueMax > m_valueMin &&
+           DegreesPerUnit() != 0.0) )
+        return std::nullopt;
+    return pwx::keyboard::Setting{m_currentValue, m_valueMin, m_valueMax, GetPageSize()};
 }
 
 void pwxAngularRegulator::OnKeyDown(wxKeyEvent& event)
 {
-    const std::optional<int> value =
-        TakesKeys() ? pwx::keyboard::ValueForKey(event.GetKeyCode(), m_currentValue, m_valueMin,
-                                                 m_valueMax, GetPageSize())
-                    : std::nullopt;
-    if ( !value )
-    {
-        event.Skip();
-        return;
-    }
-    TakeKeyValue(*value);
+    if ( const std::optional<int> value = pwx::keyboard::ValueForKeyEvent(event, KeySetting()) )
+        TakeKeyValue(*value);
 }
 
 void pwxAngularRegulator::OnWheel(wxMouseEvent& event)
 {
-    if ( !TakesKeys() || event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL )
-    {
-        event.Skip();
-        return;
-    }
-    const int notches = m_wheel.Take(event.GetWheelRotation(), event.GetWheelDelta());
-    if ( notches != 0 )
-        TakeKeyValue(pwx::keyboard::Clamped(m_currentValue, notches, m_valueMin, m_valueMax));
+    if ( const std::optional<int> value =
+             pwx::keyboard::ValueForWheelEvent(event, KeySetting(), m_wheel) )
+        TakeKeyValue(*value);
 }
 
 void pwxAngularRegulator::TakeKeyValue(int value)

@@ -308,14 +308,7 @@ void pwxBmpCheckBox::EnableKeyboard(bool enable)
 {
     m_keyboard = enable;
     m_spaceDown = false;
-    // The toolkit asks AcceptsFocus() once, when the window is made, and the parent asks
-    // AcceptsFocusFromKeyboard() once for its order of Tab stops.
-    if ( GetHandle() )
-    {
-        SetCanFocus(enable);
-        pwx::keyboard::RenewTabOrder(*this);
-        Refresh();
-    }
+    pwx::keyboard::ApplyKeyboardUse(*this, enable);
 }
 
 void pwxBmpCheckBox::DoEnable(bool enable)

@@ -447,14 +447,7 @@ void pwxLinearRegulator::DrawTags(wxDC& dc, const wxSize& client) const
 void pwxLinearRegulator::EnableKeyboard(bool enable)
 {
     m_keyboard = enable;
-    // The toolkit asks AcceptsFocus() once, when the window is made, and the parent asks
-    // AcceptsFocusFromKeyboard() once for its order of Tab stops.
-    if ( GetHandle() )
-    {
-        SetCanFocus(enable);
-        pwx::keyboard::RenewTabOrder(*this);
-        Refresh();
-    }
+    pwx::keyboard::ApplyKeyboardUse(*this, enable);
 }
 
 int pwxLinearRegulator::GetPageSize() const
@@ -469,36 +462,25 @@ void pwxLinearRegulator::DoEnable(bool enable)
         Refresh();
 }
 
-bool pwxLinearRegulator::TakesKeys() const
+std::optional<pwx::keyboard::Setting> pwxLinearRegulator::KeySetting() const
 {
     // An empty range has no steps, as for the pointer.
-    return m_keyboard && GetHandle() && IsEnabled() && m_valueMax > m_valueMin;
+    if ( !(m_keyboard && GetHandle() && IsEnabled() && m_valueMax > m_valueMin) )
+        return std::nullopt;
+    return pwx::keyboard::Setting{m_currentValue, m_valueMin, m_valueMax, GetPageSize()};
 }
 
 void pwxLinearRegulator::OnKeyDown(wxKeyEvent& event)
 {
-    const std::optional<int> value =
-        TakesKeys() ? pwx::keyboard::ValueForKey(event.GetKeyCode(), m_currentValue, m_valueMin,
-                                                 m_valueMax, GetPageSize())
-                    : std::nullopt;
-    if ( !value )
-    {
-        event.Skip();
-        return;
-    }
-    TakeKeyValue(*value);
+    if ( const std::optional<int> value = pwx::keyboard::ValueForKeyEvent(event, KeySetting()) )
+        TakeKeyValue(*value);
 }
 
 void pwxLinearRegulator::OnWheel(wxMouseEvent& event)
 {
-    if ( !TakesKeys() || event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL )
-    {
-        event.Skip();
-        return;
-    }
-    const int notches = m_wheel.Take(event.GetWheelRotation(), event.GetWheelDelta());
-    if ( notches != 0 )
-        TakeKeyValue(pwx::keyboard::Clamped(m_currentValue, notches, m_valueMin, m_valueMax));
+    if ( const std::optional<int> value =
+             pwx::keyboard::ValueForWheelEvent(event, KeySetting(), m_wheel) )
+        TakeKeyValue(*value);
 }
 
 void pwxLinearRegulator::TakeKeyValue(int value)

@@ -116,6 +116,61 @@ TEST(KeyboardWheel, CountsWholeNotchesAndKeepsWhatIsLeftOfOne)
         EXPECT_EQ(wheel.Take(t.rotation, t.delta), t.notches) << "turn " << turn++;
 }
 
+TEST(KeyboardEvents, GoOnToTheParentExactlyWhenTheRegulatorUsesNone)
+{
+    const pwx::keyboard::Setting setting{5, 0, 10, 3};
+    const struct
+    {
+        const char* what;
+        int code;
+        bool takesKeys;
+        std::optional<int> value;  // none: the event goes on
+    } keys[] = {
+        {"Up", WXK_UP, true, 6},
+        {"Page Down", WXK_PAGEDOWN, true, 2},
+        {"End", WXK_END, true, 10},
+        {"a letter", 'Q', true, std::nullopt},
+        {"Tab", WXK_TAB, true, std::nullopt},
+        {"Up, taking no keys", WXK_UP, false, std::nullopt},
+    };
+    for ( const auto& k : keys )
+    {
+        SCOPED_TRACE(k.what);
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = k.code;
+        const auto taken = k.takesKeys ? std::optional(setting) : std::nullopt;
+        EXPECT_EQ(pwx::keyboard::ValueForKeyEvent(event, taken), k.value);
+        EXPECT_EQ(event.GetSkipped(), !k.value);
+    }
+
+    // Half notches, so that a turn the regulator leaves alone shows in the next one's count.
+    const struct
+    {
+        const char* what;
+        wxMouseWheelAxis axis;
+        bool takesKeys;
+        std::optional<int> value;
+        bool skipped;
+    } turns[] = {
+        {"half a notch away", wxMOUSE_WHEEL_VERTICAL, true, std::nullopt, false},
+        {"sideways", wxMOUSE_WHEEL_HORIZONTAL, true, std::nullopt, true},
+        {"away, taking no wheel", wxMOUSE_WHEEL_VERTICAL, false, std::nullopt, true},
+        {"the other half away", wxMOUSE_WHEEL_VERTICAL, true, 6, false},
+    };
+    pwx::keyboard::WheelNotches wheel;
+    for ( const auto& t : turns )
+    {
+        SCOPED_TRACE(t.what);
+        wxMouseEvent event(wxEVT_MOUSEWHEEL);
+        event.m_wheelAxis = t.axis;
+        event.m_wheelRotation = 60;
+        event.m_wheelDelta = 120;
+        const auto taken = t.takesKeys ? std::optional(setting) : std::nullopt;
+        EXPECT_EQ(pwx::keyboard::ValueForWheelEvent(event, taken, wheel), t.value);
+        EXPECT_EQ(event.GetSkipped(), t.skipped);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Real keys and notches.
 
@@ -503,22 +558,9 @@ TYPED_TEST(RegulatorKeyboard, ADisabledRegulatorIgnoresKeysAndWheel)
 
 namespace {
 
-// A check box of two colours (and their over variants), kept by value.
 pwxBmpCheckBox* MakeCheckBox(wxWindow* parent)
 {
-    const auto solid = [](const wxColour& colour) {
-        wxBitmap bitmap(60, 30, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(wxBrush(colour));
-            dc.Clear();
-        }
-        return wxBitmapBundle(bitmap);
-    };
-    return new pwxBmpCheckBox(parent, kId, "", solid(wxColour(200, 40, 0)),
-                              solid(wxColour(0, 160, 60)), solid(wxColour(220, 80, 20)),
-                              solid(wxColour(20, 190, 90)), wxPoint(20, 20), wxDefaultSize,
-                              wxNO_BORDER);
+    return pwxtest::MakeSolidCheckBox(parent, kId, wxPoint(20, 20));
 }
 
 }  // namespace

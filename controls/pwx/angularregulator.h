@@ -283,8 +283,8 @@ private:
     // Takes @a value as a key or the wheel gives it: stores it, sends the change, moves the
     // knob; nothing when it is the value already.
     void TakeKeyValue(int value);
-    // Whether keys and wheel may change the value now.
-    bool TakesKeys() const;
+    // What keys and wheel move now; none while they may change nothing.
+    std::optional<pwx::keyboard::Setting> KeySetting() const;
 
     // The steps of a paint (see pwx::detail::PaintHooks), all at the client size.
     // Draw() draws the whole picture straightforwardly into any DC. Compose() composes it in

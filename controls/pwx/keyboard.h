@@ -9,9 +9,17 @@
 /// Keys (those of the numeric keypad alike): Up and Right one step towards the maximum, Down
 /// and Left one step towards the minimum, Page Up and Page Down a page, Home the minimum, End
 /// the maximum. Every value asked for is held within the range.
+///
+/// The regulators' handlers of key-down and wheel events are ValueForKeyEvent() and
+/// ValueForWheelEvent(): they read the event, say which value it asks for and let go on to the
+/// parent what the regulator does not use. The regulators and the check box turn their
+/// keyboard use on and off through ApplyKeyboardUse().
 
 #include <wx/defs.h>
 #include <wx/window.h>
+
+class wxKeyEvent;
+class wxMouseEvent;
 
 #include <algorithm>
 #include <optional>
@@ -80,6 +88,28 @@ private:
     long long m_rotation = 0;  // left over from earlier turns, less than a notch
 };
 
+/// What the keys and the wheel move: a regulator's value, its range and the page of its keys.
+struct Setting
+{
+    int value;
+    int min;   ///< below max: an empty range takes no keys
+    int max;
+    int page;  ///< value units of Page Up and Page Down
+};
+
+/// The value the key-down @a event asks of @a setting (ValueForKey()). None for a key the
+/// regulators do not use and for any key while there is no @a setting (the regulator takes no
+/// keys now); the event is then skipped, so that it goes on to the parent.
+std::optional<int> ValueForKeyEvent(wxKeyEvent& event, const std::optional<Setting>& setting);
+
+/// The value the wheel @a event asks of @a setting: the value moved by the whole notches it
+/// completes in @a wheel, one unit each, away from the user towards the maximum, held within
+/// the range. None when it completes no notch. None too, and the event skipped so that it goes
+/// on to the parent, for a turn of the horizontal axis and for any turn while there is no
+/// @a setting (the regulator takes no wheel now); such a turn leaves @a wheel alone.
+std::optional<int> ValueForWheelEvent(wxMouseEvent& event, const std::optional<Setting>& setting,
+                                      WheelNotches& wheel);
+
 /// Has the parent of @a window ask its children again which of them are Tab stops
 /// (AcceptsFocusFromKeyboard()), as after a change of it: GTK keeps the order of Tab stops the
 /// toolkit gave it once, at the first idle time after the children were made, and is given it
@@ -92,6 +122,13 @@ inline void RenewTabOrder(wxWindow& window)
     else if ( wxWindow* next = window.GetNextSibling() )
         window.MoveBeforeInTabOrder(next);
 }
+
+/// Makes a window of an input control whose keyboard use the host turns on or off (@a enable)
+/// take the focus, and be a Tab stop, as its AcceptsFocus() now says: the toolkit asks
+/// AcceptsFocus() once, when the window is made, and the parent asks AcceptsFocusFromKeyboard()
+/// once for its order of Tab stops, so both are told again; then the face is repainted, for
+/// its focus indicator. Nothing before @a window is made: the toolkit then asks as it makes it.
+void ApplyKeyboardUse(wxWindow& window, bool enable);
 
 }  // namespace pwx::keyboard
 

@@ -256,8 +256,8 @@ private:
     // Takes @a value as a key or the wheel gives it: sets it and the bar, repaints and sends
     // the change, as the last thing it does; nothing when it is the value already.
     void TakeKeyValue(int value);
-    // Whether keys and wheel may change the value now.
-    bool TakesKeys() const;
+    // What keys and wheel move now; none while they may change nothing.
+    std::optional<pwx::keyboard::Setting> KeySetting() const;
     // Recomputes the bar for the new client size and repaints.
     void OnSize(wxSizeEvent& event);
     // kDefaultSize or kDefaultVerticalSize by the orientation, less the border.

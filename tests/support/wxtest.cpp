@@ -1,5 +1,7 @@
 #include "wxtest.h"
 
+#include <pwx/bmpcheckbox.h>
+
 #include <wx/brush.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -377,6 +379,22 @@ int MessageBoxRecorder::Enter(wxDialog* dialog)
 
 void MessageBoxRecorder::Exit(wxDialog* WXUNUSED(dialog))
 {
+}
+
+pwxBmpCheckBox* MakeSolidCheckBox(wxWindow* parent, wxWindowID id, const wxPoint& pos)
+{
+    const auto solid = [](const wxColour& colour) {
+        wxBitmap bitmap(60, 30, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(wxBrush(colour));
+            dc.Clear();
+        }
+        return wxBitmapBundle(bitmap);
+    };
+    return new pwxBmpCheckBox(parent, id, "", solid(wxColour(200, 40, 0)),
+                              solid(wxColour(0, 160, 60)), solid(wxColour(220, 80, 20)),
+                              solid(wxColour(20, 190, 90)), pos, wxDefaultSize, wxNO_BORDER);
 }
 
 wxMouseEvent MakeMouseEvent(wxWindow* window, wxEventType type, int x, int y, bool leftDown)

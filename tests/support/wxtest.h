@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class pwxBmpCheckBox;
 class wxDC;
 
 namespace pwxtest {
@@ -236,6 +237,11 @@ public:
 private:
     std::vector<RefreshCall> m_refreshes;
 };
+
+/// A check box at @a pos of @a parent, of the best size, without a border, whose four 60 x 30
+/// bundles (kept by value) are solid: red when pressed, green when released, each a little
+/// lighter while the mouse is over it.
+pwxBmpCheckBox* MakeSolidCheckBox(wxWindow* parent, wxWindowID id, const wxPoint& pos);
 
 /// A mouse event of @a type at (@a x, @a y) in @a window's client coordinates, with the left
 /// button held as given, addressed to @a window.
