@@ -6,10 +6,10 @@ namespace pwx::keyboard {
 
 std::optional<int> ValueForKeyEvent(wxKeyEvent& event, const std::optional<Setting>& setting)
 {
-    const std::optional<int> value =
-        setting ? ValueForKey(event.GetKeyCode(), setting->value, setting->min, setting->max,
-                              setting->page)
-                : std::nullopt;
+    const std::optional<int> value = setting
+                                         ? ValueForKey(event.GetKeyCode(), setting->value,
+                                                       setting->min, setting->max, setting->page)
+                                         : std::nullopt;
     if ( !value )
         event.Skip();
     return value;

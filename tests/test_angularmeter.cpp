@@ -257,8 +257,7 @@ TEST(AngularMeterGeometry, TicksAndLabelsOfANonSquareDialLieOnTheCircleOfHalfIts
         ASSERT_EQ(ticks.size(), 9u);
         for ( size_t i = 0; i < ticks.size(); ++i )
         {
-            SCOPED_TRACE(testing::Message()
-                         << c.client.x << "x" << c.client.y << ", tick " << i);
+            SCOPED_TRACE(testing::Message() << c.client.x << "x" << c.client.y << ", tick " << i);
             EXPECT_DOUBLE_EQ(ticks[i].angle, 2 + 22 * static_cast<double>(i));
             EXPECT_EQ(ticks[i].inner, c.ticks[i].inner);
             EXPECT_EQ(ticks[i].outer, c.ticks[i].outer);
@@ -281,8 +280,7 @@ struct PartTick
     int label;
 };
 
-PartTick TickOfThePart(int j, int count, int min, int max, int start, int end,
-                       const wxSize& client)
+PartTick TickOfThePart(int j, int count, int min, int max, int start, int end, const wxSize& client)
 {
     const double pi = 4 * std::atan(1.0);
     const double a = start + j * ((end - start) / (count + 1.0));

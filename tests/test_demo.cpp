@@ -1361,7 +1361,8 @@ int LightestGreyNear(const wxImage& image, const wxPoint& point)
         for ( int dx = -1; dx <= 1; ++dx )
         {
             const wxColour c = PixelAt(image, point.x + dx, point.y + dy);
-            lightest = std::max(lightest, static_cast<int>(std::min({c.Red(), c.Green(), c.Blue()})));
+            lightest =
+                std::max(lightest, static_cast<int>(std::min({c.Red(), c.Green(), c.Blue()})));
         }
     return lightest;
 }
@@ -1437,7 +1438,8 @@ namespace {
 class DialogHook : public wxModalDialogHook
 {
 public:
-    explicit DialogHook(std::function<void()> whileShown = {}) : m_whileShown(std::move(whileShown))
+    explicit DialogHook(std::function<void()> whileShown = {})
+        : m_whileShown(std::move(whileShown))
     {
         Register();
     }
@@ -1652,10 +1654,9 @@ TEST_F(DemoTheme, ASwitchWhileRunningIsFollowedByTheFrameAndTheControls)
 
     // What the frame and the three controls keep of the theme, and the colours taken from it.
     const auto kept = [&] {
-        return std::vector<wxColour>{frame->GetDefaultAttributes().colBg,
-                                     knob->GetDefaultAttributes().colBg,
-                                     slide->GetDefaultAttributes().colBg,
-                                     box->GetDefaultAttributes().colBg};
+        return std::vector<wxColour>{
+            frame->GetDefaultAttributes().colBg, knob->GetDefaultAttributes().colBg,
+            slide->GetDefaultAttributes().colBg, box->GetDefaultAttributes().colBg};
     };
     const std::vector<wxColour> lightKept = kept();
     const auto expectTakenFromTheTheme = [&](const char* when) {
@@ -1686,7 +1687,8 @@ TEST_F(DemoTheme, ASwitchWhileRunningIsFollowedByTheFrameAndTheControls)
         // panel: each pixel there is no lighter than the ring or the panel beside it.
         const wxImage face = pwxtest::CaptureClient(knob);
         const wxImage around = pwxtest::ReadClient(panel);
-        const int ceiling = std::max<int>(82, PixelAt(around, knob->GetPosition().x - 3, 50).Red()) + 8;
+        const int ceiling =
+            std::max<int>(82, PixelAt(around, knob->GetPosition().x - 3, 50).Red()) + 8;
         for ( int i = 0; i < 4; ++i )
         {
             for ( int along = 40; along <= 60; ++along )

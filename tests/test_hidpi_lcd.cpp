@@ -283,7 +283,9 @@ TEST(LcdAtScaleTwoOnTheScreen, DiffersFromTheStraightDrawingOnlyAtEdges)
         wxSize size;
         int digits;
         const char* text;
-    } cases[] = {{{150, 40}, 6, "75"}, {{335, 90}, 6, "-12.5"}, {{140, 40}, 8, "12:34:56"},
+    } cases[] = {{{150, 40}, 6, "75"},
+                 {{335, 90}, 6, "-12.5"},
+                 {{140, 40}, 8, "12:34:56"},
                  {{49, 31}, 3, "151"}};
     for ( const auto& c : cases )
     {
@@ -303,7 +305,7 @@ TEST(LcdAtScaleTwoOnTheScreen, DiffersFromTheStraightDrawingOnlyAtEdges)
         const wxImage straight = pwxtest::ReadClientDevicePixels(reference);
         ASSERT_EQ(straight.GetSize(), lcd->GetClientSize() * 2);
         EXPECT_EQ(pwxtest::EdgeOnlyDifference(pwxtest::ReadClientDevicePixels(lcd), straight,
-                                               kMaxEdgeStepAtScaleTwo),
+                                              kMaxEdgeStepAtScaleTwo),
                   "")
             << c.text;
     }

@@ -399,8 +399,7 @@ INSTANTIATE_TEST_SUITE_P(DigitCounts, LcdCellCount,
                                          CellCountCase{10, 10}, CellCountCase{21, 21},
                                          CellCountCase{64, 64}, CellCountCase{65, 65},
                                          CellCountCase{1023, 1023}, CellCountCase{1024, 1024},
-                                         CellCountCase{1025, 1024},
-                                         CellCountCase{INT_MAX, 1024}));
+                                         CellCountCase{1025, 1024}, CellCountCase{INT_MAX, 1024}));
 
 // Every shape, segment, decimal point or colon dot, is outlined by a solid pen one unit wide
 // in the background colour.
@@ -412,8 +411,12 @@ TEST_F(LcdDrawing, OutlinesEveryShapeWithAOneUnitPenInTheBackgroundColour)
         int digits;
         wxColour background;
     } cases[] = {
-        {"75", 6, kBlack},           {"12:34:56", 8, kBlack}, {"1..5", 6, kBlack},
-        {"-12.5", 6, kBlack},        {":", 1, kBlack},        {"12:34:56", 8, *wxBLUE},
+        {"75", 6, kBlack},
+        {"12:34:56", 8, kBlack},
+        {"1..5", 6, kBlack},
+        {"-12.5", 6, kBlack},
+        {":", 1, kBlack},
+        {"12:34:56", 8, *wxBLUE},
         {"8.8:8", 6, wxColour(90, 0, 0)},
     };
     for ( const auto& c : cases )
@@ -821,10 +824,8 @@ TEST_P(LcdPicturesAgainstTheStraightDrawing, DifferOnTheScreenOnlyAtEdgesAndBy32
 
     const wxImage straight = pwxtest::CaptureClient(reference);
     // Twice: the first paint makes the pictures, the second copies them.
-    EXPECT_EQ(pwxtest::EdgeOnlyDifference(pwxtest::CaptureClient(lcd), straight, kMaxEdgeStep),
-              "");
-    EXPECT_EQ(pwxtest::EdgeOnlyDifference(pwxtest::CaptureClient(lcd), straight, kMaxEdgeStep),
-              "");
+    EXPECT_EQ(pwxtest::EdgeOnlyDifference(pwxtest::CaptureClient(lcd), straight, kMaxEdgeStep), "");
+    EXPECT_EQ(pwxtest::EdgeOnlyDifference(pwxtest::CaptureClient(lcd), straight, kMaxEdgeStep), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

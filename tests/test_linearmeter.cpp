@@ -334,7 +334,8 @@ TEST(LinearMeterPixels, WithoutAFontTheLimitsAreDrawnInTheDefaultFontOfAFreshCon
             const wxSize extent = pwxtest::DefaultFontExtent(text);
             const wxPoint origin = minimum ? lm::MinimumLabelOrigin(true, extent, kWideSize)
                                            : lm::MaximumLabelOrigin(true, extent, kWideSize);
-            differences += pwxtest::DefaultFontTextDifference(picture, text, origin, kBlack, kWhite);
+            differences +=
+                pwxtest::DefaultFontTextDifference(picture, text, origin, kBlack, kWhite);
         }
         return differences;
     };

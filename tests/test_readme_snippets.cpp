@@ -72,8 +72,7 @@ TEST(ReadmeSnippets, AreTakenFromTheSectionForWxDevelopers)
 }
 
 class ReadmeSnippet : public testing::TestWithParam<pwxtest::ReadmeSnippet>
-{
-};
+{};
 
 TEST_P(ReadmeSnippet, RunsOnARealPanelAndItsControlsWorkThere)
 {

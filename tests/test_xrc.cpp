@@ -87,17 +87,18 @@ std::string KindOf(const wxWindow* window)
 std::vector<long> Readings(wxWindow* window)
 {
     if ( auto* dial = dynamic_cast<pwxAngularMeter*>(window) )
-        return {dial->GetValue(), dial->GetMin(), dial->GetMax(), dial->GetStartAngle(),
+        return {dial->GetValue(),    dial->GetMin(),
+                dial->GetMax(),      dial->GetStartAngle(),
                 dial->GetEndAngle(), static_cast<long>(dial->GetNeedleOffset())};
     if ( auto* bar = dynamic_cast<pwxLinearMeter*>(window) )
         return {bar->GetValue(), bar->GetMin(), bar->GetMax(), bar->GetBarLength(),
                 bar->GetTagCount()};
     if ( auto* knob = dynamic_cast<pwxAngularRegulator*>(window) )
-        return {knob->GetValue(),      knob->GetMin(),      knob->GetMax(),
-                knob->GetStartAngle(), knob->GetEndAngle(), knob->GetTagCount(),
+        return {knob->GetValue(),         knob->GetMin(),      knob->GetMax(),
+                knob->GetStartAngle(),    knob->GetEndAngle(), knob->GetTagCount(),
                 knob->IsKeyboardEnabled()};
     if ( auto* slide = dynamic_cast<pwxLinearRegulator*>(window) )
-        return {slide->GetValue(),    slide->GetMin(),      slide->GetMax(),
+        return {slide->GetValue(),    slide->GetMin(),       slide->GetMax(),
                 slide->GetTagCount(), slide->GetBarLength(), slide->IsKeyboardEnabled()};
     if ( auto* clock = dynamic_cast<pwxLCDClock*>(window) )
         return {clock->GetNumberDigits(), clock->IsRunning()};
@@ -151,9 +152,8 @@ TEST(XrcExample, BuildsTheDemosPanel)
     std::vector<Child> demo;
     {
         pwxtest::TestFrame frame(wxSize(700, 480));
-        auto* panel =
-            new OstrelPanel(frame.Parent(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                            wxRAISED_BORDER);
+        auto* panel = new OstrelPanel(frame.Parent(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxRAISED_BORDER);
         ASSERT_TRUE(frame.ShowAndWaitForPaint(panel));
         demo = ChildrenOf(panel);
     }
@@ -220,8 +220,7 @@ wxFont TestFont()
     return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
 }
 
-const wxString kTestFontXrc =
-    "<size>10</size><family>swiss</family><weight>bold</weight>";
+const wxString kTestFontXrc = "<size>10</size><family>swiss</family><weight>bold</weight>";
 
 std::vector<PropertyCase> PropertyCases()
 {
@@ -256,23 +255,22 @@ std::vector<PropertyCase> PropertyCases()
              EXPECT_EQ(Readings(dial), (std::vector<long>{20, -50, 50, 0, 180, 126}));
          }});
     // A bound left out keeps the control's own.
-    cases.push_back({"DialHalfRanges",
-                     Object("pwxAngularMeter", "<max>50</max><endangle>90</endangle>"),
-                     [](wxWindow* parent, const wxPoint& pos) {
-                         auto* dial = new pwxAngularMeter(parent, wxID_ANY, "", pos,
-                                                          wxDefaultSize, 0);
-                         dial->SetValueRange(0, 50);
-                         dial->SetAngleRange(-20, 90);
-                         return dial;
-                     },
-                     [](wxWindow* control) {
-                         auto* dial = dynamic_cast<pwxAngularMeter*>(control);
-                         ASSERT_NE(dial, nullptr);
-                         EXPECT_EQ(dial->GetMin(), 0);
-                         EXPECT_EQ(dial->GetMax(), 50);
-                         EXPECT_EQ(dial->GetStartAngle(), -20);
-                         EXPECT_EQ(dial->GetEndAngle(), 90);
-                     }});
+    cases.push_back(
+        {"DialHalfRanges", Object("pwxAngularMeter", "<max>50</max><endangle>90</endangle>"),
+         [](wxWindow* parent, const wxPoint& pos) {
+             auto* dial = new pwxAngularMeter(parent, wxID_ANY, "", pos, wxDefaultSize, 0);
+             dial->SetValueRange(0, 50);
+             dial->SetAngleRange(-20, 90);
+             return dial;
+         },
+         [](wxWindow* control) {
+             auto* dial = dynamic_cast<pwxAngularMeter*>(control);
+             ASSERT_NE(dial, nullptr);
+             EXPECT_EQ(dial->GetMin(), 0);
+             EXPECT_EQ(dial->GetMax(), 50);
+             EXPECT_EQ(dial->GetStartAngle(), -20);
+             EXPECT_EQ(dial->GetEndAngle(), 90);
+         }});
     cases.push_back(
         {"Bar",
          Object("pwxLinearMeter",
@@ -307,20 +305,19 @@ std::vector<PropertyCase> PropertyCases()
              EXPECT_EQ(bar->GetMin(), 10);
              EXPECT_EQ(bar->GetMax(), 60);
          }});
-    cases.push_back({"BarWithoutTexts",
-                     Object("pwxLinearMeter",
-                            "<size>50,200</size><horizontal>0</horizontal><showvalue>0"
-                            "</showvalue><showlimits>0</showlimits><value>70</value>"),
-                     [](wxWindow* parent, const wxPoint& pos) {
-                         auto* bar =
-                             new pwxLinearMeter(parent, wxID_ANY, "", pos, wxSize(50, 200), 0);
-                         bar->SetHorizontal(false);
-                         bar->ShowValueText(false);
-                         bar->ShowLimits(false);
-                         bar->SetValue(70);
-                         return bar;
-                     },
-                     nullptr});
+    cases.push_back(
+        {"BarWithoutTexts",
+         Object("pwxLinearMeter", "<size>50,200</size><horizontal>0</horizontal><showvalue>0"
+                                  "</showvalue><showlimits>0</showlimits><value>70</value>"),
+         [](wxWindow* parent, const wxPoint& pos) {
+             auto* bar = new pwxLinearMeter(parent, wxID_ANY, "", pos, wxSize(50, 200), 0);
+             bar->SetHorizontal(false);
+             bar->ShowValueText(false);
+             bar->ShowLimits(false);
+             bar->SetValue(70);
+             return bar;
+         },
+         nullptr});
     cases.push_back(
         {"Slide",
          Object("pwxLinearRegulator",
@@ -335,8 +332,8 @@ std::vector<PropertyCase> PropertyCases()
                     "<tags>-10,10</tags><keyboard>1</keyboard><pagesize>7</pagesize>"
                     "<value>5</value>"),
          [](wxWindow* parent, const wxPoint& pos) {
-             auto* slide = new pwxLinearRegulator(parent, wxID_ANY, "", pos, wxSize(220, 40),
-                                                  wxNO_BORDER);
+             auto* slide =
+                 new pwxLinearRegulator(parent, wxID_ANY, "", pos, wxSize(220, 40), wxNO_BORDER);
              slide->SetValueRange(-20, 20);
              slide->SetHorizontal(true);
              slide->SetBarColour(wxColour(0x80, 0x40, 0));
@@ -361,20 +358,19 @@ std::vector<PropertyCase> PropertyCases()
              EXPECT_TRUE(slide->IsKeyboardEnabled());
              EXPECT_EQ(slide->GetPageSize(), 7);
          }});
-    cases.push_back({"SlideWithoutTexts",
-                     Object("pwxLinearRegulator",
-                            "<size>50,200</size><horizontal>0</horizontal><showvalue>0"
-                            "</showvalue><showlimits>0</showlimits><value>70</value>"),
-                     [](wxWindow* parent, const wxPoint& pos) {
-                         auto* slide = new pwxLinearRegulator(parent, wxID_ANY, "", pos,
-                                                              wxSize(50, 200), 0);
-                         slide->SetHorizontal(false);
-                         slide->ShowValueText(false);
-                         slide->ShowLimits(false);
-                         slide->SetValue(70);
-                         return slide;
-                     },
-                     nullptr});
+    cases.push_back(
+        {"SlideWithoutTexts",
+         Object("pwxLinearRegulator", "<size>50,200</size><horizontal>0</horizontal><showvalue>0"
+                                      "</showvalue><showlimits>0</showlimits><value>70</value>"),
+         [](wxWindow* parent, const wxPoint& pos) {
+             auto* slide = new pwxLinearRegulator(parent, wxID_ANY, "", pos, wxSize(50, 200), 0);
+             slide->SetHorizontal(false);
+             slide->ShowValueText(false);
+             slide->ShowLimits(false);
+             slide->SetValue(70);
+             return slide;
+         },
+         nullptr});
     cases.push_back(
         {"Knob",
          Object("pwxAngularRegulator",
@@ -387,8 +383,8 @@ std::vector<PropertyCase> PropertyCases()
                 "</limitscolour><tags>-5,0,5</tags><keyboard>1</keyboard>"
                 "<pagesize>3</pagesize><value>4</value>"),
          [](wxWindow* parent, const wxPoint& pos) {
-             auto* knob = new pwxAngularRegulator(parent, wxID_ANY, "", pos, wxSize(120, 120),
-                                                  wxNO_BORDER);
+             auto* knob =
+                 new pwxAngularRegulator(parent, wxID_ANY, "", pos, wxSize(120, 120), wxNO_BORDER);
              knob->SetValueRange(-10, 10);
              knob->SetAngleRange(0, 270);
              knob->SetExternalCircleColour(wxColour(0x40, 0x40, 0x40));
@@ -493,14 +489,12 @@ std::vector<PropertyCase> PropertyCases()
              EXPECT_EQ(switcher->GetBitmapCount(), 2);
              EXPECT_EQ(switcher->GetState(), 1);
          },
-         false,
-         [](wxWindow* control) { static_cast<pwxBmpSwitcher*>(control)->SetState(1); }});
+         false, [](wxWindow* control) { static_cast<pwxBmpSwitcher*>(control)->SetState(1); }});
     return cases;
 }
 
 class XrcProperty : public testing::TestWithParam<PropertyCase>
-{
-};
+{};
 
 TEST_P(XrcProperty, ReachesTheControlAsItsSetterDoes)
 {
@@ -549,7 +543,10 @@ INSTANTIATE_TEST_SUITE_P(EveryControl, XrcProperty, testing::ValuesIn(PropertyCa
 class LogCollector : public wxLog
 {
 public:
-    LogCollector() : m_previous(wxLog::SetActiveTarget(this)) {}
+    LogCollector()
+        : m_previous(wxLog::SetActiveTarget(this))
+    {
+    }
     ~LogCollector() override { wxLog::SetActiveTarget(m_previous); }
     wxString text;
 
@@ -562,14 +559,13 @@ private:
 
 TEST(XrcProperty, ValueThatDoesNotParseIsReportedAndChangesNothing)
 {
-    LoadObjects("bad_values",
-                "<object class=\"pwxAngularMeter\" name=\"dial\"><ticks>many</ticks>"
-                "<sectorcolours><colour>no such colour</colour></sectorcolours>"
-                "<max>99999999999</max></object>"
-                "<object class=\"pwxLinearMeter\" name=\"bar\"><pos>0,230</pos>"
-                "<tags>1,x,3</tags></object>"
-                "<object class=\"pwxBmpCheckBox\" name=\"box\"><pos>250,230</pos>"
-                "<hoverframestyle>dotted</hoverframestyle></object>");
+    LoadObjects("bad_values", "<object class=\"pwxAngularMeter\" name=\"dial\"><ticks>many</ticks>"
+                              "<sectorcolours><colour>no such colour</colour></sectorcolours>"
+                              "<max>99999999999</max></object>"
+                              "<object class=\"pwxLinearMeter\" name=\"bar\"><pos>0,230</pos>"
+                              "<tags>1,x,3</tags></object>"
+                              "<object class=\"pwxBmpCheckBox\" name=\"box\"><pos>250,230</pos>"
+                              "<hoverframestyle>dotted</hoverframestyle></object>");
     pwxtest::TestFrame frame(wxSize(500, 300));
     wxString reported;
     wxPanel* panel = nullptr;

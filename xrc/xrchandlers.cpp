@@ -76,7 +76,7 @@ std::vector<int> HandlerBase::GetIntList(const wxString& param)
 }
 
 std::vector<const wxXmlNode*> HandlerBase::GetListItems(const wxString& param,
-                                                       const wxString& child)
+                                                        const wxString& child)
 {
     std::vector<const wxXmlNode*> items;
     const wxXmlNode* list = GetParamNode(param);
@@ -103,8 +103,7 @@ std::vector<wxColour> HandlerBase::GetColourList(const wxString& param, const wx
     return colours;
 }
 
-std::vector<wxBitmapBundle> HandlerBase::GetBitmapList(const wxString& param,
-                                                       const wxString& child)
+std::vector<wxBitmapBundle> HandlerBase::GetBitmapList(const wxString& param, const wxString& child)
 {
     std::vector<wxBitmapBundle> bitmaps;
     for ( const wxXmlNode* item : GetListItems(param, child) )
@@ -287,8 +286,7 @@ template <>
 wxObject* Handler<pwxAngularRegulator>::DoCreateResource()
 {
     XRC_MAKE_INSTANCE(knob, pwxAngularRegulator)
-    knob->Create(m_parentAsWindow, GetID(), GetText("label"), GetPosition(), GetSize(),
-                 GetStyle());
+    knob->Create(m_parentAsWindow, GetID(), GetText("label"), GetPosition(), GetSize(), GetStyle());
     Name(*knob);
     SetupWindow(knob);
     TakeRange(*knob);

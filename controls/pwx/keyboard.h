@@ -92,7 +92,7 @@ private:
 struct Setting
 {
     int value;
-    int min;   ///< below max: an empty range takes no keys
+    int min;  ///< below max: an empty range takes no keys
     int max;
     int page;  ///< value units of Page Up and Page Down
 };

@@ -70,8 +70,7 @@ private:
 
         auto* switcher = XRCCTRL(panel, "bmp_switcher", pwxBmpSwitcher);
         panel.Bind(
-            wxEVT_BUTTON, [=](wxCommandEvent&) { switcher->NextState(); },
-            XRCID("toggle_bitmap"));
+            wxEVT_BUTTON, [=](wxCommandEvent&) { switcher->NextState(); }, XRCID("toggle_bitmap"));
     }
 };
 

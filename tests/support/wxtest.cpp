@@ -168,11 +168,10 @@ std::string DefaultFontTextDifference(const wxImage& picture, const wxString& te
                                       const wxPoint& origin, const wxColour& colour,
                                       const wxColour& background)
 {
-    const wxImage alone =
-        PaintOffScreen(picture.GetSize(), background, [&](wxDC& dc) {
-            dc.SetTextForeground(colour);
-            dc.DrawText(text, origin);
-        });
+    const wxImage alone = PaintOffScreen(picture.GetSize(), background, [&](wxDC& dc) {
+        dc.SetTextForeground(colour);
+        dc.DrawText(text, origin);
+    });
     wxRect area(origin, DefaultFontExtent(text));
     area.Intersect(wxRect(picture.GetSize()));
     int ink = 0;
@@ -270,8 +269,7 @@ std::string EdgeOnlyDifference(const wxImage& shown, const wxImage& reference, i
             const wxColour b = PixelAt(reference, x, y);
             if ( a == b )
                 continue;
-            const int step = std::max({std::abs(a.Red() - b.Red()),
-                                       std::abs(a.Green() - b.Green()),
+            const int step = std::max({std::abs(a.Red() - b.Red()), std::abs(a.Green() - b.Green()),
                                        std::abs(a.Blue() - b.Blue())});
             const bool edge = isEdge(x, y);
             if ( edge && step <= maxStep )
@@ -279,14 +277,15 @@ std::string EdgeOnlyDifference(const wxImage& shown, const wxImage& reference, i
             if ( broken++ == 0 )
             {
                 first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + "), " +
-                        (edge ? "an edge pixel " : "an interior pixel ") +
-                        std::to_string(step) + " steps off: " +
-                        a.GetAsString(wxC2S_CSS_SYNTAX).ToStdString() + " shown, " +
-                        b.GetAsString(wxC2S_CSS_SYNTAX).ToStdString() + " in the reference";
+                        (edge ? "an edge pixel " : "an interior pixel ") + std::to_string(step) +
+                        " steps off: " + a.GetAsString(wxC2S_CSS_SYNTAX).ToStdString() +
+                        " shown, " + b.GetAsString(wxC2S_CSS_SYNTAX).ToStdString() +
+                        " in the reference";
             }
         }
     }
-    return broken == 0 ? std::string() : std::to_string(broken) + " pixels break the rule, " + first;
+    return broken == 0 ? std::string()
+                       : std::to_string(broken) + " pixels break the rule, " + first;
 }
 
 EventCounter::EventCounter(wxEvtHandler* handler, wxEventType type, int id)

@@ -22,8 +22,8 @@ static bool LoadsFromXrc(wxWindow* parent)
         "name=\"readout\"><digits>4</digits><value>12.5</value></object></resource>");
     if ( !wxXmlResource::Get()->LoadDocument(new wxXmlDocument(stream)) )
         return false;
-    auto* display = wxDynamicCast(wxXmlResource::Get()->LoadObject(parent, "readout", "pwxLCDDisplay"),
-                                  pwxLCDDisplay);
+    auto* display = wxDynamicCast(
+        wxXmlResource::Get()->LoadObject(parent, "readout", "pwxLCDDisplay"), pwxLCDDisplay);
     return display && display->GetNumberDigits() == 4 && display->GetValue() == "12.5";
 }
 #endif
