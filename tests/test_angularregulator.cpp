@@ -803,22 +803,6 @@ wxImage DrawnStraight(pwxAngularRegulator* knob, const wxSize& size)
     return bitmap.ConvertToImage();
 }
 
-// Empty when both pictures are equal, else where they first differ.
-std::string FirstDifference(const wxImage& a, const wxImage& b)
-{
-    if ( a.GetSize() != b.GetSize() )
-        return "the sizes differ";
-    for ( int y = 0; y < a.GetHeight(); ++y )
-    {
-        for ( int x = 0; x < a.GetWidth(); ++x )
-        {
-            if ( PixelAt(a, x, y) != PixelAt(b, x, y) )
-                return wxString::Format("first at (%d, %d)", x, y).ToStdString();
-        }
-    }
-    return {};
-}
-
 struct KnobFaceCase
 {
     const char* name;
@@ -880,7 +864,7 @@ TEST_P(KnobFacePicture, IsTheStraightforwardDrawingPixelForPixel)
     {
         knob->SetValue(value);
         const wxImage composed = PaintHooks::Composed(*knob).ConvertToImage();
-        EXPECT_EQ(FirstDifference(composed, DrawnStraight(knob, c.size)), "") << "value " << value;
+        EXPECT_EQ(pwxtest::FirstDifference(composed, DrawnStraight(knob, c.size)), "") << "value " << value;
     }
 }
 
@@ -897,7 +881,7 @@ TEST_F(KnobControl, DrawsTheFaceAgainWhenALentColourChangesInPlace)
     ring = kOrange;
     const wxImage composed = PaintHooks::Composed(*m_knob).ConvertToImage();
     EXPECT_EQ(PixelAt(composed, 50, 5), kOrange) << "the ring, top";
-    EXPECT_EQ(FirstDifference(composed, DrawnStraight(m_knob, kDemoSize)), "");
+    EXPECT_EQ(pwxtest::FirstDifference(composed, DrawnStraight(m_knob, kDemoSize)), "");
 }
 
 // The best size: the size a window gets from wxDefaultSize, and what a sizer gives it.
@@ -1113,7 +1097,7 @@ TEST_P(KnobResized, DrawsItsFaceOnTheDialOfTheNewClientSize)
 
     const wxImage composed = PaintHooks::Composed(*m_knob).ConvertToImage();
     EXPECT_EQ(composed.GetSize(), c.size) << "the picture follows the client size";
-    EXPECT_EQ(FirstDifference(composed, DrawnStraight(m_knob, c.size)), "");
+    EXPECT_EQ(pwxtest::FirstDifference(composed, DrawnStraight(m_knob, c.size)), "");
 
     // Back at the construction size, the face is the one it was made with.
     m_knob->SetSize(kDemoSize);

@@ -1337,20 +1337,6 @@ void ConfigureAsTheDemosSlide(pwxLinearRegulator& slide, const wxFont& font)
     slide.SetValue(10);
 }
 
-// The first pixel at which two pictures differ, or "" when they are alike.
-std::string FirstDifference(const wxImage& a, const wxImage& b)
-{
-    if ( a.GetSize() != b.GetSize() )
-        return "the sizes differ";
-    for ( int y = 0; y < a.GetHeight(); ++y )
-        for ( int x = 0; x < a.GetWidth(); ++x )
-        {
-            if ( PixelAt(a, x, y) != PixelAt(b, x, y) )
-                return wxString::Format("%d,%d", x, y).ToStdString();
-        }
-    return "";
-}
-
 // The lightest grey at most one pixel from @a point: the smallest channel of the pixel there
 // whose smallest channel is largest. A white stroke over the ring gives a high one; the ring
 // itself (82, 150, 243) or a black or coloured stroke a low one.
@@ -1381,7 +1367,7 @@ TEST_F(DemoRegulators, TheKnobsFaceIsTheOneItsDemoSettingsDraw)
     const std::unique_ptr<pwxAngularRegulator> reference(new pwxAngularRegulator(
         MainPanel(), wxID_ANY, "", wxPoint(600, 400), wxSize(100, 100), wxNO_BORDER));
     ConfigureAsTheDemosKnob(*reference, ring, pale);
-    EXPECT_EQ(FirstDifference(pwx::detail::PaintHooks::Composed(*knob).ConvertToImage(),
+    EXPECT_EQ(pwxtest::FirstDifference(pwx::detail::PaintHooks::Composed(*knob).ConvertToImage(),
                               pwx::detail::PaintHooks::Composed(*reference).ConvertToImage()),
               "");
 
@@ -1414,7 +1400,7 @@ TEST_F(DemoRegulators, TheSlidesFaceIsTheOneItsDemoSettingsDraw)
     const std::unique_ptr<pwxLinearRegulator> reference(new pwxLinearRegulator(
         MainPanel(), wxID_ANY, "", wxPoint(600, 300), wxSize(50, 200), wxNO_BORDER));
     ConfigureAsTheDemosSlide(*reference, font);
-    EXPECT_EQ(FirstDifference(pwx::detail::PaintHooks::Composed(*slide).ConvertToImage(),
+    EXPECT_EQ(pwxtest::FirstDifference(pwx::detail::PaintHooks::Composed(*slide).ConvertToImage(),
                               pwx::detail::PaintHooks::Composed(*reference).ConvertToImage()),
               "");
 

@@ -90,16 +90,6 @@ size_t ColourCount(const wxImage& image)
     return colours.size();
 }
 
-// The number of pixels in which @a a and @a b, of one size, differ.
-int DifferentPixels(const wxImage& a, const wxImage& b)
-{
-    int different = 0;
-    for ( int y = 0; y < a.GetHeight(); ++y )
-        for ( int x = 0; x < a.GetWidth(); ++x )
-            different += PixelAt(a, x, y) != PixelAt(b, x, y);
-    return different;
-}
-
 constexpr int kPressX = 10;  // a press this far in from the left, half-way down
 const wxSize kInheritedSize(wxDefaultSize);
 
@@ -216,7 +206,7 @@ const TwoStepCase kCases[] = {
          auto* lcd = static_cast<pwxLCDDisplay*>(control);
          const wxImage before = pwxtest::CaptureClient(lcd);
          lcd->SetValue("888888");
-         EXPECT_GT(DifferentPixels(before, pwxtest::CaptureClient(lcd)), 0) << "new text shows";
+         EXPECT_GT(pwxtest::DifferentPixels(before, pwxtest::CaptureClient(lcd)), 0) << "new text shows";
      }},
     {"pwxLCDClock", wxCLASSINFO(pwxLCDClock), "pwxLCDDisplay",
      [](wxWindow* parent) { return new pwxLCDClock(parent, wxDefaultPosition, wxDefaultSize); },
@@ -287,7 +277,7 @@ const TwoStepCase kCases[] = {
          const wxImage first = pwxtest::CaptureClient(switcher);
          switcher->NextState();
          EXPECT_EQ(switcher->GetState(), 1);
-         EXPECT_GT(DifferentPixels(first, pwxtest::CaptureClient(switcher)), 0)
+         EXPECT_GT(pwxtest::DifferentPixels(first, pwxtest::CaptureClient(switcher)), 0)
              << "the second picture";
      }},
 };
@@ -337,7 +327,7 @@ TEST_P(TwoStep, CreatePaintsTheSamePixelsAsTheOneStepConstructor)
     EXPECT_EQ(twoStep.control->GetSize(), expectedSize);
     EXPECT_GT(ColourCount(expected), 1u) << "the one-step form painted a face";
     ASSERT_EQ(painted.GetSize(), expected.GetSize());
-    EXPECT_EQ(DifferentPixels(painted, expected), 0) << "every pixel as the one-step form's";
+    EXPECT_EQ(pwxtest::DifferentPixels(painted, expected), 0) << "every pixel as the one-step form's";
 }
 
 TEST_P(TwoStep, CreateBehavesAsTheOneStepConstructor)

@@ -65,19 +65,6 @@ void LoadObjects(const wxString& panel, const wxString& objects)
     ASSERT_TRUE(Resource().LoadDocument(document, panel));
 }
 
-int DifferentPixels(const wxImage& a, const wxImage& b)
-{
-    if ( !a.IsOk() || !b.IsOk() )
-        return a.IsOk() == b.IsOk() ? 0 : 1;
-    if ( a.GetSize() != b.GetSize() )
-        return a.GetWidth() * a.GetHeight() + 1;
-    int count = 0;
-    for ( int y = 0; y < a.GetHeight(); ++y )
-        for ( int x = 0; x < a.GetWidth(); ++x )
-            count += pwxtest::PixelAt(a, x, y) != pwxtest::PixelAt(b, x, y);
-    return count;
-}
-
 std::string KindOf(const wxWindow* window)
 {
     return std::string(wxString(window->GetClassInfo()->GetClassName()).utf8_str());
@@ -184,7 +171,7 @@ TEST(XrcExample, BuildsTheDemosPanel)
         EXPECT_EQ(fromXrc[index].rect, demo[index].rect);
         EXPECT_EQ(fromXrc[index].label, demo[index].label);
         EXPECT_EQ(fromXrc[index].readings, demo[index].readings);
-        EXPECT_EQ(DifferentPixels(fromXrc[index].pixels, demo[index].pixels), 0);
+        EXPECT_EQ(pwxtest::DifferentPixels(fromXrc[index].pixels, demo[index].pixels), 0);
         ours += !demo[index].readings.empty();
     }
     EXPECT_EQ(ours, 10) << "the demo's eight kinds, with its three read-outs more";
@@ -530,7 +517,7 @@ TEST_P(XrcProperty, ReachesTheControlAsItsSetterDoes)
             pwxtest::SendMouse(window, wxEVT_ENTER_WINDOW, 5, 5, false);
     }
     const wxImage xrcPixels = pwxtest::CaptureClient(fromXrc);
-    EXPECT_EQ(DifferentPixels(xrcPixels, pwxtest::CaptureClient(fromCode)), 0);
+    EXPECT_EQ(pwxtest::DifferentPixels(xrcPixels, pwxtest::CaptureClient(fromCode)), 0);
     Resource().Unload(panelName);
 }
 
@@ -592,7 +579,7 @@ TEST(XrcProperty, ValueThatDoesNotParseIsReportedAndChangesNothing)
     // The dial with the bad ticks and sector colour paints as one given neither.
     auto* plain = new pwxAngularMeter(panel, wxID_ANY, "", wxPoint(250, 0), wxDefaultSize, 0);
     ASSERT_TRUE(frame.ShowAndWaitForPaint(plain));
-    EXPECT_EQ(DifferentPixels(pwxtest::CaptureClient(dial), pwxtest::CaptureClient(plain)), 0);
+    EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::CaptureClient(dial), pwxtest::CaptureClient(plain)), 0);
     Resource().Unload("bad_values");
 }
 

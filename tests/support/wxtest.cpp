@@ -223,6 +223,34 @@ wxImage ReadClientDevicePixels(wxWindow* window)
     return bitmap.ConvertToImage();
 }
 
+std::string FirstDifference(const wxImage& a, const wxImage& b)
+{
+    if ( a.GetSize() != b.GetSize() )
+        return "the sizes differ";
+    for ( int y = 0; y < a.GetHeight(); ++y )
+    {
+        for ( int x = 0; x < a.GetWidth(); ++x )
+        {
+            if ( PixelAt(a, x, y) != PixelAt(b, x, y) )
+                return wxString::Format("first at (%d, %d)", x, y).ToStdString();
+        }
+    }
+    return {};
+}
+
+int DifferentPixels(const wxImage& a, const wxImage& b)
+{
+    if ( !a.IsOk() || !b.IsOk() )
+        return a.IsOk() == b.IsOk() ? 0 : 1;
+    if ( a.GetSize() != b.GetSize() )
+        return a.GetWidth() * a.GetHeight() + 1;
+    int different = 0;
+    for ( int y = 0; y < a.GetHeight(); ++y )
+        for ( int x = 0; x < a.GetWidth(); ++x )
+            different += PixelAt(a, x, y) != PixelAt(b, x, y);
+    return different;
+}
+
 wxColour PixelAt(const wxImage& image, int x, int y)
 {
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));

@@ -73,6 +73,13 @@ wxImage ReadClient(wxWindow* window);
 /// client size on each side. The same as ReadClient() at scale 1.
 wxImage ReadClientDevicePixels(wxWindow* window);
 
+/// Where two pictures first differ ("first at (x, y)", or "the sizes differ"); empty when
+/// they are alike.
+std::string FirstDifference(const wxImage& a, const wxImage& b);
+/// The number of pixels in which two pictures differ: more than all of them when their sizes
+/// differ, 0 for two pictures that are both not ok.
+int DifferentPixels(const wxImage& a, const wxImage& b);
+
 /// The colour of pixel (x, y) of @a image.
 wxColour PixelAt(const wxImage& image, int x, int y);
 
