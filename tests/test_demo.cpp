@@ -1229,6 +1229,17 @@ TEST(DemoImages, TheCheckBoxImagesAreRampsFromBlackTo83By30)
     }
 }
 
+// Moves the real pointer from the left of @a box onto its centre, which it returns, in
+// screen coordinates.
+wxPoint MovePointerOnto(const wxWindow& box, wxUIActionSimulator& sim)
+{
+    const wxPoint centre = box.GetScreenPosition() + wxPoint(41, 15);
+    sim.MouseMove(centre - wxPoint(60, 0));
+    pwxtest::Pump(50);
+    sim.MouseMove(centre);
+    return centre;
+}
+
 TEST_F(DemoCheckBox, ReadsResetInGreenAndHasNoHoverFrame)
 {
     ShowMainFrame();
@@ -1294,10 +1305,7 @@ TEST_F(DemoCheckBox, ARealClickWithThePointerShowsTheMessage)
     ASSERT_NE(box, nullptr);
     pwxtest::MessageBoxRecorder recorder;
     wxUIActionSimulator sim;
-    const wxPoint centre = box->GetScreenPosition() + wxPoint(41, 15);
-    sim.MouseMove(centre - wxPoint(60, 0));
-    pwxtest::Pump(50);
-    sim.MouseMove(centre);
+    MovePointerOnto(*box, sim);
     ASSERT_TRUE(pwxtest::PumpUntil([&] { return box->GetMouseState() == pwx::bmpcheckbox::Over; }));
     sim.MouseClick();
     ASSERT_TRUE(pwxtest::PumpUntil([&] { return !recorder.GetShown().empty(); }));
@@ -1546,10 +1554,7 @@ TEST_F(DemoCheckBox, LooksAwayOnceItsMessageIsClosedWithThePointerElsewhere)
     pwxBmpCheckBox* box = CheckBox();
     ASSERT_NE(box, nullptr);
     wxUIActionSimulator sim;
-    const wxPoint centre = box->GetScreenPosition() + wxPoint(41, 15);
-    sim.MouseMove(centre - wxPoint(60, 0));
-    pwxtest::Pump(50);
-    sim.MouseMove(centre);
+    const wxPoint centre = MovePointerOnto(*box, sim);
     ASSERT_TRUE(pwxtest::PumpUntil([&] { return box->GetMouseState() == pwx::bmpcheckbox::Over; }));
 
     // While the message is up the user takes the pointer to its button, off the box, and
