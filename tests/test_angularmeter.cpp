@@ -1,6 +1,7 @@
 #include <pwx/angularmeter.h>
 #include <pwx/dialangle.h>
 
+#include "dialneedlebound.h"
 #include "recordingdc.h"
 #include "wxtest.h"
 
@@ -869,4 +870,11 @@ TEST(AngularMeterOnScreen, ResizedItRepaintsTheWholeFaceAtTheNewSize)
     const wxColour parent = PixelAt(pwxtest::ReadClient(frame.Parent()), 310, 310);
     for ( const wxPoint& p : CornersOf(large) )
         EXPECT_EQ(PixelAt(image, p.x, p.y), parent) << p.x << ", " << p.y;
+}
+
+TEST(AngularMeterNeedle, IsDrawnWithinTheEdgeBoundOfItsSpecifiedDrawing)
+{
+    pwxtest::TestFrame frame(wxSize(320, 320));
+    RecordProperty("worst", pwxtest::dialneedle::ExpectDrawingsWithinBound(frame, 1.0));
+    pwxtest::dialneedle::ExpectScreenWithinBound(frame, 1.0);
 }

@@ -8,6 +8,7 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/region.h>
+#include <wx/geometry.h>
 
 #include <array>
 #include <memory>
@@ -99,6 +100,13 @@ std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, i
 /// @a angle: 2 pixels beside the centre, one degree either side of the needle 10 pixels inside
 /// the radius h / 2, the tip 4 pixels inside it.
 std::vector<wxPoint> NeedlePolygon(double angle, const wxSize& client);
+
+/// The convex outline @a outline (closed or not) grown by @a reach along its normals, its
+/// corners rounded with arcs of radius @a reach in chords of at most 30 degrees: what the
+/// outline's fill and its stroke with a pen 2 x @a reach wide cover together. Empty when the
+/// outline is not convex (it turns both ways, back on itself or more than once round), or
+/// has fewer than three distinct corners.
+std::vector<wxPoint2DDouble> GrownOutline(const std::vector<wxPoint>& outline, double reach);
 
 /// The white hub over the needle's base: an 8 x 8 circle around the centre.
 wxRect Hub(const wxSize& client);
