@@ -212,18 +212,20 @@ std::vector<wxPoint2DDouble> GrownOutline(const std::vector<wxPoint>& outline, d
         const wxPoint2DDouble& c = corners[i];
         const wxPoint2DDouble in = outward(corners[(i + n - 1) % n], c);
         const wxPoint2DDouble out = outward(c, corners[(i + 1) % n]);
-        const double from = std::atan2(in.m_y, in.m_x);
-        double sweep = std::atan2(out.m_y, out.m_x) - from;
-        while ( sweep > kPi )
-            sweep -= 2.0 * kPi;
-        while ( sweep < -kPi )
-            sweep += 2.0 * kPi;
+        const double sweep =
+            std::atan2(in.m_x * out.m_y - in.m_y * out.m_x, in.m_x * out.m_x + in.m_y * out.m_y);
         const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / maxStep)));
-        for ( int k = 0; k <= steps; ++k )
+        // The normal turned step by step from the incoming edge's to the outgoing edge's.
+        const double cosStep = std::cos(sweep / steps);
+        const double sinStep = std::sin(sweep / steps);
+        wxPoint2DDouble normal = in;
+        for ( int k = 0; k < steps; ++k )
         {
-            const double a = from + sweep * k / steps;
-            grown.emplace_back(c.m_x + reach * std::cos(a), c.m_y + reach * std::sin(a));
+            grown.emplace_back(c.m_x + reach * normal.m_x, c.m_y + reach * normal.m_y);
+            normal = wxPoint2DDouble(normal.m_x * cosStep - normal.m_y * sinStep,
+                                     normal.m_x * sinStep + normal.m_y * cosStep);
         }
+        grown.emplace_back(c.m_x + reach * out.m_x, c.m_y + reach * out.m_y);
     }
     return grown;
 }
@@ -601,9 +603,9 @@ void pwxAngularMeter::DrawNeedle(wxDC& dc, const std::vector<wxPoint>& outline) 
     dc.SetPen(SolidPen(m_needleColour));
     dc.SetBrush(SolidBrush(m_needleColour));
     // The outline filled and stroked with the 1-pixel pen covers what the outline grown by half
-    // a pixel covers; one fill of that costs less than half of the two. The pen stays
-    // selected, so the fill is placed as the pen's drawing would be (the toolkit's half-pixel
-    // offset of odd pens).
+    // a pixel covers; one fill of that costs less than half of the two (see the class
+    // comment). The pen stays selected, so the fill is placed as the pen's drawing would be
+    // (the toolkit's half-pixel offset of odd pens), at any scale.
     wxGraphicsContext* gc = dc.GetGraphicsContext();
     const std::vector<wxPoint2DDouble> grown = pwx::angularmeter::GrownOutline(outline, 0.5);
     if ( gc == nullptr || grown.empty() )

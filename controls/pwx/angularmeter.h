@@ -164,6 +164,16 @@ wxRegion FaceShape(const wxSize& client);
 /// (pwx::detail::PictureScale(): twice the pixels on a screen of scale 2), so the face is as
 /// sharp as the screen; the geometry stays in logical pixels.
 ///
+/// The needle is its outline (pwx::angularmeter::NeedlePolygon()) filled in the needle colour
+/// and outlined with the 1-pixel pen of that colour, as one shape: the outline grown by half a
+/// pixel along its normals, its corners rounded (pwx::angularmeter::GrownOutline()), filled
+/// once. Filling and stroking would cost more than twice as much, the stroke above all, and
+/// the needle is most of a repaint. The two drawings cover the same area; they differ only in
+/// how the toolkit blends the edge pixels, by at most 32/255 in a channel, which no eye tells
+/// apart. A device context without a graphics context (a printer's, say) and an outline that
+/// is not convex (as on the smallest dials, where the shoulders come down to the hub) get the
+/// fill and the stroke.
+///
 /// The fill and border colours are the meter's background colour: the parent's, copied at
 /// construction, or the colour the host gives the meter itself with SetBackgroundColour().
 /// While the meter keeps the parent's colour, the corners outside the dial
