@@ -5,6 +5,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 
 #include <algorithm>
 #include <cmath>
@@ -170,6 +171,78 @@ std::vector<wxPoint> NeedlePolygon(double angle, const wxSize& client)
             at(cy - kNeedleShoulderInset, angle + kNeedleShoulderSpread),
             at(kNeedleHalfWidth, angle + 90.0),
             base};
+}
+
+std::vector<wxPoint2DDouble> GrownOutline(const std::vector<wxPoint>& outline, double reach)
+{
+    // The corners, without repeated points (the closing one included).
+    std::vector<wxPoint2DDouble> corners;
+    for ( const wxPoint& p : outline )
+    {
+        const wxPoint2DDouble q(p.x, p.y);
+        if ( corners.empty() || corners.back() != q )
+            corners.push_back(q);
+    }
+    while ( corners.size() > 1 && corners.back() == corners.front() )
+        corners.pop_back();
+    const size_t n = corners.size();
+    if ( n < 3 )
+        return {};
+
+    // Convex: every turn the same way, and one turn in all. Straight corners are kept; they
+    // only add a point.
+    double turning = 0.0;
+    int side = 0;
+    for ( size_t i = 0; i < n; ++i )
+    {
+        const wxPoint2DDouble in = corners[i] - corners[(i + n - 1) % n];
+        const wxPoint2DDouble out = corners[(i + 1) % n] - corners[i];
+        const double cross = in.m_x * out.m_y - in.m_y * out.m_x;
+        const double dot = in.m_x * out.m_x + in.m_y * out.m_y;
+        if ( cross == 0.0 && dot < 0.0 )
+            return {};  // the outline turns back on itself
+        const int s = cross > 0.0 ? 1 : cross < 0.0 ? -1 : 0;
+        if ( s != 0 && side != 0 && s != side )
+            return {};
+        if ( s != 0 )
+            side = s;
+        turning += std::atan2(cross, dot);
+    }
+    if ( side == 0 || std::abs(std::abs(turning) - 2.0 * kPi) > 1e-6 )
+        return {};
+
+    // Each edge moved out along its normal, and each corner rounded between the two: an arc
+    // of radius @a reach in steps of at most 30 degrees, whose chords fall inside the round
+    // join by at most reach (1 - cos 15 degrees), 0.017 pixels at half a pixel.
+    const double maxStep = kPi / 6.0;
+    auto outward = [&](const wxPoint2DDouble& from, const wxPoint2DDouble& to) {
+        const wxPoint2DDouble d = to - from;
+        const double length = std::hypot(d.m_x, d.m_y);
+        // The outside is on the right of a turn to the left (side > 0), and the other way.
+        return wxPoint2DDouble(d.m_y * side / length, -d.m_x * side / length);
+    };
+    std::vector<wxPoint2DDouble> grown;
+    for ( size_t i = 0; i < n; ++i )
+    {
+        const wxPoint2DDouble& c = corners[i];
+        const wxPoint2DDouble in = outward(corners[(i + n - 1) % n], c);
+        const wxPoint2DDouble out = outward(c, corners[(i + 1) % n]);
+        const double sweep =
+            std::atan2(in.m_x * out.m_y - in.m_y * out.m_x, in.m_x * out.m_x + in.m_y * out.m_y);
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / maxStep)));
+        // The normal turned step by step from the incoming edge's to the outgoing edge's.
+        const double cosStep = std::cos(sweep / steps);
+        const double sinStep = std::sin(sweep / steps);
+        wxPoint2DDouble normal = in;
+        for ( int k = 0; k < steps; ++k )
+        {
+            grown.emplace_back(c.m_x + reach * normal.m_x, c.m_y + reach * normal.m_y);
+            normal = wxPoint2DDouble(normal.m_x * cosStep - normal.m_y * sinStep,
+                                     normal.m_x * sinStep + normal.m_y * cosStep);
+        }
+        grown.emplace_back(c.m_x + reach * out.m_x, c.m_y + reach * out.m_y);
+    }
+    return grown;
 }
 
 wxRect Hub(const wxSize& client)
@@ -544,7 +617,23 @@ void pwxAngularMeter::DrawNeedle(wxDC& dc, const std::vector<wxPoint>& outline) 
 {
     dc.SetPen(SolidPen(m_needleColour));
     dc.SetBrush(SolidBrush(m_needleColour));
-    dc.DrawPolygon(static_cast<int>(outline.size()), outline.data(), 0, 0, wxODDEVEN_RULE);
+    // The outline filled and stroked with the 1-pixel pen covers what the outline grown by half
+    // a pixel covers; one fill of that costs less than half of the two (see the class
+    // comment). The pen stays selected, so the fill is placed as the pen's drawing would be
+    // (the toolkit's half-pixel offset of odd pens), at any scale.
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    const std::vector<wxPoint2DDouble> grown = pwx::angularmeter::GrownOutline(outline, 0.5);
+    if ( gc == nullptr || grown.empty() )
+    {
+        dc.DrawPolygon(static_cast<int>(outline.size()), outline.data(), 0, 0, wxODDEVEN_RULE);
+        return;
+    }
+    wxGraphicsPath path = gc->CreatePath();
+    path.MoveToPoint(grown.front());
+    for ( size_t i = 1; i < grown.size(); ++i )
+        path.AddLineToPoint(grown[i]);
+    path.CloseSubpath();
+    gc->FillPath(path, wxWINDING_RULE);
 }
 
 void pwxAngularMeter::DrawHub(wxDC& dc, const wxRect& hub) const

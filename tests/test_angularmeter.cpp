@@ -1,6 +1,7 @@
 #include <pwx/angularmeter.h>
 #include <pwx/dialangle.h>
 
+#include "dialneedlebound.h"
 #include "recordingdc.h"
 #include "wxtest.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -390,6 +392,38 @@ TEST(AngularMeterGeometry, NeedleIsASlimClosedSixPointOutline)
     };
     for ( const NeedleShapeCase& c : cases )
         EXPECT_EQ(am::NeedlePolygon(c.angle, c.client), c.points) << c.angle;
+}
+
+TEST(AngularMeterGeometry, GrowsAConvexOutlineByItsReachWithRoundedCorners)
+{
+    // A 10 x 10 square, either way round, closed or not: every point of the grown outline lies
+    // half a pixel from the square, each corner an arc of 90 degrees in three chords.
+    const std::vector<std::vector<wxPoint>> squares = {
+        {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}},
+        {{0, 10}, {10, 10}, {10, 0}, {0, 0}},
+        {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {10, 10}, {0, 10}},  // a straight corner, a repeat
+    };
+    for ( const std::vector<wxPoint>& square : squares )
+    {
+        const std::vector<wxPoint2DDouble> grown = am::GrownOutline(square, 0.5);
+        EXPECT_GE(grown.size(), 16u);
+        for ( const wxPoint2DDouble& p : grown )
+        {
+            const double dx = std::max({0.0, -p.m_x, p.m_x - 10.0});
+            const double dy = std::max({0.0, -p.m_y, p.m_y - 10.0});
+            EXPECT_NEAR(std::hypot(dx, dy), 0.5, 1e-9) << p.m_x << ", " << p.m_y;
+        }
+    }
+    // Outlines that are not convex, or have no inside, are not grown.
+    const std::vector<std::vector<wxPoint>> others = {
+        {{0, 0}, {10, 10}, {10, 0}, {0, 10}},                  // crossing itself
+        {{0, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 10}, {0, 10}},  // an L
+        {{90, 50}, {18, 74}, {62, 12}, {62, 88}, {18, 26}},    // a star, turning twice
+        {{0, 0}, {10, 0}, {20, 0}},                            // a line
+        {{0, 0}, {10, 0}, {10, 0}, {0, 0}},
+    };
+    for ( const std::vector<wxPoint>& other : others )
+        EXPECT_TRUE(am::GrownOutline(other, 0.5).empty()) << other.size() << " points";
 }
 
 TEST(AngularMeterGeometry, HubAndValueTextSitAroundTheCentre)
@@ -1080,4 +1114,11 @@ TEST(AngularMeterOnScreen, ResizedItRepaintsTheWholeFaceAtTheNewSize)
     const wxColour parent = PixelAt(pwxtest::ReadClient(frame.Parent()), 310, 310);
     for ( const wxPoint& p : CornersOf(large) )
         EXPECT_EQ(PixelAt(image, p.x, p.y), parent) << p.x << ", " << p.y;
+}
+
+TEST(AngularMeterNeedle, IsDrawnWithinTheEdgeBoundOfItsSpecifiedDrawing)
+{
+    pwxtest::TestFrame frame(wxSize(320, 320));
+    RecordProperty("worst", pwxtest::dialneedle::ExpectDrawingsWithinBound(frame, 1.0));
+    pwxtest::dialneedle::ExpectScreenWithinBound(frame, 1.0);
 }

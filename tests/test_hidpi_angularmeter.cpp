@@ -13,6 +13,8 @@ TEST(ScreenOfScaleTwo, WindowsReportIt)
 
 #include <pwx/angularmeter.h>
 
+#include "dialneedlebound.h"
+
 #include <wx/dcmemory.h>
 
 #include <cstdlib>
@@ -163,4 +165,11 @@ TEST(DialAtScaleTwo, ShowsDetailsOnTheScreenThatADoubledPictureCannotHave)
     const wxColour parent = PixelAt(pwxtest::ReadClientDevicePixels(frame.Parent()), 10, 10);
     for ( const wxPoint& p : {wxPoint(4, 4), wxPoint(395, 4), wxPoint(4, 395), wxPoint(395, 395)} )
         EXPECT_EQ(PixelAt(screen, p.x, p.y), parent) << p.x << ", " << p.y;
+}
+
+TEST(DialAtScaleTwo, DrawsTheNeedleWithinTheEdgeBoundOfItsSpecifiedDrawing)
+{
+    pwxtest::TestFrame frame(wxSize(320, 320));
+    RecordProperty("worst", pwxtest::dialneedle::ExpectDrawingsWithinBound(frame, 2.0));
+    pwxtest::dialneedle::ExpectScreenWithinBound(frame, 2.0);
 }

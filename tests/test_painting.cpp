@@ -1,6 +1,7 @@
 // The shared layer's kept pictures on the screen: a shaped copy leaves the window as the parent
 // painted it outside the shape, at scale 1 here and at scale 2 in the scale-2 binary.
 
+#include "pixelbounds.h"
 #include "wxtest.h"
 
 #include <pwx/detail/painting.h>
@@ -88,3 +89,40 @@ TEST(ShapedPicture, MadeAnewHasNoShapeAndCopiesWhole)
 }
 
 }  // namespace
+
+// A grey square on white, its left column a blend of the two: the edge is the blend and the
+// pixels beside it, one either way.
+TEST(EdgeBound, AllowsSmallDifferencesBesideAChangeOfColourOnly)
+{
+    wxImage reference(8, 8);
+    reference.SetRGB(wxRect(0, 0, 8, 8), 255, 255, 255);
+    reference.SetRGB(wxRect(3, 2, 4, 4), 100, 100, 100);
+    reference.SetRGB(wxRect(3, 2, 1, 4), 180, 180, 180);
+    struct Case
+    {
+        wxPoint at;
+        int change;  // added to the red channel
+        bool holds;
+    };
+    const Case cases[] = {
+        {wxPoint(3, 3), 32, true},    // the blend
+        {wxPoint(3, 3), -33, false},  // past the bound
+        {wxPoint(2, 3), -32, true},   // background beside the blend
+        {wxPoint(5, 1), -1, true},    // background above the square
+        {wxPoint(0, 0), -1, false},   // background a pixel away from any change
+        {wxPoint(5, 3), 1, false},    // inside the square
+    };
+    for ( const Case& c : cases )
+    {
+        wxImage actual = reference.Copy();
+        const int red = reference.GetRed(c.at.x, c.at.y) + c.change;
+        actual.SetRGB(c.at.x, c.at.y, static_cast<unsigned char>(red),
+                      reference.GetGreen(c.at.x, c.at.y), reference.GetBlue(c.at.x, c.at.y));
+        const pwxtest::EdgeDeparture d = pwxtest::CompareAtEdges(reference, actual);
+        EXPECT_EQ(d.Holds(), c.holds) << c.at.x << ", " << c.at.y << ": " << d.first;
+        EXPECT_EQ(d.differing, 1);
+        EXPECT_EQ(d.worst, std::abs(c.change));
+    }
+    EXPECT_TRUE(pwxtest::CompareAtEdges(reference, reference.Copy()).Holds());
+    EXPECT_FALSE(pwxtest::CompareAtEdges(reference, wxImage(8, 9)).Holds()) << "sizes differ";
+}

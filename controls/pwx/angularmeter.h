@@ -8,6 +8,7 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/region.h>
+#include <wx/geometry.h>
 
 #include <array>
 #include <memory>
@@ -105,6 +106,13 @@ std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, i
 /// the radius h / 2, the tip 4 pixels inside it.
 std::vector<wxPoint> NeedlePolygon(double angle, const wxSize& client);
 
+/// The convex outline @a outline (closed or not) grown by @a reach along its normals, its
+/// corners rounded with arcs of radius @a reach in chords of at most 30 degrees: what the
+/// outline's fill and its stroke with a pen 2 x @a reach wide cover together. Empty when the
+/// outline is not convex (it turns both ways, back on itself or more than once round), or
+/// has fewer than three distinct corners.
+std::vector<wxPoint2DDouble> GrownOutline(const std::vector<wxPoint>& outline, double reach);
+
 /// The white hub over the needle's base: an 8 x 8 circle around the centre.
 wxRect Hub(const wxSize& client);
 
@@ -160,6 +168,16 @@ wxRegion FaceShape(const wxSize& client);
 /// the new size. The bitmap and the pictures kept with it are made at the screen's scale
 /// (pwx::detail::PictureScale(): twice the pixels on a screen of scale 2), so the face is as
 /// sharp as the screen; the geometry stays in logical pixels.
+///
+/// The needle is its outline (pwx::angularmeter::NeedlePolygon()) filled in the needle colour
+/// and outlined with the 1-pixel pen of that colour, as one shape: the outline grown by half a
+/// pixel along its normals, its corners rounded (pwx::angularmeter::GrownOutline()), filled
+/// once. Filling and stroking would cost more than twice as much, the stroke above all, and
+/// the needle is most of a repaint. The two drawings cover the same area; they differ only in
+/// how the toolkit blends the edge pixels, by at most 32/255 in a channel, which no eye tells
+/// apart. A device context without a graphics context (a printer's, say) and an outline that
+/// is not convex (as on the smallest dials, where the shoulders come down to the hub) get the
+/// fill and the stroke.
 ///
 /// The fill and border colours are the meter's background colour: the parent's, copied at
 /// construction, or the colour the host gives the meter itself with SetBackgroundColour().
