@@ -1,5 +1,7 @@
 #include "wxtest.h"
 
+#include "pixelbounds.h"
+
 #include <pwx/bmpcheckbox.h>
 
 #include <wx/brush.h>
@@ -271,49 +273,10 @@ StraightPaintedWindow::StraightPaintedWindow(wxWindow* parent, const wxPoint& po
 
 std::string EdgeOnlyDifference(const wxImage& shown, const wxImage& reference, int maxStep)
 {
-    if ( shown.GetSize() != reference.GetSize() )
-        return "sizes differ";
-    const int width = reference.GetWidth();
-    const int height = reference.GetHeight();
-    const auto isEdge = [&](int x, int y) {
-        const wxColour centre = PixelAt(reference, x, y);
-        for ( int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny )
-        {
-            for ( int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx )
-            {
-                if ( PixelAt(reference, nx, ny) != centre )
-                    return true;
-            }
-        }
-        return false;
-    };
-    int broken = 0;
-    std::string first;
-    for ( int y = 0; y < height; ++y )
-    {
-        for ( int x = 0; x < width; ++x )
-        {
-            const wxColour a = PixelAt(shown, x, y);
-            const wxColour b = PixelAt(reference, x, y);
-            if ( a == b )
-                continue;
-            const int step = std::max({std::abs(a.Red() - b.Red()), std::abs(a.Green() - b.Green()),
-                                       std::abs(a.Blue() - b.Blue())});
-            const bool edge = isEdge(x, y);
-            if ( edge && step <= maxStep )
-                continue;
-            if ( broken++ == 0 )
-            {
-                first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + "), " +
-                        (edge ? "an edge pixel " : "an interior pixel ") + std::to_string(step) +
-                        " steps off: " + a.GetAsString(wxC2S_CSS_SYNTAX).ToStdString() +
-                        " shown, " + b.GetAsString(wxC2S_CSS_SYNTAX).ToStdString() +
-                        " in the reference";
-            }
-        }
-    }
-    return broken == 0 ? std::string()
-                       : std::to_string(broken) + " pixels break the rule, " + first;
+    const EdgeDeparture departure = CompareAtEdges(reference, shown, maxStep);
+    return departure.Holds()
+               ? std::string()
+               : std::to_string(departure.faults) + " pixels break the rule, " + departure.first;
 }
 
 EventCounter::EventCounter(wxEvtHandler* handler, wxEventType type, int id)

@@ -110,12 +110,9 @@ private:
     Draw m_draw;
 };
 
-/// Compares a picture with a reference drawn from the same shapes by another route (a copy of
-/// a kept picture against vectors drawn straight to the window), where only the anti-aliasing
-/// of the edges may come out differently. An edge pixel is one whose 3 x 3 neighbourhood in
-/// @a reference holds more than one colour; every other pixel must be equal, and an edge
-/// pixel within @a maxStep of the reference in each channel. Empty when the rule holds,
-/// otherwise how many pixels break it and the first of them.
+/// CompareAtEdges() (pixelbounds.h) of @a shown against @a reference with the bound
+/// @a maxStep, told as text: empty when the rule holds, otherwise how many pixels break it
+/// and the first of them.
 std::string EdgeOnlyDifference(const wxImage& shown, const wxImage& reference, int maxStep);
 
 /// Counts the events of one type (and optionally one identifier) that reach a handler.
