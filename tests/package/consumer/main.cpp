@@ -28,6 +28,26 @@ static bool LoadsFromXrc(wxWindow* parent)
 }
 #endif
 
+#ifdef CONSUMER_FINDS_WX_FIRST
+#include <wx/aui/aui.h>
+#include <wx/versioninfo.h>
+#include <wx/xrc/xmlres.h>
+
+// Calls into each of the wx libraries the project found itself: it links only if finding the
+// package left them all in wxWidgets_LIBRARIES.
+static bool UsesEachWxLibrary(wxFrame* frame)
+{
+    wxAuiManager manager(frame);                       // aui
+    manager.AddPane(new wxPanel(frame), wxAuiPaneInfo().Name("pane").CentrePane()); // core
+    manager.Update();
+    const bool docked = manager.GetPane("pane").IsOk();
+    manager.UnInit();
+    const bool resources = wxXmlResource::Get() != nullptr;         // xrc
+    const bool base = wxGetLibraryVersionInfo().GetMajor() == 3;     // base
+    return docked && resources && base;
+}
+#endif
+
 class ConsumerApp : public wxApp
 {
 public:
@@ -53,6 +73,9 @@ public:
         m_ok = lit > 0 && pwxEVT_LINEARREG_CHANGE == 15402;
 #ifdef CONSUMER_USES_XRC
         m_ok = m_ok && LoadsFromXrc(frame);
+#endif
+#ifdef CONSUMER_FINDS_WX_FIRST
+        m_ok = m_ok && UsesEachWxLibrary(frame);
 #endif
         frame->Destroy();
         return true;
