@@ -3,6 +3,7 @@
 #include <pwx/detail/painting.h>
 #include <pwx/events.h>
 #include <pwx/lcddisplay.h>
+#include <pwx/version.h>
 
 #include <wx/wx.h>
 
@@ -48,6 +49,19 @@ static bool UsesEachWxLibrary(wxFrame* frame)
 }
 #endif
 
+// The installed header, the installed library and the package's config tell one version. Built
+// by pkg-config alone, the program has no package version to compare.
+static bool VersionsAgree()
+{
+    const wxVersionInfo library = pwx::GetLibraryVersionInfo();
+    bool agree = library.GetMajor() == PWX_VERSION_MAJOR && library.GetMinor() == PWX_VERSION_MINOR &&
+                 library.GetMicro() == PWX_VERSION_PATCH;
+#ifdef CONSUMER_PACKAGE_VERSION
+    agree = agree && wxString(CONSUMER_PACKAGE_VERSION) == PWX_VERSION_STRING;
+#endif
+    return agree;
+}
+
 class ConsumerApp : public wxApp
 {
 public:
@@ -70,7 +84,7 @@ public:
             for ( int x = 0; x < image.GetWidth(); ++x )
                 lit += image.GetGreen(x, y) == 255 && image.GetRed(x, y) == 0;
 
-        m_ok = lit > 0 && pwxEVT_LINEARREG_CHANGE == 15402;
+        m_ok = lit > 0 && pwxEVT_LINEARREG_CHANGE == 15402 && VersionsAgree();
 #ifdef CONSUMER_USES_XRC
         m_ok = m_ok && LoadsFromXrc(frame);
 #endif
