@@ -1,6 +1,8 @@
-# CMake's FindwxWidgets gained the wxWidgets::wxWidgets imported target only in 3.27; Debian 12
-# ships 3.25. Provide the same target from the module's variables, so that every target (and any
-# project that finds this package) links wxWidgets the same way.
+# The widget set's own imported targets for wxWidgets: pwx::wx (core, base), which the controls
+# link, and pwx::wx_xrc (xrc, xml, core, base), which pwx::xrc links. FindwxWidgets runs inside a
+# function here, so the wxWidgets_* variables of whoever includes this file stay as that
+# project's own search left them: a project that found wx with more libraries (aui, xrc, ...)
+# keeps them all after finding this package. Nothing here defines wxWidgets::wxWidgets.
 
 # Makes the interface target <target> from what FindwxWidgets left in the caller's scope.
 function(_pwx_target_from_wx_variables target)
@@ -16,13 +18,32 @@ function(_pwx_target_from_wx_variables target)
     endif()
 endfunction()
 
-if(wxWidgets_FOUND AND NOT TARGET wxWidgets::wxWidgets)
-    _pwx_target_from_wx_variables(wxWidgets::wxWidgets)
-endif()
+# pwx_find_wx([GLOBAL] [REQUIRED] [QUIET]) makes pwx::wx, wxWidgets 3.2's core and base libraries
+# with what they need, when wx is found; GLOBAL makes the target visible to the whole build.
+function(pwx_find_wx)
+    if(TARGET pwx::wx)
+        return()
+    endif()
+    cmake_parse_arguments(PARSE_ARGV 0 arg "GLOBAL;REQUIRED;QUIET" "" "")
+    set(search)
+    if(arg_REQUIRED)
+        list(APPEND search REQUIRED)
+    endif()
+    if(arg_QUIET)
+        list(APPEND search QUIET)
+    endif()
+    find_package(wxWidgets 3.2 ${search} COMPONENTS core base)
+    if(wxWidgets_FOUND)
+        set(scope)
+        if(arg_GLOBAL)
+            set(scope GLOBAL)
+        endif()
+        _pwx_target_from_wx_variables(pwx::wx ${scope})
+    endif()
+endfunction()
 
 # Makes pwx::wx_xrc, wxWidgets' XRC library with what it needs, when wx has one; GLOBAL makes
-# the target visible to the whole build. FindwxWidgets runs inside this function, so the
-# caller's wxWidgets_* variables stay as the caller's own search left them.
+# the target visible to the whole build.
 function(pwx_find_wx_xrc)
     if(TARGET pwx::wx_xrc)
         return()

@@ -1,6 +1,7 @@
 # Installs the build tree into a fresh prefix, builds the outside project against that prefix
 # alone, and runs it. Arguments: BUILD_DIR, SOURCE_DIR, WORK_DIR, USES_XRC (ON: the project
-# also loads a control from XRC through pwx::xrc).
+# also loads a control from XRC through pwx::xrc; and, built once more, finds wxWidgets with its
+# xrc and aui libraries before the package and uses those).
 file(REMOVE_RECURSE "${WORK_DIR}")
 
 function(run)
@@ -17,3 +18,12 @@ run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/build"
     -DCONSUMER_USES_XRC=${USES_XRC})
 run(${CMAKE_COMMAND} --build "${WORK_DIR}/build")
 run("${WORK_DIR}/build/consumer")
+
+# A project that found more of wx than the package needs keeps what it found.
+if(USES_XRC)
+    run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/build_wx_first"
+        -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix -DCMAKE_BUILD_TYPE=Release
+        -DCONSUMER_FINDS_WX_FIRST=ON)
+    run(${CMAKE_COMMAND} --build "${WORK_DIR}/build_wx_first")
+    run("${WORK_DIR}/build_wx_first/consumer")
+endif()

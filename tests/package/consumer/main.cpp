@@ -3,6 +3,7 @@
 #include <pwx/detail/painting.h>
 #include <pwx/events.h>
 #include <pwx/lcddisplay.h>
+#include <pwx/version.h>
 
 #include <wx/wx.h>
 
@@ -28,6 +29,39 @@ static bool LoadsFromXrc(wxWindow* parent)
 }
 #endif
 
+#ifdef CONSUMER_FINDS_WX_FIRST
+#include <wx/aui/aui.h>
+#include <wx/versioninfo.h>
+#include <wx/xrc/xmlres.h>
+
+// Calls into each of the wx libraries the project found itself: it links only if finding the
+// package left them all in wxWidgets_LIBRARIES.
+static bool UsesEachWxLibrary(wxFrame* frame)
+{
+    wxAuiManager manager(frame);                       // aui
+    manager.AddPane(new wxPanel(frame), wxAuiPaneInfo().Name("pane").CentrePane()); // core
+    manager.Update();
+    const bool docked = manager.GetPane("pane").IsOk();
+    manager.UnInit();
+    const bool resources = wxXmlResource::Get() != nullptr;         // xrc
+    const bool base = wxGetLibraryVersionInfo().GetMajor() == 3;     // base
+    return docked && resources && base;
+}
+#endif
+
+// The installed header, the installed library and the package's config tell one version. Built
+// by pkg-config alone, the program has no package version to compare.
+static bool VersionsAgree()
+{
+    const wxVersionInfo library = pwx::GetLibraryVersionInfo();
+    bool agree = library.GetMajor() == PWX_VERSION_MAJOR && library.GetMinor() == PWX_VERSION_MINOR &&
+                 library.GetMicro() == PWX_VERSION_PATCH;
+#ifdef CONSUMER_PACKAGE_VERSION
+    agree = agree && wxString(CONSUMER_PACKAGE_VERSION) == PWX_VERSION_STRING;
+#endif
+    return agree;
+}
+
 class ConsumerApp : public wxApp
 {
 public:
@@ -50,9 +84,12 @@ public:
             for ( int x = 0; x < image.GetWidth(); ++x )
                 lit += image.GetGreen(x, y) == 255 && image.GetRed(x, y) == 0;
 
-        m_ok = lit > 0 && pwxEVT_LINEARREG_CHANGE == 15402;
+        m_ok = lit > 0 && pwxEVT_LINEARREG_CHANGE == 15402 && VersionsAgree();
 #ifdef CONSUMER_USES_XRC
         m_ok = m_ok && LoadsFromXrc(frame);
+#endif
+#ifdef CONSUMER_FINDS_WX_FIRST
+        m_ok = m_ok && UsesEachWxLibrary(frame);
 #endif
         frame->Destroy();
         return true;
