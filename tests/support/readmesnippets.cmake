@@ -14,7 +14,8 @@
 #   page) has the block compiled but not run: for a block that needs what no test has, such as
 #   a file of its own.
 # A library a block needs is linked to readme_snippets_test in tests/CMakeLists.txt (pwx::xrc
-# is, once the tree has it).
+# is, once the tree has it). A block that includes one of -DMISSING_HEADERS (a ;-list, such as
+# pwx/xrc.h in a tree built without it) is left out.
 # Each function starts with a #line directive: the compiler names the README's own lines.
 
 cmake_minimum_required(VERSION 3.21)
@@ -97,6 +98,21 @@ while(TRUE)
     endif()
 
     string(REGEX MATCHALL "(^|\n)[ \t]*#[ \t]*include[^\n]*" block_includes "${block}")
+    set(missing FALSE)
+    foreach(header IN LISTS MISSING_HEADERS)
+        foreach(include IN LISTS block_includes)
+            string(FIND "${include}" "<${header}>" found)
+            if(NOT found EQUAL -1)
+                set(missing TRUE)
+            endif()
+        endforeach()
+    endforeach()
+    if(missing)
+        math(EXPR next "${body_start} + ${close} + 1")
+        string(SUBSTRING "${rest}" ${next} -1 rest)
+        math(EXPR consumed "${consumed} + ${next}")
+        continue()
+    endif()
     foreach(include IN LISTS block_includes)
         string(STRIP "${include}" include)
         string(APPEND includes "${include}\n")
