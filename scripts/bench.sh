@@ -96,7 +96,7 @@ for face in dial bar knob slider lcd6 clock checkbox switcher; do
     fi
     big_screen "$bench" --memory "$face" 2>>"$out/memory.log" | grep '^memory|' >>"$out/memory.txt" || true
 done
-awk -F'|' '{ printf "%-8s %7.1f kB per control (%d x %d, lent bitmaps %.1f kB, %d paints)\n", $2, $6, $3, $4, $7, $8 }' \
+awk -F'|' '{ printf "%-8s %7.1f kB per control (%d x %d, lent bitmaps %.1f kB, %d paints)\n", $2, $5, $3, $4, $6, $7 }' \
     "$out/memory.txt"
 
 # The demo idle, only the clock running: the CPU time (utime + stime) the demo spends in
@@ -113,17 +113,18 @@ if [ -z "${BENCH_FILTER:-}" ]; then
         sleep "$2"
         t1=$(awk "{ print \$14 + \$15 }" /proc/$pid/stat)
         kill $pid; wait $pid 2>/dev/null || true
-        echo "cpu $(( (t1 - t0) * 1000 / $(getconf CLK_TCK) )) $2"' sh "$demo" "$seconds" >>"$out/idle.txt"
-    awk '$1 == "cpu" { printf "demo idle: %d ms CPU in %d s, %.2f ms per second\n", $2, $3, $2 / $3 }' \
+        tick=$(getconf CLK_TCK)
+        echo "cpu $(( (t1 - t0) * 1000 / tick )) $2 $(( 1000 / tick ))"' sh "$demo" "$seconds" >>"$out/idle.txt"
+    awk '$1 == "cpu" { printf "demo idle: %d ms CPU in %d s (counted in ticks of %d ms), %.2f ms per second\n", $2, $3, $4, $2 / $3 }' \
         "$out/idle.txt"
     if [ "${CG:-1}" != 0 ]; then
         rm -f "$out"/cg.idle*
         "$root/scripts/with-display.sh" sh -c '
             valgrind --tool=callgrind --callgrind-out-file="$3/cg.idle" "$1" >/dev/null 2>&1 & pid=$!
-            sleep 15
-            callgrind_control -z $pid >/dev/null
+            sleep 25  # the start under callgrind, on a busy machine too
+            callgrind_control -z $pid >/dev/null 2>&1
             sleep "$2"
-            callgrind_control -d $pid >/dev/null
+            callgrind_control -d $pid >/dev/null 2>&1
             kill $pid; wait $pid 2>/dev/null || true' sh "$demo" "$seconds" "$out"
         dump=$(ls "$out"/cg.idle.* 2>/dev/null | head -n 1)
         ir=$(grep -m1 '^summary:' "$dump" | awk '{ print $2 }')
@@ -137,8 +138,8 @@ fi
 # figure (the issue's, measured the same way) plus one picture of the control's size, the
 # bitmap controls at most their bitmaps plus one picture; the demo idle at most the baseline
 # measured on the tree that added this table.
-idle_cpu_bound=@IDLE_CPU@  # ms CPU per second
-idle_ir_bound=@IDLE_IR@    # Ir per second
+idle_cpu_bound=1.00  # ms CPU per second: 20 ms in 20 s, Release, on the tree that added this table
+idle_ir_bound=940000  # Ir per second: 928 k and 939 k measured then
 echo "# all figures with their targets (ratios to the peers' with PEER_LOG=<output of ../shared/peerbench/run>)"
 awk -F'|' -v peerlog="${PEER_LOG:-}" -v cpubound="$idle_cpu_bound" -v irbound="$idle_ir_bound" '
     function met(ok) { return ok ? "met" : "NOT met" }
@@ -160,8 +161,12 @@ awk -F'|' -v peerlog="${PEER_LOG:-}" -v cpubound="$idle_cpu_bound" -v irbound="$
         next
     }
     FILENAME ~ /ir\.txt$/ { split($0, w, " "); ir[w[1], w[2]] = w[3]; next }
-    FILENAME ~ /memory\.txt$/ { mem[$2] = $6; lent[$2] = $7; msize[$2] = $3 * $4 * 4 / 1024.0; next }
-    FILENAME ~ /idle\.txt$/ { split($0, w, " "); if (w[1] == "cpu") idlecpu = w[2] / w[3]; else idleir = w[2]; next }
+    FILENAME ~ /memory\.txt$/ { mem[$2] = $5; lent[$2] = $6; msize[$2] = $3 * $4 * 4 / 1024.0; next }
+    FILENAME ~ /idle\.txt$/ {
+        split($0, w, " ")
+        if (w[1] == "cpu") { idlecpu = w[2] / w[3]; idletick = w[4] / w[3] } else idleir = w[2]
+        next
+    }
     FILENAME == peerlog {
         # "xcb|dial|render|median|p10|p90|n", "dial | render | N Ir/repaint",
         # "peer page: X ms per frame ...", "page | screen | N Ir/frame"
@@ -178,23 +183,25 @@ awk -F'|' -v peerlog="${PEER_LOG:-}" -v cpubound="$idle_cpu_bound" -v irbound="$
         printf "%-9s| %-22s| %-17s| %-22s| %-17s| %-9s| %-10s| %s\n", "face", "render us (Ir)",
                "<=0.5 peer us/Ir", "screen us (Ir)", "<=0.8 peer us/Ir", "memory kB", "target kB", "memory"
         for (i = 1; i <= faces; ++i) {
-            f = order[i]
-            if (f ~ /^floor/) continue
-            r = sprintf("%.1f (%s)", us[f, "render"], (f SUBSEP "render") in ir ? ir[f, "render"] : "-")
-            s = sprintf("%.1f (%s)", us[f, "screen"], (f SUBSEP "screen") in ir ? ir[f, "screen"] : "-")
-            m = f in mem ? sprintf("%.1f", mem[f]) : "-"
-            t = f in mem ? sprintf("%.1f", peermem[f] + lent[f] + msize[f]) : "-"
-            mm = f in mem ? met(mem[f] <= peermem[f] + lent[f] + msize[f]) : "-"
-            printf "%-9s| %-22s| %-17s| %-22s| %-17s| %-9s| %-10s| %s\n", f, r,
-                   check(us[f, "render"], peerus[f, "render"], ir[f, "render"], peerir[f, "render"], 0.5), s,
-                   check(us[f, "screen"], peerus[f, "screen"], ir[f, "screen"], peerir[f, "screen"], 0.8), m, t, mm
+            face = order[i]
+            if (face ~ /^floor/) continue
+            r = sprintf("%.1f (%s)", us[face, "render"], (face SUBSEP "render") in ir ? ir[face, "render"] : "-")
+            s = sprintf("%.1f (%s)", us[face, "screen"], (face SUBSEP "screen") in ir ? ir[face, "screen"] : "-")
+            m = face in mem ? sprintf("%.1f", mem[face]) : "-"
+            t = face in mem ? sprintf("%.1f", peermem[face] + lent[face] + msize[face]) : "-"
+            mm = face in mem ? met(mem[face] <= peermem[face] + lent[face] + msize[face]) : "-"
+            printf "%-9s| %-22s| %-17s| %-22s| %-17s| %-9s| %-10s| %s\n", face, r,
+                   check(us[face, "render"], peerus[face, "render"], ir[face, "render"], peerir[face, "render"], 0.5), s,
+                   check(us[face, "screen"], peerus[face, "screen"], ir[face, "screen"], peerir[face, "screen"], 0.8), m, t, mm
         }
         if (pagems != "")
             printf "page     | %.2f ms per frame (%s Ir), %s paints per frame | <=0.5 peer ms/Ir: %s\n", pagems,
                    ("page" SUBSEP "screen") in ir ? ir["page", "screen"] : "-", pagepaints,
                    check(pagems, peerpage, ir["page", "screen"], peerir["page", "screen"], 0.5)
         if (idlecpu != "")
-            printf "idle     | %.2f ms CPU per second (bound %.2f: %s)%s\n", idlecpu, cpubound,
-                   met(idlecpu <= cpubound),
+            # The CPU time is counted in clock ticks: one tick more than the baseline is within
+            # what the count can tell.
+            printf "idle     | %.2f ms CPU per second (bound %.2f, to one tick: %s)%s\n", idlecpu, cpubound,
+                   met(idlecpu <= cpubound + idletick),
                    idleir != "" ? sprintf(", %d Ir per second (bound %d: %s)", idleir, irbound, met(idleir <= irbound)) : ""
     }' "$out/times.csv" "$out/ir.txt" "$out/memory.txt" "$out/idle.txt" ${PEER_LOG:+"$PEER_LOG"}
