@@ -3,12 +3,18 @@
 //   pwx_bench [benchmark flags]          time every case (needs an X display)
 //   pwx_bench --callgrind CASE MODE N    run N repaints of one case with callgrind's collection
 //                                        on, for an instruction count (MODE: render or screen)
+//   pwx_bench --callgrind page N         N frames of the page case with callgrind's collection on
+//   pwx_bench --memory CASE              the growth of the resident set per control when 100
+//                                        controls of CASE are shown and painted (one case a
+//                                        process: see memory.h)
 //
 // Times are reported per repaint as the median, 10th and 90th percentiles of single repaints
 // (the counters median_us, p10_us, p90_us), the units of the peer widgets' script.
 
 #include "cases.h"
 #include "host.h"
+#include "memory.h"
+#include "page.h"
 
 #include <benchmark/benchmark.h>
 
@@ -173,6 +179,15 @@ int main(int argc, char** argv)
     if ( argc == 5 && std::strcmp(argv[1], "--callgrind") == 0 )
     {
         result = RunUnderCallgrind(argv[2], argv[3], std::atoi(argv[4]));
+    }
+    else if ( argc == 4 && std::strcmp(argv[1], "--callgrind") == 0 &&
+              std::strcmp(argv[2], "page") == 0 )
+    {
+        result = pwxbench::RunPageUnderCallgrind(std::atoi(argv[3]));
+    }
+    else if ( argc == 3 && std::strcmp(argv[1], "--memory") == 0 )
+    {
+        result = pwxbench::RunMemory(argv[2]);
     }
     else
     {

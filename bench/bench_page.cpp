@@ -2,11 +2,12 @@
 // new value, then one update of the frame. The time is per frame, as a user's 10 to 50 updates
 // a second would spend it.
 //
-// The page is larger than the benchmark's screen. The toolkit still paints every invalidated
-// window (the server only drops what falls outside the screen), and the case counts the paints
-// to prove it: paints_per_frame must read 200.
+// The page is 2000 x 3000 pixels; scripts/bench.sh runs it on a 2100 x 3100 screen, as the peer
+// page runs, so that the whole page is shown. The case counts the paints to prove that every
+// meter is painted every frame: paints_per_frame must read 200.
 
 #include "host.h"
+#include "page.h"
 #include "meters.h"
 
 #include <pwx/angularmeter.h>
@@ -20,7 +21,16 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
+
+#ifdef PWX_HAVE_CALLGRIND
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 namespace {
 
@@ -110,5 +120,26 @@ void PageOfMeters(benchmark::State& state)
 }
 
 }  // namespace
+
+namespace pwxbench {
+
+int RunPageUnderCallgrind(int frames)
+{
+    Page page;
+    int step = 0;
+    for ( ; step < 10; ++step )
+        page.Frame(step);
+    const long paintsBefore = page.Paints();
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_TOGGLE_COLLECT;
+    for ( int k = 0; k < frames; ++k )
+        page.Frame(step++);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_STOP_INSTRUMENTATION;
+    std::printf("paints per frame %.1f\n", double(page.Paints() - paintsBefore) / std::max(frames, 1));
+    return 0;
+}
+
+}  // namespace pwxbench
 
 BENCHMARK(PageOfMeters)->Name("page/meters")->MinTime(1.0)->Unit(benchmark::kMillisecond);

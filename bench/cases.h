@@ -6,6 +6,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     virtual void SetValue(int i) = 0;
     /// Composes the picture as a paint would, without touching the window.
     virtual void PaintOffScreen() = 0;
+    /// The bytes of the pictures this face lends its control (w x h x 4 each), which a control
+    /// that shows given bitmaps costs on top of its own: 0 for a face that lends none.
+    virtual size_t LentBitmapBytes() const { return 0; }
 };
 
 struct Case

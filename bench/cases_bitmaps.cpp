@@ -23,6 +23,11 @@ namespace pwxbench {
 
 namespace {
 
+size_t Bytes(const wxBitmap& bitmap)
+{
+    return size_t(bitmap.GetWidth()) * size_t(bitmap.GetHeight()) * 4;
+}
+
 void SendMouse(wxWindow* window, wxEventType type)
 {
     wxMouseEvent event(type);
@@ -43,7 +48,6 @@ public:
         , m_checkBox(new pwxBmpCheckBox(parent, wxID_ANY, "Focus me", &m_submitGreen, &m_resetGreen,
                                         &m_submitOrange, &m_resetOrange, wxPoint(0, 0),
                                         wxSize(83, 30), wxNO_BORDER))
-        , m_buffer(83, 30, wxBITMAP_SCREEN_DEPTH)
     {
         m_checkBox->ShowHoverFrame(false);
         m_checkBox->SetHoverFrameStyle(wxPENSTYLE_DOT);
@@ -62,8 +66,16 @@ public:
 
     void PaintOffScreen() override
     {
+        if ( !m_buffer.IsOk() )  // made at the first use: a face only shown costs none
+            m_buffer.Create(83, 30, wxBITMAP_SCREEN_DEPTH);
         wxMemoryDC memory(m_buffer);
         pwx::detail::PaintHooks::Draw(*m_checkBox, memory, m_buffer.GetSize());
+    }
+
+    size_t LentBitmapBytes() const override
+    {
+        return Bytes(m_submitGreen) + Bytes(m_resetGreen) + Bytes(m_submitOrange) +
+               Bytes(m_resetOrange);
     }
 
 private:
@@ -85,7 +97,6 @@ public:
               new pwxBmpSwitcher(parent, wxID_ANY, "Focus me", wxPoint(0, 0), wxSize(60, 60), 0))
         , m_discs{new wxBitmap(switcher_red_xpm), new wxBitmap(switcher_green_xpm),
                   new wxBitmap(switcher_blue_xpm)}
-        , m_buffer(60, 60, wxBITMAP_SCREEN_DEPTH)
     {
         m_switcher->SetLabel("Test");
         m_switcher->SetState(0);
@@ -107,6 +118,8 @@ public:
     // through its mask.
     void PaintOffScreen() override
     {
+        if ( !m_buffer.IsOk() )
+            m_buffer.Create(60, 60, wxBITMAP_SCREEN_DEPTH);
         wxMemoryDC memory(m_buffer);
         memory.SetBackground(*wxTheBrushList->FindOrCreateBrush(m_switcher->GetBackgroundColour(),
                                                                 wxBRUSHSTYLE_SOLID));
@@ -115,6 +128,14 @@ public:
             pwx::bmpswitcher::ChooseBitmap(m_state % 3, m_switcher->GetBitmapCount());
         if ( choice.index >= 0 )
             memory.DrawBitmap(*m_discs[choice.index], 0, 0, true);
+    }
+
+    size_t LentBitmapBytes() const override
+    {
+        size_t bytes = 0;
+        for ( const wxBitmap* disc : m_discs )
+            bytes += Bytes(*disc);
+        return bytes;
     }
 
 private:

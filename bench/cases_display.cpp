@@ -12,13 +12,14 @@ namespace pwxbench {
 namespace {
 
 // The read-out draws straight to the window; off the screen it draws into a bitmap of its
-// size after the erase that a paint of the window would get.
+// size after the erase that a paint of the window would get. The bitmap is made at the first
+// paint off the screen, so that a face only shown on the screen (the memory case) costs none.
 class LCDFace : public Face
 {
 public:
     LCDFace(wxWindow* parent, const wxSize& size, int digits, bool clock)
         : m_display(new pwxLCDDisplay(parent, wxPoint(0, 0), size))
-        , m_bitmap(size, 24)
+        , m_size(size)
         , m_clock(clock)
     {
         m_display->SetNumberDigits(digits);
@@ -41,6 +42,8 @@ public:
 
     void PaintOffScreen() override
     {
+        if ( !m_bitmap.IsOk() )
+            m_bitmap.Create(m_size, 24);
         wxMemoryDC dc(m_bitmap);
         dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(m_display->GetBackgroundColour()));
         dc.Clear();
@@ -49,6 +52,7 @@ public:
 
 private:
     pwxLCDDisplay* m_display;
+    wxSize m_size;
     wxBitmap m_bitmap;
     bool m_clock;
 };
