@@ -3,11 +3,11 @@
 # nothing when they are all present already, so a second run costs a
 # dpkg query and no network. PWX_EXTRA_PACKAGES names more, for a script that
 # needs them (the benchmarks need valgrind). tzdata gives the named time zones
-# that the clock's tests run in.
+# that the clock's tests run in; doxygen builds the API reference.
 set -eu
 
 packages="cmake g++ make pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
-libbenchmark-dev xvfb xauth fonts-dejavu-core tzdata x11-apps imagemagick xdotool
+libbenchmark-dev xvfb xauth fonts-dejavu-core tzdata x11-apps imagemagick xdotool doxygen
 ${PWX_EXTRA_PACKAGES:-}"
 
 missing=""

@@ -55,7 +55,9 @@ wxPoint Centre(const wxSize& client);
 /// from 3 o'clock, from @c arcStart to @c arcEnd.
 struct Sector
 {
+    /// Where the pie begins.
     double arcStart;
+    /// Where it ends; the toolkit draws the arc counter-clockwise from arcStart to here.
     double arcEnd;
 };
 
@@ -253,10 +255,12 @@ public:
     /// which every tick and the needle sit at @a start.
     void SetAngleRange(int start, int end);
     /// The range and the angles as last stored (0..220 and -20..200 degrees by default).
+    /// @{
     int GetMin() const { return m_valueMin; }
     int GetMax() const { return m_valueMax; }
     int GetStartAngle() const { return m_startAngle; }
     int GetEndAngle() const { return m_endAngle; }
+    /// @}
 
     /// Stores the number of equal sectors the arc is divided into; does not repaint. 0 or less
     /// draws none; above 10 only the first ten are drawn, each still 1/count of the arc.

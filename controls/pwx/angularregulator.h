@@ -88,7 +88,9 @@ wxRect KnobRect(const DialPoint& centre);
 /// A radial stroke from the outer edge inwards.
 struct Mark
 {
+    /// The end on the dial's radius.
     wxPoint from;
+    /// Dial::kMarkLength pixels nearer the centre; as a line's last point it is not drawn.
     wxPoint to;
 };
 
@@ -204,10 +206,12 @@ public:
     /// limit marks and tags move at the next paint, the knob at the next SetValue or pointer event.
     void SetAngleRange(int startAngle, int endAngle);
     /// The range and the angles as last stored (0..100 and -45..225 degrees by default).
+    /// @{
     int GetMin() const { return m_valueMin; }
     int GetMax() const { return m_valueMax; }
     int GetStartAngle() const { return m_startAngle; }
     int GetEndAngle() const { return m_endAngle; }
+    /// @}
 
     /// A colour given by reference is copied (a temporary will do); one given by pointer is
     /// borrowed and must outlive every paint. A null pointer, or a colour given by reference
@@ -215,6 +219,7 @@ public:
     /// dereferences a colour it was not given. No repaint: the new colour, like a change made
     /// through the lent pointer, shows at the next paint. Defaults: light grey circles and
     /// knob; black knob border, tags and limits.
+    /// @{
     void SetExternalCircleColour(const wxColour* colour);
     void SetExternalCircleColour(const wxColour& colour);
     void SetInternalCircleColour(const wxColour* colour);
@@ -227,10 +232,12 @@ public:
     void SetTagColour(const wxColour& colour);
     void SetLimitsColour(const wxColour* colour);
     void SetLimitsColour(const wxColour& colour);
+    /// @}
 
     /// Adds a tag mark at @a value, in value units; drawn at the next paint, no repaint. A tag
     /// outside the range is drawn where its angle points. Ignored once kMaxTags are held.
     void AddTag(int value);
+    /// The tags added so far, at most kMaxTags.
     int GetTagCount() const { return m_tagCount; }
 
     /// Where the knob is drawn now: its 10 x 10 bounding box in client pixels, on the dial of the
@@ -252,10 +259,12 @@ public:
     /// takes no keys and no wheel, and its face is greyed (see DoEnable()). Disabling the
     /// keyboard use leaves the focus where it is, but keys and wheel go on to the parent.
     void EnableKeyboard(bool enable = true);
+    /// Whether EnableKeyboard() last turned the keys and the wheel on.
     bool IsKeyboardEnabled() const { return m_keyboard; }
     /// The value units Page Up and Page Down move the knob by; a size that is not positive
     /// gives the default back: a tenth of the range, at least 1, following the range.
     void SetPageSize(int units) { m_pageSize = units > 0 ? units : 0; }
+    /// The page in use: the size set, or the default the range gives now.
     int GetPageSize() const;
     /// A Tab stop, and a window that takes the focus at all, only with the keyboard enabled.
     bool AcceptsFocus() const override { return m_keyboard; }

@@ -34,9 +34,11 @@ enum class Action
     Click          ///< toggle the pressed flag and send the click event
 };
 
+/// A row of the state table: what one mouse event leads to.
 struct Transition
 {
     MouseState state;  ///< the mouse state afterwards
+    /// What the control does besides.
     Action action;
 };
 
@@ -54,8 +56,10 @@ enum class Face
     ReleasedOver  ///< released with the mouse over; pressed and held
 };
 
+/// What the control shows.
 struct Look
 {
+    /// Which of the four pictures.
     Face face;
     bool frameAllowed;  ///< the hover frame may be drawn
 };
@@ -64,10 +68,14 @@ struct Look
 /// shows the look it will have after the release.
 Look ChooseLook(MouseState state, bool pressed);
 
+/// One line of the hover frame, as the toolkit draws a line: its last point is not drawn.
 struct Line
 {
+    /// The first point, drawn.
     wxPoint from;
+    /// The last point, not drawn.
     wxPoint to;
+    /// The same two points, so that a frame can be compared whole.
     bool operator==(const Line& other) const { return from == other.from && to == other.to; }
 };
 
@@ -204,6 +212,7 @@ public:
     /// rectangle inside its edges (pwx::detail::DrawFocusIndicator), inside the hover frame.
     /// A disabled box takes no keys, and its face is greyed (see DoEnable()).
     void EnableKeyboard(bool enable = true);
+    /// Whether EnableKeyboard() last turned the Space key on.
     bool IsKeyboardEnabled() const { return m_keyboard; }
     /// A Tab stop, and a window that takes the focus at all, only with the keyboard enabled.
     bool AcceptsFocus() const override { return m_keyboard; }

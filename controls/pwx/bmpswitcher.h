@@ -18,8 +18,11 @@ namespace pwx::bmpswitcher {
 /// state the switcher keeps afterwards.
 struct Choice
 {
+    /// Index of the bitmap to draw, -1 for none.
     int index;
+    /// The state kept afterwards.
     int state;
+    /// Both fields equal, so that a choice can be compared whole.
     bool operator==(const Choice& other) const
     {
         return index == other.index && state == other.state;

@@ -27,7 +27,9 @@ inline double DegreesToRadians(double degrees)
 /// A point in window coordinates, before any truncation to pixels.
 struct DialPoint
 {
+    /// Growing to the right.
     double x;
+    /// Growing downwards, as window coordinates do.
     double y;
 };
 

@@ -34,6 +34,9 @@ inline const wxEventTypeTag<wxCommandEvent> pwxEVT_LINEARREG_CHANGE(15402);
 /// A pointer event accepted by a pwxAngularRegulator.
 inline const wxEventTypeTag<wxCommandEvent> pwxEVT_ANGULARREG_CHANGE(15403);
 
+/// Event-table entries, as wx's own EVT_BUTTON(id, fn): @a fn, a member taking a
+/// wxCommandEvent&, handles the event of that type from the window @a id (wxID_ANY: any).
+/// @{
 // The table entries must name the event type objects above: an entry built on a literal
 // number compiles, but the table keeps a reference to the type and would never match.
 #define EVT_BMPCHECKBOX_CLICK(id, fn) \
@@ -42,5 +45,6 @@ inline const wxEventTypeTag<wxCommandEvent> pwxEVT_ANGULARREG_CHANGE(15403);
     wx__DECLARE_EVT1(pwxEVT_LINEARREG_CHANGE, id, wxCommandEventHandler(fn))
 #define EVT_ANGULARREG_CHANGE(id, fn) \
     wx__DECLARE_EVT1(pwxEVT_ANGULARREG_CHANGE, id, wxCommandEventHandler(fn))
+/// @}
 
 #endif  // PWX_EVENTS_H

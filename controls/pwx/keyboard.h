@@ -91,8 +91,10 @@ private:
 /// What the keys and the wheel move: a regulator's value, its range and the page of its keys.
 struct Setting
 {
+    /// The value a key or notch counts from.
     int value;
     int min;  ///< below max: an empty range takes no keys
+    /// The upper end of the range, which a key or notch never passes.
     int max;
     int page;  ///< value units of Page Up and Page Down
 };

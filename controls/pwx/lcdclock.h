@@ -75,6 +75,8 @@ public:
     const wxDateTime& GetLastShownTime() const { return m_lastShown; }
 
 protected:
+    /// The read-out's best size for its cells, never fewer than the kTimeCells that HH:MM:SS
+    /// takes.
     wxSize DoGetBestClientSize() const override;
 
 private:

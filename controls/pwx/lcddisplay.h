@@ -42,8 +42,11 @@ constexpr int kMaxPaintedDigits = 1024;
 /// and spacing S (the outer margin and part of the gap between cells).
 struct Geometry
 {
+    /// L, in logical units.
     int segmentLength = 40;
+    /// T, in logical units.
     int segmentThickness = 10;
+    /// S, in logical units.
     int spacing = 5;
 
     /// Distance between the origins of neighbouring cells, S + T + L.
@@ -67,7 +70,9 @@ struct Geometry
 /// that centres it in the direction with room to spare.
 struct Fit
 {
+    /// Client pixels per unit of the geometry; 0 when there is nothing to draw.
     double scale;
+    /// Where the read-out's corner lands in the client area, in pixels.
     wxPoint origin;
 };
 
@@ -78,8 +83,10 @@ constexpr int kMaxClientSide = 1 << 24;
 /// The read-out's best size is the logical read-out at two fifths of a pixel per unit: the
 /// default segment length, thickness and spacing (40, 10, 5) then come out as whole pixels
 /// (16, 4, 2), and six cells take 134 x 36 pixels, near the demo's 150 x 40 window.
+/// @{
 constexpr int kBestScaleNumerator = 2;
 constexpr int kBestScaleDenominator = 5;
+/// @}
 
 /// The client size at which a read-out of @a digits cells is drawn at the best scale
 /// (kBestScaleNumerator / kBestScaleDenominator), each side rounded up: (22 n + 2) x 36 for n
@@ -105,6 +112,7 @@ struct Cell
 {
     wxUniChar ch;  ///< the character; ':' draws the colon
     bool point;    ///< decimal point lit
+    /// The same character and point, so that a layout can be compared whole.
     bool operator==(const Cell& other) const { return ch == other.ch && point == other.point; }
 };
 
@@ -191,11 +199,13 @@ public:
     /// A count of 0 or less shows no cells, only the background; a count above
     /// pwx::lcddisplay::kMaxPaintedDigits is painted as that many cells.
     void SetNumberDigits(int digits);
+    /// The count as last set, not held to the painted range.
     int GetNumberDigits() const { return m_digits; }
 
     /// Sets the text shown, copied; any text is accepted and interpreted only when painting
     /// (see pwx::lcddisplay::LayoutCells). Requests a repaint without erase.
     void SetValue(const wxString& text);
+    /// The text as last set, before any interpretation.
     const wxString& GetValue() const { return m_value; }
 
     /// Keeps the read-out's own layout left to right whatever @a dir is: a number is not

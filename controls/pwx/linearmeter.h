@@ -64,13 +64,17 @@ wxPoint ValueTextOrigin(const wxSize& text, const wxSize& client);
 
 /// Top-left corners of the limit labels of size @a text: the minimum at the left (bottom)
 /// end, the maximum at the right (top) end, centred across the bar.
+/// @{
 wxPoint MinimumLabelOrigin(bool horizontal, const wxSize& text, const wxSize& client);
 wxPoint MaximumLabelOrigin(bool horizontal, const wxSize& text, const wxSize& client);
+/// @}
 
 /// A tag's stroke, from the inner edge of the border inward, at the end of the bar of its value.
 struct TagStroke
 {
+    /// The end at the inner edge of the border.
     wxPoint from;
+    /// kTagLength pixels further in; as a line's last point it is not drawn.
     wxPoint to;
 };
 
@@ -165,8 +169,10 @@ public:
     /// an empty bar and puts every tag at the start of the bar.
     void SetValueRange(int min, int max);
     /// The range as last stored (0..100 by default).
+    /// @{
     int GetMin() const { return m_valueMin; }
     int GetMax() const { return m_valueMax; }
+    /// @}
     /// Stores the orientation. true: the bar grows from left to right; false: from bottom to
     /// top. Does not repaint; the limits and tags follow at the next paint, the bar's length
     /// at the next SetValue() or resize. A change of orientation changes the best size

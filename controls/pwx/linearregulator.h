@@ -168,8 +168,10 @@ public:
     /// or drag.
     void SetValueRange(int min, int max);
     /// The range as last stored (0..100 by default).
+    /// @{
     int GetMin() const { return m_valueMin; }
     int GetMax() const { return m_valueMax; }
+    /// @}
 
     /// true: the track runs left to right; false: bottom to top. Stored for the next paint; the
     /// bar keeps the length of the last SetValue or drag until the next one (or a resize). A
@@ -190,6 +192,7 @@ public:
     /// dereferences a colour it was not given. No repaint: the new colour, like a change made
     /// through the lent pointer, shows at the next paint. Defaults: green bar, white fill, red
     /// border and value text, black limit labels and tags.
+    /// @{
     void SetBarColour(const wxColour* colour);
     void SetBarColour(const wxColour& colour);
     void SetFillColour(const wxColour* colour);
@@ -202,11 +205,13 @@ public:
     void SetValueTextColour(const wxColour& colour);
     void SetTagColour(const wxColour* colour);
     void SetTagColour(const wxColour& colour);
+    /// @}
 
     /// Adds a tag mark with its label at @a value, in value units; drawn at the next paint, no
     /// repaint. A tag outside the range is drawn off the track's end, where the window may not
     /// show it. Ignored once kMaxTags are held.
     void AddTag(int value);
+    /// The tags added so far, at most kMaxTags.
     int GetTagCount() const { return m_tagCount; }
 
     /// The bar's length in pixels along the track, 0 .. track length.
@@ -228,10 +233,12 @@ public:
     /// and no wheel, and its face is greyed (see DoEnable()). Disabling the keyboard use
     /// leaves the focus where it is, but keys and wheel go on to the parent.
     void EnableKeyboard(bool enable = true);
+    /// Whether EnableKeyboard() last turned the keys and the wheel on.
     bool IsKeyboardEnabled() const { return m_keyboard; }
     /// The value units Page Up and Page Down move the slide by; a size that is not positive
     /// gives the default back: a tenth of the range, at least 1, following the range.
     void SetPageSize(int units) { m_pageSize = units > 0 ? units : 0; }
+    /// The page in use: the size set, or the default the range gives now.
     int GetPageSize() const;
     /// A Tab stop, and a window that takes the focus at all, only with the keyboard enabled.
     bool AcceptsFocus() const override { return m_keyboard; }

@@ -25,6 +25,7 @@ enum class PointerState : int
 /// What a regulator does with one mouse event.
 struct PointerStep
 {
+    /// The state after the event.
     PointerState next;
     bool update;  ///< record the pointer position and map it to a value
 };
@@ -59,6 +60,7 @@ public:
         m_state = step.next;
         return step.update;
     }
+    /// Where the pointer is after the last event followed; Outside before the first.
     PointerState GetState() const { return m_state; }
 
 private:

@@ -88,7 +88,9 @@ protected:
     /// take none.
     void Name(wxWindow& window);
 
-    // Each calls the setter with the property's value when the property is there.
+    /// Each calls the setter with the property's value when the property is there. These and
+    /// the Take functions below are defined in the library for the eight controls alone.
+    /// @{
     template <class Control>
     void TakeInt(Control& control, const wxString& param, void (Control::*setter)(int));
     template <class Control>
@@ -96,15 +98,20 @@ protected:
     template <class Control>
     void TakeColour(Control& control, const wxString& param,
                     void (Control::*setter)(const wxColour&));
-    // What several controls share.
+    /// @}
+    /// `min` and `max`; one left out keeps the control's current bound.
     template <class Control>
     void TakeRange(Control& control);
+    /// `startangle` and `endangle`; one left out keeps the control's current angle.
     template <class Control>
     void TakeAngles(Control& control);
+    /// `tags`, each added in turn.
     template <class Control>
     void TakeTags(Control& control);
+    /// The regulators' `keyboard` and `pagesize`.
     template <class Regulator>
     void TakeKeyboard(Regulator& regulator);
+    /// What the bar meter and the slide share, from `min` to `tags` in the list above.
     template <class Linear>
     void TakeLinear(Linear& linear);
 };
@@ -114,10 +121,14 @@ template <class Control>
 class Handler : public HandlerBase
 {
 public:
+    /// True for an object whose `class` is the control's class name.
     bool CanHandle(wxXmlNode* node) override;
+    /// Makes the control and sets its properties, as the list above says.
     wxObject* DoCreateResource() override;
 };
 
+// Each control's own DoCreateResource(); the reference has them as the one above.
+/// @cond
 template <>
 wxObject* Handler<pwxAngularMeter>::DoCreateResource();
 template <>
@@ -134,6 +145,7 @@ template <>
 wxObject* Handler<pwxBmpCheckBox>::DoCreateResource();
 template <>
 wxObject* Handler<pwxBmpSwitcher>::DoCreateResource();
+/// @endcond
 
 extern template class Handler<pwxAngularMeter>;
 extern template class Handler<pwxLinearMeter>;
