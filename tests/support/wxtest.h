@@ -247,6 +247,30 @@ private:
     std::vector<RefreshCall> m_refreshes;
 };
 
+/// Passes each of @a values to @a set (a SetValue of @a control) in turn; after each, checks
+/// that the control asked for a repaint of part of the window only and that the screen, once
+/// that repaint has happened, is as a full repaint leaves it (PartialRepaintDifference()).
+/// Empty when every value passes, else what failed first.
+template <class Control, class Set>
+std::string PartialRepaintsDifference(RefreshRecorder<Control>& control,
+                                      const std::vector<int>& values, Set set)
+{
+    for ( const int value : values )
+    {
+        control.ClearRefreshes();
+        set(value);
+        for ( const RefreshCall& call : control.GetRefreshes() )
+        {
+            if ( call.wholeWindow )
+                return "value " + std::to_string(value) + " repainted the whole window";
+        }
+        const std::string difference = PartialRepaintDifference(&control);
+        if ( !difference.empty() )
+            return "after value " + std::to_string(value) + ": " + difference;
+    }
+    return std::string();
+}
+
 /// A check box at @a pos of @a parent, of the best size, without a border, whose four 60 x 30
 /// bundles (kept by value) are solid: red when pressed, green when released, each a little
 /// lighter while the mouse is over it.
