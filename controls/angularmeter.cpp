@@ -412,7 +412,22 @@ void pwxAngularMeter::SetValue(int value)
     m_value = value;
     m_needleOffset =
         pwx::angularmeter::NeedleOffset(value, m_valueMin, m_valueMax, m_startAngle, m_endAngle);
-    Refresh();
+    // A meter without a window has nothing to repaint.
+    if ( !GetHandle() )
+        return;
+    // While the window shows the face of the settings now in force, only the moving parts
+    // change: where it shows them, and where they are now. Anything else repaints it all.
+    const wxSize client = GetClientSize();
+    const wxRect shown =
+        m_face->ShownArea(CurrentFaceKey(client), m_needleColour, m_showValueText);
+    if ( shown.IsEmpty() )
+    {
+        Refresh();
+        return;
+    }
+    wxRect area = MovingArea(client);
+    area.Union(shown);
+    RefreshRect(area);
 }
 
 void pwxAngularMeter::SetValueRange(int min, int max)
@@ -463,6 +478,11 @@ void pwxAngularMeter::ShowValueText(bool show)
 void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& clientSize)
 {
     Compose(clientSize);
+    // The window's context is clipped to what was invalidated: the copies below put only that
+    // much on the screen, and the rest of the window already shows the same pixels.
+    if ( m_buffer.IsOk() )
+        m_face->Showed(CurrentFaceKey(clientSize), m_needleColour, m_showValueText,
+                       MovingArea(clientSize));
     // The corners outside the dial are fill colour, the colour the parent reports; the parent
     // may paint another (its theme's, or one set later), which shows where they are left.
     if ( !ShowsParentBehind() )
@@ -536,14 +556,30 @@ void pwxAngularMeter::Compose(const wxSize& clientSize)
     m_face->LayHub(memory, hub, m_needleColour, scale,
                    [this](wxDC& dc, const wxRect& inSprite) { DrawHub(dc, inSprite); });
     if ( m_showValueText )
-    {
         DrawValueText(memory, clientSize);
-        m_face->DrewOverAnywhere();
-    }
-    else
+    m_face->DrewOver(MovingArea(clientSize));
+}
+
+wxRect pwxAngularMeter::MovingArea(const wxSize& client) const
+{
+    using pwx::detail::AngularMeterFace;
+    const wxRect hub = pwx::angularmeter::Hub(client);
+    wxRect area = hub;
+    for ( const wxPoint& p : NeedleOutline(client) )
+        area.Union(wxRect(p, wxSize(1, 1)));
+    // The pen's half width, the half-pixel offset of odd pens and the anti-aliased fringe all
+    // stay within the margin.
+    area.Inflate(AngularMeterFace::kMargin);
+    if ( m_showValueText )
     {
-        m_face->DrewOver(needle, hub);
+        // The glyphs' anti-aliased edges and overhangs stay within the margin of their extent.
+        int w = 0;
+        int h = 0;
+        GetTextExtent(wxString::Format("%d", m_value), &w, &h, nullptr, nullptr, &m_font);
+        const wxRect text(pwx::angularmeter::ValueTextOrigin(client), wxSize(w, h));
+        area.Union(wxRect(text).Inflate(AngularMeterFace::kMargin));
     }
+    return area.Intersect(wxRect(client));
 }
 
 void pwxAngularMeter::Draw(wxDC& dc, const wxSize& clientSize) const

@@ -52,14 +52,27 @@ void AngularMeterFace::LayHub(wxDC& buffer, const wxRect& hub, const wxColour& c
                 wxCOPY, false);
 }
 
-void AngularMeterFace::DrewOver(const std::vector<wxPoint>& outline, const wxRect& hub)
+void AngularMeterFace::DrewOver(const wxRect& area)
 {
-    wxRect area = hub;
-    for ( const wxPoint& p : outline )
-        area.Union(wxRect(p, wxSize(1, 1)));
-    // The pen's half width, the half-pixel offset of odd pens and the anti-aliased fringe all
-    // stay within the margin.
-    m_movingArea = area.Inflate(kMargin).Intersect(wxRect(m_face.GetSize()));
+    m_movingArea = wxRect(area).Intersect(wxRect(m_face.GetSize()));
+}
+
+void AngularMeterFace::Showed(const AngularMeterFaceKey& key, const wxColour& needle, bool text,
+                              const wxRect& area)
+{
+    if ( !m_shownKey || !(*m_shownKey == key) )
+        m_shownKey = std::make_unique<AngularMeterFaceKey>(key);
+    m_shownNeedle = needle;
+    m_shownText = text;
+    m_shownArea = area;
+}
+
+wxRect AngularMeterFace::ShownArea(const AngularMeterFaceKey& key, const wxColour& needle,
+                                   bool text) const
+{
+    if ( !m_shownKey || !(*m_shownKey == key) || m_shownNeedle != needle || m_shownText != text )
+        return wxRect();
+    return m_shownArea;
 }
 
 const wxRegion& AngularMeterFace::Shape(const wxSize& client)

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace pwx::detail {
@@ -63,12 +64,23 @@ public:
     void LayHub(wxDC& buffer, const wxRect& hub, const wxColour& colour, double scale,
                 const std::function<void(wxDC&, const wxRect&)>& drawHub);
 
-    /// Records that the paint drew over the face only around the needle's @a outline and the
-    /// @a hub: the next Restore() copies back just that much.
-    void DrewOver(const std::vector<wxPoint>& outline, const wxRect& hub);
-    /// Records that the paint drew where the face cannot tell (the value text, whose extent
-    /// is not measured): the next Restore() copies the whole face.
+    /// Records that the paint drew over the face only within @a area (the needle's outline,
+    /// the hub and the value text, with their margins): the next Restore() copies back just
+    /// that much.
+    void DrewOver(const wxRect& area);
+    /// Records that the paint drew where the face cannot tell: the next Restore() copies the
+    /// whole face.
     void DrewOverAnywhere() { m_movingArea = wxRect(); }
+
+    /// Records what a paint of the window showed: the face for @a key, the moving parts in
+    /// @a needle colour, with the value text when @a text, all within @a area.
+    void Showed(const AngularMeterFaceKey& key, const wxColour& needle, bool text,
+                const wxRect& area);
+    /// Where the window shows the moving parts, when it shows the face for @a key and the
+    /// moving parts as @a needle and @a text ask: a new value then needs only that area and
+    /// the new one repainted. An empty rectangle when the window may show anything else (no
+    /// paint yet, or a setting changed since).
+    wxRect ShownArea(const AngularMeterFaceKey& key, const wxColour& needle, bool text) const;
 
     /// pwx::angularmeter::FaceShape() for @a client, made once per client size.
     const wxRegion& Shape(const wxSize& client);
@@ -81,6 +93,11 @@ private:
     // The hub with a margin for its rim, in the needle colour it was drawn with.
     KeptPicture m_hubSprite;
     wxColour m_hubColour;
+    // What the last paint of the window showed; m_shownArea empty before any.
+    std::unique_ptr<AngularMeterFaceKey> m_shownKey;
+    wxColour m_shownNeedle;
+    bool m_shownText = false;
+    wxRect m_shownArea;
     // The face's shape on the window, for m_shapeClient.
     wxRegion m_shape;
     wxSize m_shapeClient;

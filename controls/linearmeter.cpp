@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pwx::linearmeter {
 
@@ -199,9 +201,79 @@ void pwxLinearMeter::SetValue(int value)
     // repaint.
     if ( !GetHandle() )
         return;
-    const int inner = pwx::linearmeter::InnerLength(m_horizontal, GetClientSize());
+    const wxSize client = GetClientSize();
+    const int inner = pwx::linearmeter::InnerLength(m_horizontal, client);
     m_barLength = pwx::linearmeter::Length(value, m_valueMin, m_valueMax, inner);
-    Refresh();
+    // While the window shows the face of the settings now in force, only the bar's end and the
+    // value text change. Anything else repaints it all.
+    const pwx::detail::LinearMeterShown* shown = m_shown.get();
+    if ( shown &&
+         !(shown->look == Look(client) && shown->scale == pwx::detail::PictureScale(*this) &&
+           shown->valueText == m_showValueText &&
+           (!m_showValueText || shown->valueTextColour == *m_valueTextColour)) )
+        shown = nullptr;
+    RefreshChange(shown);
+}
+
+namespace {
+
+// The ends of @a bar along the axis of a bar that is @a horizontal, the lower first.
+std::pair<int, int> EndsOf(bool horizontal, const wxRect& bar)
+{
+    const int start = horizontal ? bar.x : bar.y;
+    const int end = start + (horizontal ? bar.width : bar.height);
+    return {std::min(start, end), std::max(start, end)};
+}
+
+}  // namespace
+
+void pwxLinearMeter::RefreshChange(const pwx::detail::LinearMeterShown* shown)
+{
+    if ( !shown )
+    {
+        Refresh();
+        return;
+    }
+    // The bar's pen, the toolkit's half-pixel offsets at a scale above 1 and the bar's rounded
+    // corners all stay within the margin of its rectangle.
+    constexpr int kMargin = 3;
+    const wxSize client = GetClientSize();
+    const wxRect clientRect(client);
+    const wxRect now =
+        pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client);
+    const auto [fromStart, fromEnd] = EndsOf(m_horizontal, shown->bar);
+    const auto [toStart, toEnd] = EndsOf(m_horizontal, now);
+    std::vector<wxRect> areas;
+    auto band = [&](int from, int to) {
+        if ( from == to )
+            return;
+        const int low = std::min(from, to) - kMargin;
+        const int high = std::max(from, to) + kMargin;
+        areas.push_back(m_horizontal ? wxRect(low, 0, high - low, client.y)
+                                     : wxRect(0, low, client.x, high - low));
+    };
+    band(fromStart, toStart);
+    band(fromEnd, toEnd);
+    if ( m_showValueText )
+    {
+        // Every number is written in the same rows, centred in the width: where the glyphs
+        // add up to the number, as wide as the wider of the two numbers, else across the
+        // whole width. Anti-aliased edges and overhangs stay within the margin.
+        m_glyphs->Update(*m_valueTextColour);
+        wxSize extent = m_glyphs->Extent(std::to_string(m_value));
+        if ( m_glyphs->Add() )
+            extent.IncTo(m_glyphs->Extent(std::to_string(shown->value)));
+        else
+            extent.x = client.x;
+        const wxPoint at = pwx::linearmeter::ValueTextOrigin(extent, client);
+        areas.push_back(wxRect(at, extent).Inflate(kMargin));
+    }
+    for ( wxRect& area : areas )
+    {
+        area.Intersect(clientRect);
+        if ( !area.IsEmpty() )
+            RefreshRect(area);
+    }
 }
 
 void pwxLinearMeter::SetValueRange(int min, int max)
@@ -317,7 +389,25 @@ void pwxLinearMeter::AddTag(int value)
 void pwxLinearMeter::PaintTo(wxDC& window, const wxSize& client)
 {
     Compose(client);
+    // The window's context is clipped to what was invalidated: the copy puts only that much on
+    // the screen, and the rest of the window already shows the same pixels.
     m_buffer.CopyTo(window, client);
+    if ( !m_buffer.IsOk() )
+    {
+        m_shown.reset();
+        return;
+    }
+    m_shown.reset(new pwx::detail::LinearMeterShown{
+        Look(client), m_buffer.GetScale(), m_showValueText, *m_valueTextColour, m_value,
+        pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client)});
+}
+
+pwx::detail::LinearMeterLook pwxLinearMeter::Look(const wxSize& client) const
+{
+    return {client,          m_horizontal, m_valueMin,          m_valueMax,
+            m_tags,          m_tagCount,   m_showLimits,        *m_fillColour,
+            *m_borderColour, *m_barColour, *m_limitsTextColour, *m_tagColour,
+            m_font};
 }
 
 const wxBitmap& pwxLinearMeter::Picture()
@@ -353,12 +443,7 @@ void pwxLinearMeter::Compose(const wxSize& client)
     }
     // The labels and tags cost most of a straightforward paint, text layout above all, and
     // change only with the settings; they are drawn once into the faces and copied.
-    const pwx::detail::LinearMeterLook look = {
-        client,          m_horizontal, m_valueMin,          m_valueMax,
-        m_tags,          m_tagCount,   m_showLimits,        *m_fillColour,
-        *m_borderColour, *m_barColour, *m_limitsTextColour, *m_tagColour,
-        m_font};
-    m_faces->Update(look, m_buffer.GetSize(),
+    m_faces->Update(Look(client), m_buffer.GetSize(),
                     {[&](wxDC& dc) { DrawFrame(dc, client); },
                      [&](wxDC& dc, std::vector<wxRect>* marks) { DrawMarks(dc, client, marks); }});
     // A paint from the faces only copies into the kept context, so what it has selected does

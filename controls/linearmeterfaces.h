@@ -40,6 +40,18 @@ struct LinearMeterLook
     bool operator==(const LinearMeterLook& other) const;
 };
 
+// What a paint of the window showed, by which a new value needs only the bar's ends and the
+// value text repainted: the look, the value text's colour (when shown) and the bar's rectangle.
+struct LinearMeterShown
+{
+    LinearMeterLook look;
+    double scale;
+    bool valueText;
+    wxColour valueTextColour;
+    int value;
+    wxRect bar;
+};
+
 // Three kinds of face, each the size of the meter's picture: over the fill (with the frame),
 // over the bar colour everywhere, and over each mix of the bar with the fill that the bar's
 // rounded corners show. A paint copies the first, then the bar's rectangle from the second,

@@ -16,6 +16,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -1122,3 +1123,96 @@ TEST(AngularMeterNeedle, IsDrawnWithinTheEdgeBoundOfItsSpecifiedDrawing)
     RecordProperty("worst", pwxtest::dialneedle::ExpectDrawingsWithinBound(frame, 1.0));
     pwxtest::dialneedle::ExpectScreenWithinBound(frame, 1.0);
 }
+
+// A new value repaints only the moving parts, and the screen shows what a full repaint shows.
+
+namespace {
+
+struct PartialDialCase
+{
+    const char* name;
+    bool valueText;
+    bool parentBehind;  // the corners show the parent (a shaped copy)
+};
+
+class AngularMeterPartialRepaint : public ::testing::TestWithParam<PartialDialCase>
+{
+};
+
+}  // namespace
+
+TEST_P(AngularMeterPartialRepaint, EachNewValueLeavesTheScreenAsAFullRepaintDoes)
+{
+    const PartialDialCase& c = GetParam();
+    pwxtest::TestFrame frame(wxSize(260, 260));
+    auto* meter = new pwxtest::RefreshRecorder<pwxAngularMeter>(frame, wxID_ANY, "Focus me",
+                                                                wxPoint(10, 10), kDemoSize, 0);
+    ConfigureAsDemo(meter, 75);
+    meter->ShowValueText(c.valueText);
+    if ( !c.parentBehind )
+        meter->SetBackgroundColour(kCyan);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+    meter->Refresh();
+    meter->Update();
+
+    // Small and large steps both ways, to the limits and past them, and back.
+    struct Step
+    {
+        int value;
+        bool small;  // the needle moves a few degrees at most
+    };
+    const Step steps[] = {{76, true},  {74, true},  {73, true},   {151, false}, {150, true},
+                          {400, true}, {0, false},  {1, true},    {-50, true},  {120, false},
+                          {119, true}, {9, false},  {75, false}};
+    for ( const Step& step : steps )
+    {
+        meter->ClearRefreshes();
+        meter->SetValue(step.value);
+        ASSERT_EQ(meter->GetRefreshes().size(), 1u) << step.value;
+        const pwxtest::RefreshCall& call = meter->GetRefreshes()[0];
+        EXPECT_FALSE(call.wholeWindow) << step.value;
+        if ( step.small )
+        {
+            EXPECT_LT(call.rect.width * call.rect.height, kDemoSize.x * kDemoSize.y / 2)
+                << step.value;
+        }
+        EXPECT_EQ(pwxtest::PartialRepaintDifference(meter), "") << "after " << step.value;
+    }
+}
+
+TEST_P(AngularMeterPartialRepaint, ASettingChangedBeforeTheValueRepaintsTheWholeFace)
+{
+    const PartialDialCase& c = GetParam();
+    pwxtest::TestFrame frame(wxSize(260, 260));
+    auto* meter = new pwxtest::RefreshRecorder<pwxAngularMeter>(frame, wxID_ANY, "Focus me",
+                                                                wxPoint(10, 10), kDemoSize, 0);
+    ConfigureAsDemo(meter, 75);
+    meter->ShowValueText(c.valueText);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+    meter->Refresh();
+    meter->Update();
+
+    const std::function<void()> settings[] = {
+        [&] { meter->SetTickCount(4); },
+        [&] { meter->SetSectorColour(0, kBlue); },
+        [&] { meter->SetNeedleColour(kBlack); },
+        [&] { meter->ShowValueText(!c.valueText); },
+        [&] { meter->SetValueRange(0, 300); },
+    };
+    int value = 70;
+    for ( const auto& change : settings )
+    {
+        change();
+        meter->ClearRefreshes();
+        meter->SetValue(++value);
+        ASSERT_EQ(meter->GetRefreshes().size(), 1u);
+        EXPECT_TRUE(meter->GetRefreshes()[0].wholeWindow) << value;
+        EXPECT_EQ(pwxtest::PartialRepaintDifference(meter), "") << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AngularMeterPartialRepaint,
+                         ::testing::Values(PartialDialCase{"text", true, true},
+                                           PartialDialCase{"plain", false, true},
+                                           PartialDialCase{"ownColour", true, false}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });

@@ -173,3 +173,22 @@ TEST(DialAtScaleTwo, DrawsTheNeedleWithinTheEdgeBoundOfItsSpecifiedDrawing)
     RecordProperty("worst", pwxtest::dialneedle::ExpectDrawingsWithinBound(frame, 2.0));
     pwxtest::dialneedle::ExpectScreenWithinBound(frame, 2.0);
 }
+
+TEST(DialAtScaleTwo, ANewValueRepaintsOnlyTheMovingPartsAsAFullRepaintShowsThem)
+{
+    for ( const bool valueText : {true, false} )
+    {
+        pwxtest::TestFrame frame(wxSize(240, 240), true);
+        auto* meter = new pwxtest::RefreshRecorder<pwxAngularMeter>(frame, wxID_ANY, "",
+                                                                    wxPoint(10, 10), kDialSize, 0);
+        ConfigureAsDemo(*meter);
+        meter->ShowValueText(valueText);
+        ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+        meter->Refresh();
+        meter->Update();
+        EXPECT_EQ(pwxtest::PartialRepaintsDifference(*meter, {76, 74, 151, 400, 0, -50, 120, 75},
+                                                     [&](int v) { meter->SetValue(v); }),
+                  "")
+            << (valueText ? "with" : "without") << " the value text";
+    }
+}

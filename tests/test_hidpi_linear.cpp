@@ -179,3 +179,24 @@ TEST(SlideAtScaleTwo, ShowsItsDevicePixelsOnTheScreen)
     ASSERT_TRUE(frame.ShowAndWaitForPaint(slide));
     ExpectTheScreenShowsThePictureAtDeviceResolution(slide);
 }
+
+TEST(BarAtScaleTwo, ANewValueRepaintsOnlyTheMovingEndAsAFullRepaintShowsIt)
+{
+    for ( const bool horizontal : {false, true} )
+    {
+        pwxtest::TestFrame frame(wxSize(240, 240), true);
+        auto* meter = new pwxtest::RefreshRecorder<pwxLinearMeter>(
+            frame, wxID_ANY, "", wxPoint(10, 10), horizontal ? wxSize(200, 50) : kDemoSize, 0);
+        ConfigureBar(*meter);
+        meter->SetHorizontal(horizontal);
+        meter->SetValue(75);
+        ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+        meter->Refresh();
+        meter->Update();
+        EXPECT_EQ(pwxtest::PartialRepaintsDifference(
+                      *meter, {76, 74, 151, 150, 400, 0, 1, -50, 120, 75},
+                      [&](int v) { meter->SetValue(v); }),
+                  "")
+            << (horizontal ? "horizontal" : "vertical");
+    }
+}

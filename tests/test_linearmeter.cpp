@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 
 namespace lm = pwx::linearmeter;
@@ -627,3 +628,108 @@ TEST(LinearMeterResized, RepaintsItsWholeFaceAtTheNewSizeOnTheScreen)
             labelInk = labelInk || PixelAt(screen, x, y) != *wxWHITE;
     EXPECT_TRUE(labelInk);
 }
+
+// A new value repaints only the bar's moving end and the value text, and the screen shows
+// what a full repaint shows.
+
+namespace {
+
+struct PartialBarCase
+{
+    const char* name;
+    bool horizontal;
+    bool valueText;
+};
+
+class LinearMeterPartialRepaint : public ::testing::TestWithParam<PartialBarCase>
+{
+};
+
+}  // namespace
+
+TEST_P(LinearMeterPartialRepaint, EachNewValueLeavesTheScreenAsAFullRepaintDoes)
+{
+    const PartialBarCase& c = GetParam();
+    const wxSize size = c.horizontal ? wxSize(200, 50) : kDemoSize;
+    pwxtest::TestFrame frame(wxSize(260, 260));
+    auto* meter = new pwxtest::RefreshRecorder<pwxLinearMeter>(frame, wxID_ANY, "Focus me",
+                                                               wxPoint(10, 10), size, 0);
+    ConfigureAsDemo(meter, 75);
+    meter->SetHorizontal(c.horizontal);
+    meter->ShowValueText(c.valueText);
+    meter->SetValue(75);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+    meter->Refresh();
+    meter->Update();
+
+    // Small and large steps both ways, to the limits and past them, and back.
+    struct Step
+    {
+        int value;
+        bool small;  // the bar's end moves a few pixels at most
+    };
+    const Step steps[] = {{76, true},  {74, true},   {73, true},  {151, false}, {150, true},
+                          {151, true}, {400, false}, {0, false},  {1, true},    {0, true},
+                          {-50, false}, {120, false}, {119, true}, {75, false}};
+    const int clientArea = size.x * size.y;
+    for ( const Step& step : steps )
+    {
+        meter->ClearRefreshes();
+        meter->SetValue(step.value);
+        ASSERT_FALSE(meter->GetRefreshes().empty()) << step.value;
+        int area = 0;
+        for ( const pwxtest::RefreshCall& call : meter->GetRefreshes() )
+        {
+            EXPECT_FALSE(call.wholeWindow) << step.value;
+            area += call.rect.width * call.rect.height;
+        }
+        if ( step.small )
+        {
+            EXPECT_LT(area, clientArea / 2) << step.value;
+        }
+        EXPECT_EQ(pwxtest::PartialRepaintDifference(meter), "") << "after " << step.value;
+    }
+}
+
+TEST_P(LinearMeterPartialRepaint, ASettingChangedBeforeTheValueRepaintsTheWholeFace)
+{
+    const PartialBarCase& c = GetParam();
+    const wxSize size = c.horizontal ? wxSize(200, 50) : kDemoSize;
+    pwxtest::TestFrame frame(wxSize(260, 260));
+    auto* meter = new pwxtest::RefreshRecorder<pwxLinearMeter>(frame, wxID_ANY, "Focus me",
+                                                               wxPoint(10, 10), size, 0);
+    ConfigureAsDemo(meter, 75);
+    meter->SetHorizontal(c.horizontal);
+    meter->ShowValueText(c.valueText);
+    meter->SetValue(75);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+    meter->Refresh();
+    meter->Update();
+
+    std::vector<std::function<void()>> settings = {
+        [&] { meter->SetBarColour(wxCYAN); },
+        [&] { meter->SetFillColour(wxLIGHT_GREY); },
+        [&] { meter->AddTag(30); },
+        [&] { meter->ShowValueText(!c.valueText); },
+        [&] { meter->ShowLimits(false); },
+        [&] { meter->SetValueRange(0, 300); },
+    };
+    if ( c.valueText )  // the colour of a hidden text changes nothing on the screen
+        settings.insert(settings.begin(), [&] { meter->SetValueTextColour(wxBLACK); });
+    int value = 70;
+    for ( const auto& change : settings )
+    {
+        change();
+        meter->ClearRefreshes();
+        meter->SetValue(++value);
+        ASSERT_EQ(meter->GetRefreshes().size(), 1u) << value;
+        EXPECT_TRUE(meter->GetRefreshes()[0].wholeWindow) << value;
+        EXPECT_EQ(pwxtest::PartialRepaintDifference(meter), "") << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinearMeterPartialRepaint,
+                         ::testing::Values(PartialBarCase{"vertical", false, true},
+                                           PartialBarCase{"verticalPlain", false, false},
+                                           PartialBarCase{"horizontal", true, true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });

@@ -154,6 +154,13 @@ wxRegion FaceShape(const wxSize& client);
 /// Only SetValue() repaints; every other setter takes effect at the next paint, so an owner
 /// configures the meter first and sets the value last.
 ///
+/// A new value repaints only what it moves: while the window shows the face of the settings
+/// now in force, SetValue() invalidates the rectangle around where the window shows the needle,
+/// the hub and (when shown) the value text, joined with the one around where they are now,
+/// and the paint composes and copies no more than that (the window's update region); the
+/// screen shows exactly the pixels of a full repaint. The first value, a value after any other
+/// setter, a resize, a theme or a scale change repaint the whole face.
+///
 /// The arithmetic is defined for every input:
 /// - a value range whose maximum equals its minimum puts the needle on the start angle whatever
 ///   the value, and every tick label reads the minimum;
@@ -232,8 +239,8 @@ public:
                 const wxSize& size, long style);
     ~pwxAngularMeter() override;
 
-    /// Stores @a value and moves the needle to it with the ranges now in force, then repaints.
-    /// Later range changes do not move the needle until the next call. Any int is accepted:
+    /// Stores @a value and moves the needle to it with the ranges now in force, then repaints
+    /// (only the moving parts' old and new places, see the class comment). Later range changes do not move the needle until the next call. Any int is accepted:
     /// a value outside the range points the needle past the ends of the arc by the same rule
     /// (see pwx::angularmeter::NeedleOffset()).
     void SetValue(int value);
@@ -310,6 +317,9 @@ private:
     pwx::detail::AngularMeterFaceKey CurrentFaceKey(const wxSize& client) const;
     void DrawStaticFace(wxDC& dc, const wxSize& client) const;
     void DrawMovingParts(wxDC& dc, const wxSize& client) const;
+    // The area the needle, the hub and (when shown) the value text may touch, with the margin
+    // of their pens and anti-aliased edges, within @a client.
+    wxRect MovingArea(const wxSize& client) const;
 
     void DrawFrame(wxDC& dc, const wxSize& client) const;
     void DrawSectors(wxDC& dc, const wxSize& client) const;

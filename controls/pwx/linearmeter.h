@@ -16,6 +16,8 @@ class wxDC;
 
 namespace pwx::detail {
 class LinearMeterFaces;
+struct LinearMeterLook;
+struct LinearMeterShown;
 class ValueGlyphs;
 }  // namespace pwx::detail
 
@@ -116,6 +118,14 @@ wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const 
 /// billion) leaves the meter without its bitmap while it has that size: it then paints
 /// nothing, and the rest of the window is drawn as ever.
 ///
+/// A new value repaints only what it moves: while the window shows the face of the settings
+/// now in force, SetValue() invalidates a band across the bar from where the window shows its
+/// end to where the end is now (both ends, where the bar moves at the maximum), and the band of
+/// the value text, each with a margin of a few pixels; the paint copies no more than that (the
+/// window's update region) and the screen shows exactly the pixels of a full repaint. The first
+/// value, a value after any other setter, a resize, a theme or a scale change repaint the whole
+/// face.
+///
 /// Right to left: the meter's face is never mirrored; the bar grows from the left (or the
 /// bottom) and every number reads as ever.
 class pwxLinearMeter : public pwx::detail::SelfPainted<wxWindow>
@@ -156,7 +166,8 @@ public:
     ~pwxLinearMeter() override;
 
     /// Stores @a value, computes the bar's length from the current client size, orientation
-    /// and range, and repaints. Any int is accepted: outside the range the bar is drawn with
+    /// and range, and repaints (only the bar's moving end and the value text, see the class
+    /// comment). Any int is accepted: outside the range the bar is drawn with
     /// the negative or over-long length computed (held within pwx::linearmeter::kMaxLength).
     void SetValue(int value);
     /// The value last passed to SetValue().
@@ -243,6 +254,11 @@ private:
     void PaintTo(wxDC& window, const wxSize& client) override;
     // Lays the bar and the value text over a copy of the kept faces, when they can show them.
     bool ComposeFromFaces(wxDC& dc, const wxSize& client);
+    // What the labels, the tags and the frame show for a client area of @a client.
+    pwx::detail::LinearMeterLook Look(const wxSize& client) const;
+    // Asks for a repaint of what moves from the bar @a shown, as the window shows it, to the
+    // bar of the value now, and of the value text; of the whole window when @a shown is null.
+    void RefreshChange(const pwx::detail::LinearMeterShown* shown);
 
     void DrawFrame(wxDC& dc, const wxSize& client) const;
     void DrawBar(wxDC& dc, const wxSize& client) const;
@@ -275,6 +291,8 @@ private:
     // What no value changes, drawn once for the settings it shows, and the value text's
     // glyphs: a paint copies them together where it can.
     std::unique_ptr<pwx::detail::LinearMeterFaces> m_faces;
+    // What the last paint of the window showed; null before any.
+    std::unique_ptr<pwx::detail::LinearMeterShown> m_shown;
     std::unique_ptr<pwx::detail::ValueGlyphs> m_glyphs;
 
     wxDECLARE_DYNAMIC_CLASS(pwxLinearMeter);

@@ -212,6 +212,15 @@ wxImage ReadClient(wxWindow* window)
     return bitmap.ConvertToImage();
 }
 
+std::string PartialRepaintDifference(wxWindow* window)
+{
+    window->Update();
+    const wxImage partial = ReadClientDevicePixels(window);
+    window->Refresh();
+    window->Update();
+    return FirstDifference(partial, ReadClientDevicePixels(window));
+}
+
 wxImage ReadClientDevicePixels(wxWindow* window)
 {
     const wxSize size = window->GetClientSize();

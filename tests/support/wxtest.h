@@ -72,6 +72,10 @@ wxImage ReadClient(wxWindow* window);
 /// ReadClient() in the screen's device pixels: on a screen of scale 2, an image twice the
 /// client size on each side. The same as ReadClient() at scale 1.
 wxImage ReadClientDevicePixels(wxWindow* window);
+/// Lets the repaint that @a window has asked for happen (whatever part of it was invalidated),
+/// reads its screen in device pixels, then repaints the whole window and reads it again:
+/// FirstDifference() of the two, empty when a partial repaint left the screen as a full one.
+std::string PartialRepaintDifference(wxWindow* window);
 
 /// Where two pictures first differ ("first at (x, y)", or "the sizes differ"); empty when
 /// they are alike.
@@ -219,6 +223,7 @@ struct RefreshCall
 {
     bool eraseBackground;
     bool wholeWindow;  ///< no rectangle was given
+    wxRect rect;       ///< the rectangle given; empty for the whole window
 };
 
 /// A control that records its calls to Refresh (and still refreshes), to prove which
@@ -231,7 +236,7 @@ public:
 
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override
     {
-        m_refreshes.push_back({eraseBackground, rect == nullptr});
+        m_refreshes.push_back({eraseBackground, rect == nullptr, rect ? *rect : wxRect()});
         Control::Refresh(eraseBackground, rect);
     }
 
@@ -241,6 +246,30 @@ public:
 private:
     std::vector<RefreshCall> m_refreshes;
 };
+
+/// Passes each of @a values to @a set (a SetValue of @a control) in turn; after each, checks
+/// that the control asked for a repaint of part of the window only and that the screen, once
+/// that repaint has happened, is as a full repaint leaves it (PartialRepaintDifference()).
+/// Empty when every value passes, else what failed first.
+template <class Control, class Set>
+std::string PartialRepaintsDifference(RefreshRecorder<Control>& control,
+                                      const std::vector<int>& values, Set set)
+{
+    for ( const int value : values )
+    {
+        control.ClearRefreshes();
+        set(value);
+        for ( const RefreshCall& call : control.GetRefreshes() )
+        {
+            if ( call.wholeWindow )
+                return "value " + std::to_string(value) + " repainted the whole window";
+        }
+        const std::string difference = PartialRepaintDifference(&control);
+        if ( !difference.empty() )
+            return "after value " + std::to_string(value) + ": " + difference;
+    }
+    return std::string();
+}
 
 /// A check box at @a pos of @a parent, of the best size, without a border, whose four 60 x 30
 /// bundles (kept by value) are solid: red when pressed, green when released, each a little
