@@ -10,6 +10,7 @@
 #include <wx/pen.h>
 
 #include <array>
+#include <pwx/export.h>
 
 class wxBitmap;
 class wxDC;
@@ -34,7 +35,7 @@ enum class Action
     Click          ///< toggle the pressed flag and send the click event
 };
 
-struct Transition
+struct PWX_EXPORT Transition
 {
     MouseState state;  ///< the mouse state afterwards
     Action action;
@@ -43,7 +44,7 @@ struct Transition
 /// The row of the state table that a mouse event of @a type matches in @a state. Events that
 /// match no row (motion, the wheel, the middle and right buttons, double clicks, a release
 /// that did not start with a press inside) leave the state as it is and do nothing.
-Transition Next(MouseState state, wxEventType type);
+PWX_EXPORT Transition Next(MouseState state, wxEventType type);
 
 /// The four pictures, named after when they are shown.
 enum class Face
@@ -54,7 +55,7 @@ enum class Face
     ReleasedOver  ///< released with the mouse over; pressed and held
 };
 
-struct Look
+struct PWX_EXPORT Look
 {
     Face face;
     bool frameAllowed;  ///< the hover frame may be drawn
@@ -62,9 +63,9 @@ struct Look
 
 /// The picture for @a state and the @a pressed flag. While the button is held the control
 /// shows the look it will have after the release.
-Look ChooseLook(MouseState state, bool pressed);
+PWX_EXPORT Look ChooseLook(MouseState state, bool pressed);
 
-struct Line
+struct PWX_EXPORT Line
 {
     wxPoint from;
     wxPoint to;
@@ -73,7 +74,7 @@ struct Line
 
 /// The four lines of the hover frame around a client area of @a client: left, top, bottom,
 /// right. The top and bottom lines end at x = width; a line's last point is not drawn.
-std::array<Line, 4> HoverFrameLines(const wxSize& client);
+PWX_EXPORT std::array<Line, 4> HoverFrameLines(const wxSize& client);
 
 }  // namespace pwx::bmpcheckbox
 
@@ -143,7 +144,7 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// picture can hold (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over
 /// half a billion): the rest of the window is drawn as ever, and a return to a smaller size
 /// paints again.
-class pwxBmpCheckBox : public pwx::detail::SelfPainted<wxControl>
+class PWX_EXPORT pwxBmpCheckBox : public pwx::detail::SelfPainted<wxControl>
 {
 public:
     /// Creates no window and sets no bitmaps: one of the Create() overloads makes the window
