@@ -1,7 +1,9 @@
 # pkg-config files for the installed libraries. wxWidgets has no .pc of its own on Debian (its
 # flags come from wx-config), so the flags of the imported wx target, as found at configure
-# time, go into the file itself: `pkg-config --cflags --libs pwx` is then all a build needs. The
-# libraries are static, so wx's libraries go into Libs, after the widget set's own.
+# time, go into the file itself: `pkg-config --cflags --libs pwx` is then all a build needs.
+# wx's libraries go into Libs, after the widget set's own, as a static library needs them (a
+# shared one names them itself, and the program links them all the same); the library's own
+# public definitions (PWX_STATIC_DEFINE for a static library) go into Cflags.
 
 # Appends to <out> the pkg-config flags of the imported target <wx_target>.
 function(_pwx_pkgconfig_flags wx_target cflags_out libs_out)
@@ -39,7 +41,7 @@ function(_pwx_pkgconfig_flags wx_target cflags_out libs_out)
     set(${libs_out} "${libs}" PARENT_SCOPE)
 endfunction()
 
-# pwx_install_pkgconfig(<name> LIBRARY <library file's base name> WX <imported wx target>
+# pwx_install_pkgconfig(<name> LIBRARY <library target, named as its file> WX <imported wx target>
 #                       DESCRIPTION <text> [REQUIRES <pkg-config modules>])
 # writes <name>.pc and installs it into ${CMAKE_INSTALL_LIBDIR}/pkgconfig. Its prefix is found
 # from the file's own place (${pcfiledir}), so an installation moved or made with
@@ -59,6 +61,15 @@ function(pwx_install_pkgconfig name)
         set(includedir "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
     endif()
     _pwx_pkgconfig_flags(${arg_WX} wx_cflags wx_libs)
+    set(own_cflags "")
+    if(TARGET ${arg_LIBRARY})
+        get_target_property(definitions ${arg_LIBRARY} INTERFACE_COMPILE_DEFINITIONS)
+        foreach(definition IN LISTS definitions)
+            if(definition)
+                string(APPEND own_cflags " -D${definition}")
+            endif()
+        endforeach()
+    endif()
     list(JOIN arg_REQUIRES ", " requires)
     set(file "${CMAKE_CURRENT_BINARY_DIR}/${name}.pc")
     file(WRITE "${file}"
@@ -70,7 +81,7 @@ function(pwx_install_pkgconfig name)
         "Description: ${arg_DESCRIPTION}\n"
         "Version: ${PROJECT_VERSION}\n"
         "Requires: ${requires}\n"
-        "Cflags: -I\${includedir} ${wx_cflags}\n"
+        "Cflags: -I\${includedir}${own_cflags} ${wx_cflags}\n"
         "Libs: -L\${libdir} -l${arg_LIBRARY} ${wx_libs}\n")
     install(FILES "${file}" DESTINATION "${pkgconfig_dir}")
 endfunction()

@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+#include <pwx/export.h>
 
 class wxDC;
 
@@ -39,21 +40,21 @@ constexpr double kLabelLead = 4.0;
 
 /// Degrees of arc per unit of value: (end - start) / (max - min), formed in double precision.
 /// A zero value range gives 0: every value then sits on the start angle.
-double DegreesPerUnit(int valueMin, int valueMax, int startAngle, int endAngle);
+PWX_EXPORT double DegreesPerUnit(int valueMin, int valueMax, int startAngle, int endAngle);
 
 /// The needle's angle relative to @a startAngle for @a value: trunc(q x (value - min)) with
 /// q = DegreesPerUnit(). The quotient is formed first and then multiplied, which decides the
 /// result: at 151 on 0..151 over 220 degrees the product is 219.99999999999997, so 219.
 /// Values outside the range are not clamped; the needle then points past the arc. A zero value
 /// range gives 0.
-double NeedleOffset(int value, int valueMin, int valueMax, int startAngle, int endAngle);
+PWX_EXPORT double NeedleOffset(int value, int valueMin, int valueMax, int startAngle, int endAngle);
 
 /// The centre of the dial, (w / 2, h / 2) in integer division.
-wxPoint Centre(const wxSize& client);
+PWX_EXPORT wxPoint Centre(const wxSize& client);
 
 /// One coloured pie, as the toolkit's elliptic-arc call takes it: degrees counter-clockwise
 /// from 3 o'clock, from @c arcStart to @c arcEnd.
-struct Sector
+struct PWX_EXPORT Sector
 {
     /// Where the pie begins.
     double arcStart;
@@ -68,15 +69,15 @@ struct Sector
 /// the others have no colour slot (the rest of the arc then shows the fill colour). A pie that
 /// would start a turn or more away from 0 is turned back into [0, 360), and no pie sweeps more
 /// than one turn either way: a sector of an arc longer than a turn is the whole ellipse.
-std::vector<Sector> Sectors(int count, int startAngle, int endAngle);
+PWX_EXPORT std::vector<Sector> Sectors(int count, int startAngle, int endAngle);
 
 /// The outer end of the boundary radius at @a angle, from the centre out to the radius h / 2:
 /// (cx - trunc(h cos a 0.5), cy - trunc(h sin a 0.5)), each product truncated before the
 /// subtraction.
-wxPoint BoundaryEnd(double angle, const wxSize& client);
+PWX_EXPORT wxPoint BoundaryEnd(double angle, const wxSize& client);
 
 /// One tick mark and its label.
-struct Tick
+struct PWX_EXPORT Tick
 {
     double angle;     ///< dial angle of the tick
     wxPoint inner;    ///< inner end of the stroke, kTickLength inside the outer end
@@ -100,26 +101,26 @@ constexpr int kMaxTicks = 360;
 /// floor(m (count + 1) / (kMaxTicks + 1)), its angle formed at once; the others are not drawn.
 /// A count of 0 or less gives none. With a zero value range or a zero angle range every label
 /// reads the value minimum.
-std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, int endAngle,
+PWX_EXPORT std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, int endAngle,
                         const wxSize& client);
 
 /// The needle's closed outline (six points, the last equal to the first) for the dial angle
 /// @a angle: 2 pixels beside the centre, one degree either side of the needle 10 pixels inside
 /// the radius h / 2, the tip 4 pixels inside it.
-std::vector<wxPoint> NeedlePolygon(double angle, const wxSize& client);
+PWX_EXPORT std::vector<wxPoint> NeedlePolygon(double angle, const wxSize& client);
 
 /// The convex outline @a outline (closed or not) grown by @a reach along its normals, its
 /// corners rounded with arcs of radius @a reach in chords of at most 30 degrees: what the
 /// outline's fill and its stroke with a pen 2 x @a reach wide cover together. Empty when the
 /// outline is not convex (it turns both ways, back on itself or more than once round), or
 /// has fewer than three distinct corners.
-std::vector<wxPoint2DDouble> GrownOutline(const std::vector<wxPoint>& outline, double reach);
+PWX_EXPORT std::vector<wxPoint2DDouble> GrownOutline(const std::vector<wxPoint>& outline, double reach);
 
 /// The white hub over the needle's base: an 8 x 8 circle around the centre.
-wxRect Hub(const wxSize& client);
+PWX_EXPORT wxRect Hub(const wxSize& client);
 
 /// Where the value text starts: 10 pixels left of and below the centre.
-wxPoint ValueTextOrigin(const wxSize& client);
+PWX_EXPORT wxPoint ValueTextOrigin(const wxSize& client);
 
 /// How far past the ellipse and the circle the face's shape reaches, in pixels: the half
 /// width of the outlines' 1-pixel pen, the toolkit's half-pixel offset of odd pens and the
@@ -138,7 +139,7 @@ constexpr int kShapeSlack = 1;
 /// than tall), so that the anti-aliased rim is inside; and up to kShapeSlack pixels more where
 /// that spares a band. The corners outside are fill colour only. Empty for a client area
 /// without width or height.
-wxRegion FaceShape(const wxSize& client);
+PWX_EXPORT wxRegion FaceShape(const wxSize& client);
 
 }  // namespace pwx::angularmeter
 
@@ -203,7 +204,7 @@ wxRegion FaceShape(const wxSize& client);
 /// over 32767 device pixels, or an area over half a billion) leaves the meter without its
 /// bitmap while it has that size: it then paints nothing, and the rest of the window is drawn
 /// as ever.
-class pwxAngularMeter : public pwx::detail::SelfPainted<wxWindow>
+class PWX_EXPORT pwxAngularMeter : public pwx::detail::SelfPainted<wxWindow>
 {
 public:
     /// The size the face is designed for and the best size: 200 x 200, the demo's, whose ring

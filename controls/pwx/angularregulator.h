@@ -14,6 +14,7 @@
 #include <wx/region.h>
 
 #include <array>
+#include <pwx/export.h>
 
 class wxDC;
 class wxImage;
@@ -27,7 +28,7 @@ namespace pwx::angularregulator {
 
 /// The dial of a control of a given size. Every radius derives from the height, so a control
 /// wider than high shows its dial centred with empty space at both sides.
-struct Dial
+struct PWX_EXPORT Dial
 {
     int cx;  ///< centre, width / 2
     int cy;  ///< centre, height / 2
@@ -46,47 +47,47 @@ struct Dial
 };
 
 /// The dial of a client area of @a size.
-Dial DialFor(const wxSize& size);
+PWX_EXPORT Dial DialFor(const wxSize& size);
 
 /// The bounding box of the outer circle (the ring's outside edge) of @a dial.
-wxRect OuterCircleRect(const Dial& dial);
+PWX_EXPORT wxRect OuterCircleRect(const Dial& dial);
 /// The bounding box of the inner circle (the disc inside the ring) of @a dial.
-wxRect InnerCircleRect(const Dial& dial);
+PWX_EXPORT wxRect InnerCircleRect(const Dial& dial);
 
 /// Degrees of dial per unit of value. A range whose maximum is not above its minimum has no
 /// arc to spread over and gives 0 (see pwxAngularRegulator).
-double DegreesPerUnit(int min, int max, int startAngle, int endAngle);
+PWX_EXPORT double DegreesPerUnit(int min, int max, int startAngle, int endAngle);
 
 /// The dial angle of the direction from the centre to @a point, in degrees in [0, 360).
 /// The distance plays no part; a point on the centre counts as 180 (pointing right).
-double PointerDegrees(const Dial& dial, const wxPoint& point);
+PWX_EXPORT double PointerDegrees(const Dial& dial, const wxPoint& point);
 
 /// The same direction in radians, in [0, 2 pi): where an accepted pointer puts the knob.
-double PointerRadians(const Dial& dial, const wxPoint& point);
+PWX_EXPORT double PointerRadians(const Dial& dial, const wxPoint& point);
 
 /// The unrounded value of the dial angle @a degrees, counted from @a startAngle in steps of
 /// @a k degrees. With a negative start angle, the directions from start + 360 up to 360 count
 /// from the start of the arc. @a k must not be 0.
-double PointerValue(double degrees, int startAngle, double k);
+PWX_EXPORT double PointerValue(double degrees, int startAngle, double k);
 
 /// Whether a pointer value lies in the range; only then does the pointer set the value.
-bool IsAccepted(double pointerValue, int min, int max);
+PWX_EXPORT bool IsAccepted(double pointerValue, int min, int max);
 
 /// The value an accepted pointer value sets: rounded up to the next whole number.
-int ValueFor(double pointerValue);
+PWX_EXPORT int ValueFor(double pointerValue);
 
 /// Where SetValue(@a value) places the knob, in radians: value k + start + 360 degrees (the
 /// full turn added changes no direction).
-double KnobRadiansFor(int value, int startAngle, double k);
+PWX_EXPORT double KnobRadiansFor(int value, int startAngle, double k);
 
 /// The knob's centre for the knob angle @a radians, before any truncation.
-DialPoint KnobCentre(const Dial& dial, double radians);
+PWX_EXPORT DialPoint KnobCentre(const Dial& dial, double radians);
 
 /// The knob's bounding box around @a centre, each coordinate of the centre truncated.
-wxRect KnobRect(const DialPoint& centre);
+PWX_EXPORT wxRect KnobRect(const DialPoint& centre);
 
 /// A radial stroke from the outer edge inwards.
-struct Mark
+struct PWX_EXPORT Mark
 {
     /// The end on the dial's radius.
     wxPoint from;
@@ -95,15 +96,15 @@ struct Mark
 };
 
 /// The limit mark at the dial angle @a degrees; each end point is truncated as a whole.
-Mark LimitMark(const Dial& dial, int degrees);
+PWX_EXPORT Mark LimitMark(const Dial& dial, int degrees);
 
 /// The angle at which the limit mark of @a startAngle is drawn: one full turn added when it
 /// is negative.
-int StartLimitDegrees(int startAngle);
+PWX_EXPORT int StartLimitDegrees(int startAngle);
 
 /// The tag mark of the value @a tag. Each offset from the centre is truncated before it is
 /// taken from the centre, so a tag mark can lie one pixel off a limit mark at the same angle.
-Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
+PWX_EXPORT Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 
 }  // namespace pwx::angularregulator
 
@@ -166,7 +167,7 @@ Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 ///   pointing right) and may be destroyed; it never paints until Create() gives it a window.
 ///   A window made by the toolkit's own Create (wxControl::Create) instead paints the face on
 ///   the toolkit's default background, without the parent's look.
-class pwxAngularRegulator : public pwx::detail::SelfPainted<wxControl>
+class PWX_EXPORT pwxAngularRegulator : public pwx::detail::SelfPainted<wxControl>
 {
 public:
     /// Capacity of the tag table.

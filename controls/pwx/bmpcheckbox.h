@@ -10,6 +10,7 @@
 #include <wx/pen.h>
 
 #include <array>
+#include <pwx/export.h>
 
 class wxBitmap;
 class wxDC;
@@ -35,7 +36,7 @@ enum class Action
 };
 
 /// A row of the state table: what one mouse event leads to.
-struct Transition
+struct PWX_EXPORT Transition
 {
     MouseState state;  ///< the mouse state afterwards
     /// What the control does besides.
@@ -45,7 +46,7 @@ struct Transition
 /// The row of the state table that a mouse event of @a type matches in @a state. Events that
 /// match no row (motion, the wheel, the middle and right buttons, double clicks, a release
 /// that did not start with a press inside) leave the state as it is and do nothing.
-Transition Next(MouseState state, wxEventType type);
+PWX_EXPORT Transition Next(MouseState state, wxEventType type);
 
 /// The four pictures, named after when they are shown.
 enum class Face
@@ -57,7 +58,7 @@ enum class Face
 };
 
 /// What the control shows.
-struct Look
+struct PWX_EXPORT Look
 {
     /// Which of the four pictures.
     Face face;
@@ -66,10 +67,10 @@ struct Look
 
 /// The picture for @a state and the @a pressed flag. While the button is held the control
 /// shows the look it will have after the release.
-Look ChooseLook(MouseState state, bool pressed);
+PWX_EXPORT Look ChooseLook(MouseState state, bool pressed);
 
 /// One line of the hover frame, as the toolkit draws a line: its last point is not drawn.
-struct Line
+struct PWX_EXPORT Line
 {
     /// The first point, drawn.
     wxPoint from;
@@ -81,7 +82,7 @@ struct Line
 
 /// The four lines of the hover frame around a client area of @a client: left, top, bottom,
 /// right. The top and bottom lines end at x = width; a line's last point is not drawn.
-std::array<Line, 4> HoverFrameLines(const wxSize& client);
+PWX_EXPORT std::array<Line, 4> HoverFrameLines(const wxSize& client);
 
 }  // namespace pwx::bmpcheckbox
 
@@ -151,7 +152,7 @@ std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// picture can hold (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over
 /// half a billion): the rest of the window is drawn as ever, and a return to a smaller size
 /// paints again.
-class pwxBmpCheckBox : public pwx::detail::SelfPainted<wxControl>
+class PWX_EXPORT pwxBmpCheckBox : public pwx::detail::SelfPainted<wxControl>
 {
 public:
     /// Creates no window and sets no bitmaps: one of the Create() overloads makes the window

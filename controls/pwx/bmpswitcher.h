@@ -10,13 +10,14 @@
 
 #include <memory>
 #include <vector>
+#include <pwx/export.h>
 
 /// Which picture a repaint of the switcher shows.
 namespace pwx::bmpswitcher {
 
 /// The outcome of choosing a picture: the index of the bitmap to draw (-1 for none) and the
 /// state the switcher keeps afterwards.
-struct Choice
+struct PWX_EXPORT Choice
 {
     /// Index of the bitmap to draw, -1 for none.
     int index;
@@ -36,7 +37,7 @@ struct Choice
 /// never modulo, so two steps past the last bitmap also land on the first. A negative state
 /// (only SetState can give one) is treated like one past the end. Without bitmaps nothing is
 /// drawn and the state is kept.
-Choice ChooseBitmap(int state, int count);
+PWX_EXPORT Choice ChooseBitmap(int state, int count);
 
 }  // namespace pwx::bmpswitcher
 
@@ -76,7 +77,7 @@ Choice ChooseBitmap(int state, int count);
 /// (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over half a billion),
 /// and the rest of the window is drawn as ever. Without bitmaps, or for a state whose bitmap
 /// is null or not IsOk(), the switcher shows its background.
-class pwxBmpSwitcher : public pwx::detail::SelfPainted<wxWindow>
+class PWX_EXPORT pwxBmpSwitcher : public pwx::detail::SelfPainted<wxWindow>
 {
 public:
     /// The label and the style are not used; @a pos and @a size are in pixels.

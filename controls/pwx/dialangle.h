@@ -10,6 +10,7 @@
 /// angle goes through the functions below, so the two dials can never disagree about a direction.
 
 #include <cmath>
+#include <pwx/export.h>
 
 namespace pwx {
 
@@ -25,7 +26,7 @@ inline double DegreesToRadians(double degrees)
 }
 
 /// A point in window coordinates, before any truncation to pixels.
-struct DialPoint
+struct PWX_EXPORT DialPoint
 {
     /// Growing to the right.
     double x;

@@ -23,6 +23,7 @@ class wxMouseEvent;
 
 #include <algorithm>
 #include <optional>
+#include <pwx/export.h>
 
 namespace pwx::keyboard {
 
@@ -68,7 +69,7 @@ inline std::optional<int> ValueForKey(int keyCode, int value, int min, int max, 
 
 /// The wheel's turns, counted in whole notches: a wheel of finer resolution reports parts of a
 /// notch, which add up until they make one.
-class WheelNotches
+class PWX_EXPORT WheelNotches
 {
 public:
     /// Takes a turn of @a rotation in units of which @a delta make a notch (wxMouseEvent's
@@ -89,7 +90,7 @@ private:
 };
 
 /// What the keys and the wheel move: a regulator's value, its range and the page of its keys.
-struct Setting
+struct PWX_EXPORT Setting
 {
     /// The value a key or notch counts from.
     int value;
@@ -102,14 +103,14 @@ struct Setting
 /// The value the key-down @a event asks of @a setting (ValueForKey()). None for a key the
 /// regulators do not use and for any key while there is no @a setting (the regulator takes no
 /// keys now); the event is then skipped, so that it goes on to the parent.
-std::optional<int> ValueForKeyEvent(wxKeyEvent& event, const std::optional<Setting>& setting);
+PWX_EXPORT std::optional<int> ValueForKeyEvent(wxKeyEvent& event, const std::optional<Setting>& setting);
 
 /// The value the wheel @a event asks of @a setting: the value moved by the whole notches it
 /// completes in @a wheel, one unit each, away from the user towards the maximum, held within
 /// the range. None when it completes no notch. None too, and the event skipped so that it goes
 /// on to the parent, for a turn of the horizontal axis and for any turn while there is no
 /// @a setting (the regulator takes no wheel now); such a turn leaves @a wheel alone.
-std::optional<int> ValueForWheelEvent(wxMouseEvent& event, const std::optional<Setting>& setting,
+PWX_EXPORT std::optional<int> ValueForWheelEvent(wxMouseEvent& event, const std::optional<Setting>& setting,
                                       WheelNotches& wheel);
 
 /// Has the parent of @a window ask its children again which of them are Tab stops
@@ -130,7 +131,7 @@ inline void RenewTabOrder(wxWindow& window)
 /// AcceptsFocus() once, when the window is made, and the parent asks AcceptsFocusFromKeyboard()
 /// once for its order of Tab stops, so both are told again; then the face is repainted, for
 /// its focus indicator. Nothing before @a window is made: the toolkit then asks as it makes it.
-void ApplyKeyboardUse(wxWindow& window, bool enable);
+PWX_EXPORT void ApplyKeyboardUse(wxWindow& window, bool enable);
 
 }  // namespace pwx::keyboard
 

@@ -5,6 +5,7 @@
 
 #include <wx/datetime.h>
 #include <wx/timer.h>
+#include <pwx/export.h>
 
 namespace pwx::lcdclock {
 
@@ -16,7 +17,7 @@ constexpr int kTimerPeriodMs = 500;
 constexpr int kTimeCells = 8;
 
 /// The local time of day now, to the second, from the system clock.
-wxDateTime CurrentLocalTime();
+PWX_EXPORT wxDateTime CurrentLocalTime();
 
 }  // namespace pwx::lcdclock
 
@@ -38,7 +39,7 @@ wxDateTime CurrentLocalTime();
 /// so a clock made with wxDefaultSize has room for HH:MM:SS whatever SetNumberDigits is given
 /// after; with fewer cells they stand centred in that room. Under a right-to-left layout it
 /// shows the time in order, 12:34:56 as 12:34:56, as the read-out does.
-class pwxLCDClock : public pwxLCDDisplay
+class PWX_EXPORT pwxLCDClock : public pwxLCDDisplay
 {
 public:
     /// Creates the read-out as pwxLCDDisplay does (wxDefaultSize taking the clock's best size),

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+#include <pwx/export.h>
 
 class wxDC;
 
@@ -40,7 +41,7 @@ constexpr int kMaxPaintedDigits = 1024;
 
 /// Sizes of one digit cell: segment length L, thickness T (also the decimal point's diameter)
 /// and spacing S (the outer margin and part of the gap between cells).
-struct Geometry
+struct PWX_EXPORT Geometry
 {
     /// L, in logical units.
     int segmentLength = 40;
@@ -68,7 +69,7 @@ struct Geometry
 
 /// How the logical read-out is mapped onto a client area: uniform scale, then a device origin
 /// that centres it in the direction with room to spare.
-struct Fit
+struct PWX_EXPORT Fit
 {
     /// Client pixels per unit of the geometry; 0 when there is nothing to draw.
     double scale;
@@ -92,23 +93,23 @@ constexpr int kBestScaleDenominator = 5;
 /// (kBestScaleNumerator / kBestScaleDenominator), each side rounded up: (22 n + 2) x 36 for n
 /// cells of the default geometry. Counts outside 0..kMaxPaintedDigits are taken as Width()
 /// takes them.
-wxSize BestClientSize(const Geometry& geometry, int digits);
+PWX_EXPORT wxSize BestClientSize(const Geometry& geometry, int digits);
 
 /// The scale is the smaller of the two axis ratios; the origin centres the scaled read-out,
 /// each coordinate truncated toward zero. A client area without width or height (or with a
 /// negative one) gives a scale of 0: nothing to draw.
-Fit FitToClient(const Geometry& geometry, int digits, const wxSize& client);
+PWX_EXPORT Fit FitToClient(const Geometry& geometry, int digits, const wxSize& client);
 
 /// The segment pattern of @a ch; characters the read-out cannot show give 0 (all unlit).
 /// Case matters: "A" is a letter, "a" is blank.
-unsigned char SegmentPattern(wxUniChar ch);
+PWX_EXPORT unsigned char SegmentPattern(wxUniChar ch);
 
 /// @a text with a space put between every two adjacent full stops, so that each full stop of a
 /// run after the first lights the decimal point of a blank cell of its own ("1..5" -> "1. .5").
-wxString SeparateFullStops(const wxString& text);
+PWX_EXPORT wxString SeparateFullStops(const wxString& text);
 
 /// What one cell shows.
-struct Cell
+struct PWX_EXPORT Cell
 {
     wxUniChar ch;  ///< the character; ':' draws the colon
     bool point;    ///< decimal point lit
@@ -121,7 +122,7 @@ struct Cell
 /// its own; a leading full stop is lost; cells left of the text show spaces; when the text is
 /// longer than the read-out only its rightmost characters appear. A count of 0 or less gives no
 /// cells; a count above kMaxPaintedDigits gives kMaxPaintedDigits cells.
-std::vector<Cell> LayoutCells(const wxString& text, int digits);
+PWX_EXPORT std::vector<Cell> LayoutCells(const wxString& text, int digits);
 
 // The paint's own: the colours of a cell and the kept pictures of the cells.
 struct Colours;
@@ -172,7 +173,7 @@ class CellPictures;
 /// (0, 64, 0) are fixed, and the background, black from construction, is the window's background
 /// colour, which an owner may change with SetBackgroundColour; a paint picks up whatever it is
 /// then. The control owns the kept cell pictures and nothing else.
-class pwxLCDDisplay : public wxWindow
+class PWX_EXPORT pwxLCDDisplay : public wxWindow
 {
 public:
     /// Creates the read-out as a child of @a parent, identifier wxID_ANY, with a sunken border

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+#include <pwx/export.h>
 
 class wxDC;
 
@@ -46,33 +47,33 @@ constexpr int kMaxLength = 1 << 24;
 constexpr int kMaxClientSide = 1 << 24;
 
 /// Pixels along the bar's axis inside the border: w - 2 when horizontal, h - 2 when vertical.
-int InnerLength(bool horizontal, const wxSize& client);
+PWX_EXPORT int InnerLength(bool horizontal, const wxSize& client);
 
 /// Pixels of bar for @a value: ceil((value - min) x (length / (max - min))), the quotient formed
 /// first. The bar and the tags both use this rule, so a tag marks exactly where the bar of its
 /// value would end. Values outside the range are not clamped (a negative length, or one past
 /// the border), except that the result is held within kMaxLength. A zero value range gives 0.
-int Length(int value, int valueMin, int valueMax, int innerLength);
+PWX_EXPORT int Length(int value, int valueMin, int valueMax, int innerLength);
 
 /// The rectangle of a bar of @a length for @a value. Horizontal: (1, 1, length, h - 2).
 /// Vertical: (1, h - length, w - 2, length), then, unless the length is 0, one pixel higher
 /// at the maximum (so that it fills the inside of the border) and one pixel shorter below it.
-wxRect BarRect(bool horizontal, int length, int value, int valueMax, const wxSize& client);
+PWX_EXPORT wxRect BarRect(bool horizontal, int length, int value, int valueMax, const wxSize& client);
 /// The same rectangle, with @a atMaximum standing for value == valueMax.
-wxRect BarRect(bool horizontal, int length, bool atMaximum, const wxSize& client);
+PWX_EXPORT wxRect BarRect(bool horizontal, int length, bool atMaximum, const wxSize& client);
 
 /// Top-left corner of the value text of size @a text, centred in the client area.
-wxPoint ValueTextOrigin(const wxSize& text, const wxSize& client);
+PWX_EXPORT wxPoint ValueTextOrigin(const wxSize& text, const wxSize& client);
 
 /// Top-left corners of the limit labels of size @a text: the minimum at the left (bottom)
 /// end, the maximum at the right (top) end, centred across the bar.
 /// @{
-wxPoint MinimumLabelOrigin(bool horizontal, const wxSize& text, const wxSize& client);
-wxPoint MaximumLabelOrigin(bool horizontal, const wxSize& text, const wxSize& client);
+PWX_EXPORT wxPoint MinimumLabelOrigin(bool horizontal, const wxSize& text, const wxSize& client);
+PWX_EXPORT wxPoint MaximumLabelOrigin(bool horizontal, const wxSize& text, const wxSize& client);
 /// @}
 
 /// A tag's stroke, from the inner edge of the border inward, at the end of the bar of its value.
-struct TagStroke
+struct PWX_EXPORT TagStroke
 {
     /// The end at the inner edge of the border.
     wxPoint from;
@@ -81,10 +82,10 @@ struct TagStroke
 };
 
 /// The stroke of a tag whose position along the bar is @a position (from Length()).
-TagStroke TagStrokeAt(bool horizontal, int position, const wxSize& client);
+PWX_EXPORT TagStroke TagStrokeAt(bool horizontal, int position, const wxSize& client);
 /// Top-left corner of that tag's label of size @a text: above the stroke when horizontal,
 /// left of it when vertical, centred on it.
-wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const wxSize& client);
+PWX_EXPORT wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const wxSize& client);
 
 }  // namespace pwx::linearmeter
 
@@ -128,7 +129,7 @@ wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const 
 ///
 /// Right to left: the meter's face is never mirrored; the bar grows from the left (or the
 /// bottom) and every number reads as ever.
-class pwxLinearMeter : public pwx::detail::SelfPainted<wxWindow>
+class PWX_EXPORT pwxLinearMeter : public pwx::detail::SelfPainted<wxWindow>
 {
 public:
     /// The best size while horizontal (the size the horizontal face is designed for: a bar with

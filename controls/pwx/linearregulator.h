@@ -15,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <pwx/export.h>
 
 class wxDC;
 
@@ -39,27 +40,27 @@ namespace pwx::linearregulator {
 
 /// Pixels per unit of value. A range whose maximum is not above its minimum gives 0, which puts
 /// every value at the near end (see pwxLinearRegulator).
-double Scale(int trackLength, int min, int max);
+PWX_EXPORT double Scale(int trackLength, int min, int max);
 
 /// The bar length SetValue gives @a value: (value - min) s rounded up, kept within the track
 /// (0 .. @a trackLength) so that a value outside the range fills or empties the track.
-int BarLength(int value, int min, double s, int trackLength);
+PWX_EXPORT int BarLength(int value, int min, double s, int trackLength);
 
 /// The position along the track of the pointer at @a point, in a control of @a size.
-int PointerPosition(bool horizontal, const wxPoint& point, const wxSize& size);
+PWX_EXPORT int PointerPosition(bool horizontal, const wxPoint& point, const wxSize& size);
 
 /// The extent of the control along the track (its width or its height); positions from
 /// limit - 1 on lie beyond the track's far end.
-int PointerLimit(bool horizontal, const wxSize& size);
+PWX_EXPORT int PointerLimit(bool horizontal, const wxSize& size);
 
 /// Whether the pointer position @a p lies on the track, whose extent is @a limit.
-bool IsOnTrack(int p, int limit);
+PWX_EXPORT bool IsOnTrack(int p, int limit);
 
 /// The value at the track position @a p: min + floor(p / s), with s = (limit - 2) / (max - min).
 /// Dividing by s, rather than multiplying by its reciprocal, decides the steps' exact edges.
 /// The range must not be empty. A track without length (@a limit of 2 or less: a control two
 /// pixels long has the one position 0) gives min.
-int ValueAt(int p, int limit, int min, int max);
+PWX_EXPORT int ValueAt(int p, int limit, int min, int max);
 
 /// The bar, inside the outline of a client area of @a client: the bar meter's bar
 /// (pwx::linearmeter::BarRect), except that a bar of length 0 is the empty wxRect(). A
@@ -67,10 +68,10 @@ int ValueAt(int p, int limit, int min, int max);
 /// track only when @a atMaximum, so a bar one pixel short of full still looks short of the
 /// maximum. The control passes true for a value at or above the maximum: a value above it
 /// has the whole track as its bar (see BarLength), and fills it as the maximum does.
-wxRect BarRect(bool horizontal, int barLength, bool atMaximum, const wxSize& client);
+PWX_EXPORT wxRect BarRect(bool horizontal, int barLength, bool atMaximum, const wxSize& client);
 
 /// Where the tag @a tag lies along the track: (tag - min) s rounded down.
-int TagPosition(int tag, int min, double s);
+PWX_EXPORT int TagPosition(int tag, int min, double s);
 
 }  // namespace pwx::linearregulator
 
@@ -123,7 +124,7 @@ int TagPosition(int tag, int min, double s);
 /// - The default constructor makes a control without a window: it keeps the defaults, accepts
 ///   the setters and SetValue (which then uses no client size: the bar stays 0), and may be
 ///   destroyed; it never paints.
-class pwxLinearRegulator : public pwx::detail::SelfPainted<wxControl>
+class PWX_EXPORT pwxLinearRegulator : public pwx::detail::SelfPainted<wxControl>
 {
 public:
     /// Capacity of the tag table.

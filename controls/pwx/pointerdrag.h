@@ -10,6 +10,7 @@
 /// resume it. A press is honoured only once the window has seen the pointer enter.
 
 #include <wx/event.h>
+#include <pwx/export.h>
 
 namespace pwx {
 
@@ -23,7 +24,7 @@ enum class PointerState : int
 };
 
 /// What a regulator does with one mouse event.
-struct PointerStep
+struct PWX_EXPORT PointerStep
 {
     /// The state after the event.
     PointerState next;
@@ -49,7 +50,7 @@ inline PointerStep NextPointerStep(PointerState state, wxEventType type, bool le
 }
 
 /// The pointer as one regulator follows it, event by event, by the rules above.
-class PointerTracker
+class PWX_EXPORT PointerTracker
 {
 public:
     /// Takes one mouse event: true when the regulator is to record the pointer's position and

@@ -1,6 +1,7 @@
 #ifndef PWX_XRC_H
 #define PWX_XRC_H
 
+#include <pwx/xrc_export.h>
 #include <wx/xrc/xmlres.h>
 
 #include <vector>
@@ -63,7 +64,7 @@ class pwxLinearRegulator;
 namespace pwx::xrc {
 
 /// What the handlers share: the property readers the controls' XRC formats need.
-class HandlerBase : public wxXmlResourceHandler
+class PWX_XRC_EXPORT HandlerBase : public wxXmlResourceHandler
 {
 protected:
     HandlerBase();
@@ -118,7 +119,7 @@ protected:
 
 /// The handler of one control class: the eight below are all there are.
 template <class Control>
-class Handler : public HandlerBase
+class PWX_XRC_EXPORT Handler : public HandlerBase
 {
 public:
     /// True for an object whose `class` is the control's class name.
@@ -158,7 +159,7 @@ extern template class Handler<pwxBmpSwitcher>;
 
 /// Adds one handler per control to @a resource (the global resource by default); the
 /// resource owns them. Call it once per resource, after or before InitAllHandlers().
-void AddHandlers(wxXmlResource& resource = *wxXmlResource::Get());
+PWX_XRC_EXPORT void AddHandlers(wxXmlResource& resource = *wxXmlResource::Get());
 
 }  // namespace pwx::xrc
 

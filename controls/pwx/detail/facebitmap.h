@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <pwx/export.h>
 
 namespace pwx::detail {
 
@@ -20,7 +21,7 @@ namespace pwx::detail {
 /// logical size, on every screen) or a bundle the control keeps (drawn from the bundle's bitmap
 /// for the device size, so that a bundle with a 2x image shows that image's own pixels on a
 /// screen of scale 2, and its 1x image, as the lent form would, on an ordinary one).
-class FaceBitmap
+class PWX_EXPORT FaceBitmap
 {
 public:
     FaceBitmap() = default;
@@ -65,7 +66,7 @@ constexpr int kFaceBufferDepth = 32;
 
 /// Clears @a dc (on a buffer of kFaceBufferDepth) to transparent, for a face whose free pixels
 /// show the parent behind it, or else to the solid @a background.
-void ClearFaceBuffer(wxDC& dc, bool showParentBehind, const wxColour& background);
+PWX_EXPORT void ClearFaceBuffer(wxDC& dc, bool showParentBehind, const wxColour& background);
 
 }  // namespace pwx::detail
 

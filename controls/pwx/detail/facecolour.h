@@ -6,13 +6,14 @@
 /// stable API: hosts use the controls' own headers.
 
 #include <wx/colour.h>
+#include <pwx/export.h>
 
 namespace pwx::detail {
 
 /// A colour lent by the host (a pointer the control follows, so that a change the host makes
 /// to its object shows at the next paint, and which must outlive every paint) or kept by the
 /// control (a copy; the host need keep nothing alive).
-class FaceColour
+class PWX_EXPORT FaceColour
 {
 public:
     /// Lends @a colour, which must not be null. Implicit, so that a control's members take a

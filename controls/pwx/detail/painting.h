@@ -18,18 +18,19 @@
 
 #include <memory>
 #include <utility>
+#include <pwx/export.h>
 
 namespace pwx::detail {
 
 /// A solid pen of @a width pixels from the toolkit's list: found again on every paint rather
 /// than made, and never freed while the toolkit runs.
-const wxPen& SolidPen(const wxColour& colour, int width = 1);
+PWX_EXPORT const wxPen& SolidPen(const wxColour& colour, int width = 1);
 /// A solid brush from the toolkit's list.
-const wxBrush& SolidBrush(const wxColour& colour);
+PWX_EXPORT const wxBrush& SolidBrush(const wxColour& colour);
 
 /// @a requested, with a width or height that is not positive (wxDefaultSize, for instance)
 /// taken from @a fallback.
-wxSize UsableSize(const wxSize& requested, const wxSize& fallback);
+PWX_EXPORT wxSize UsableSize(const wxSize& requested, const wxSize& fallback);
 
 /// The longest side a picture can have: the toolkit draws into pictures through cairo, whose
 /// image surfaces end there; a context opened on a longer one fails and the toolkit asserts.
@@ -41,20 +42,20 @@ constexpr long kMaxPictureArea = 0x7FFFFFFFL / 4;
 /// The number of device pixels per logical pixel that the pictures of @a window are made at:
 /// 2 on a screen the toolkit doubles (GDK_SCALE=2), 1 on an ordinary one. The faces' geometry
 /// stays in logical pixels; only the pictures it is drawn into have more of them.
-double PictureScale(const wxWindow& window);
+PWX_EXPORT double PictureScale(const wxWindow& window);
 
 /// The device size of a picture of logical @a size at @a scale, each side rounded up.
-wxSize DeviceSize(const wxSize& size, double scale);
+PWX_EXPORT wxSize DeviceSize(const wxSize& size, double scale);
 
 /// Whether a picture of logical @a size can be made at @a scale: it has area, and neither a
 /// device side nor the device area passes the limits above. A control larger than that keeps
 /// no picture of that size.
-bool CanHoldPicture(const wxSize& size, double scale = 1.0);
+PWX_EXPORT bool CanHoldPicture(const wxSize& size, double scale = 1.0);
 
 /// A picture of logical @a size at @a scale that is transparent everywhere, to draw a sprite
 /// into: laid over a face, a sprite blends where it is copied as its drawing would have blended
 /// there. Not IsOk() for a size that CanHoldPicture() refuses.
-std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size, double scale = 1.0);
+PWX_EXPORT std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size, double scale = 1.0);
 
 /// Whether a client area of @a client has anything to paint: a width and a height. A paint of
 /// a client area without them opens no picture and touches no context.
@@ -70,7 +71,7 @@ inline bool HasArea(const wxSize& client)
 /// Sizes are logical: a picture made at @a scale 2 has twice the device pixels on each side,
 /// and its context draws logical coordinates into them, so that one drawing serves every
 /// screen. At scale 1 the picture is exactly the plain bitmap of that size.
-class KeptPicture
+class PWX_EXPORT KeptPicture
 {
 public:
     /// Makes the picture anew at logical @a size (of @a depth bits, -1 for the screen's) and
@@ -289,7 +290,7 @@ constexpr int kFocusInset = 2;
 /// Draws the focus indicator of a control that has the keyboard focus: a dotted rectangle
 /// kFocusInset pixels inside the edges of a client area of @a client, black over a light
 /// @a behind and white over a dark one. A client area too small to hold it draws nothing.
-void DrawFocusIndicator(wxDC& dc, const wxSize& client, const wxColour& behind);
+PWX_EXPORT void DrawFocusIndicator(wxDC& dc, const wxSize& client, const wxColour& behind);
 
 /// The steps of a paint, for the tests and the benchmarks that check and time them one by one.
 /// Each control that has them befriends this class and names them alike:
@@ -299,7 +300,7 @@ void DrawFocusIndicator(wxDC& dc, const wxSize& client, const wxColour& behind);
 /// - PaintTo(window, client): what a paint does, the copy to the window included; for a
 ///   client area without area, nothing, as a paint does nothing then.
 /// The arguments are the control's own (most take the client size). Not a stable API.
-struct PaintHooks
+struct PWX_EXPORT PaintHooks
 {
     template <class Control, class... Args>
     static void Draw(const Control& control, wxDC& dc, Args&&... args)

@@ -1,8 +1,10 @@
 // Creates a read-out from the installed headers and library, paints it once into a bitmap and
-// checks that something lit reached it; exits 0 on success.
+// checks that something lit reached it and that wx's class information of the controls reaches
+// the program; exits 0 on success.
 #include <pwx/detail/painting.h>
 #include <pwx/events.h>
 #include <pwx/lcddisplay.h>
+#include <pwx/linearregulator.h>
 #include <pwx/version.h>
 
 #include <wx/wx.h>
@@ -62,6 +64,18 @@ static bool VersionsAgree()
     return agree;
 }
 
+// wx's run-time type information reaches the program from the library, shared or not: a
+// control made by class name is of that class, and a made one knows its class and its base.
+static bool KnowsTheClasses(wxWindow* made)
+{
+    wxObject* object = wxCreateDynamicObject("pwxLinearRegulator");
+    const bool created = wxDynamicCast(object, pwxLinearRegulator) != nullptr &&
+                         object->IsKindOf(wxCLASSINFO(wxControl));
+    delete object;
+    return created && made->IsKindOf(wxCLASSINFO(pwxLCDDisplay)) &&
+           made->GetClassInfo()->GetClassName() == wxString("pwxLCDDisplay");
+}
+
 class ConsumerApp : public wxApp
 {
 public:
@@ -84,7 +98,8 @@ public:
             for ( int x = 0; x < image.GetWidth(); ++x )
                 lit += image.GetGreen(x, y) == 255 && image.GetRed(x, y) == 0;
 
-        m_ok = lit > 0 && pwxEVT_LINEARREG_CHANGE == 15402 && VersionsAgree();
+        m_ok = lit > 0 && pwxEVT_LINEARREG_CHANGE == 15402 && VersionsAgree() &&
+               KnowsTheClasses(display);
 #ifdef CONSUMER_USES_XRC
         m_ok = m_ok && LoadsFromXrc(frame);
 #endif
