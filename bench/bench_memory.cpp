@@ -78,11 +78,11 @@ int RunMemory(const char* name)
         return 1;
     }
     const Case& c = *found;
-    const auto create = std::strcmp(name, "clock") == 0
-                            ? [](wxWindow* parent) -> std::unique_ptr<Face> {
-                                  return std::make_unique<RunningClock>(parent);
-                              }
-                            : c.create;
+    const auto create =
+        std::strcmp(name, "clock") == 0 ? [](wxWindow* parent) -> std::unique_ptr<Face> {
+        return std::make_unique<RunningClock>(parent);
+    }
+    : c.create;
 
     // One control in the first cell, then the 100 in a grid after it.
     const int columns = std::max(1, kPageWidth / c.size.x);

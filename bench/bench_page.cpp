@@ -136,7 +136,8 @@ int RunPageUnderCallgrind(int frames)
         page.Frame(step++);
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_STOP_INSTRUMENTATION;
-    std::printf("paints per frame %.1f\n", double(page.Paints() - paintsBefore) / std::max(frames, 1));
+    std::printf("paints per frame %.1f\n",
+                double(page.Paints() - paintsBefore) / std::max(frames, 1));
     return 0;
 }
 

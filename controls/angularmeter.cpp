@@ -418,8 +418,7 @@ void pwxAngularMeter::SetValue(int value)
     // While the window shows the face of the settings now in force, only the moving parts
     // change: where it shows them, and where they are now. Anything else repaints it all.
     const wxSize client = GetClientSize();
-    const wxRect shown =
-        m_face->ShownArea(CurrentFaceKey(client), m_needleColour, m_showValueText);
+    const wxRect shown = m_face->ShownArea(CurrentFaceKey(client), m_needleColour, m_showValueText);
     if ( shown.IsEmpty() )
     {
         Refresh();

@@ -1136,8 +1136,7 @@ struct PartialDialCase
 };
 
 class AngularMeterPartialRepaint : public ::testing::TestWithParam<PartialDialCase>
-{
-};
+{};
 
 }  // namespace
 
@@ -1161,9 +1160,9 @@ TEST_P(AngularMeterPartialRepaint, EachNewValueLeavesTheScreenAsAFullRepaintDoes
         int value;
         bool small;  // the needle moves a few degrees at most
     };
-    const Step steps[] = {{76, true},  {74, true},  {73, true},   {151, false}, {150, true},
-                          {400, true}, {0, false},  {1, true},    {-50, true},  {120, false},
-                          {119, true}, {9, false},  {75, false}};
+    const Step steps[] = {{76, true},  {74, true}, {73, true}, {151, false}, {150, true},
+                          {400, true}, {0, false}, {1, true},  {-50, true},  {120, false},
+                          {119, true}, {9, false}, {75, false}};
     for ( const Step& step : steps )
     {
         meter->ClearRefreshes();
@@ -1193,10 +1192,8 @@ TEST_P(AngularMeterPartialRepaint, ASettingChangedBeforeTheValueRepaintsTheWhole
     meter->Update();
 
     const std::function<void()> settings[] = {
-        [&] { meter->SetTickCount(4); },
-        [&] { meter->SetSectorColour(0, kBlue); },
-        [&] { meter->SetNeedleColour(kBlack); },
-        [&] { meter->ShowValueText(!c.valueText); },
+        [&] { meter->SetTickCount(4); },         [&] { meter->SetSectorColour(0, kBlue); },
+        [&] { meter->SetNeedleColour(kBlack); }, [&] { meter->ShowValueText(!c.valueText); },
         [&] { meter->SetValueRange(0, 300); },
     };
     int value = 70;

@@ -193,9 +193,9 @@ TEST(BarAtScaleTwo, ANewValueRepaintsOnlyTheMovingEndAsAFullRepaintShowsIt)
         ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
         meter->Refresh();
         meter->Update();
-        EXPECT_EQ(pwxtest::PartialRepaintsDifference(
-                      *meter, {76, 74, 151, 150, 400, 0, 1, -50, 120, 75},
-                      [&](int v) { meter->SetValue(v); }),
+        EXPECT_EQ(pwxtest::PartialRepaintsDifference(*meter,
+                                                     {76, 74, 151, 150, 400, 0, 1, -50, 120, 75},
+                                                     [&](int v) { meter->SetValue(v); }),
                   "")
             << (horizontal ? "horizontal" : "vertical");
     }

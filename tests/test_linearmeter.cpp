@@ -642,8 +642,7 @@ struct PartialBarCase
 };
 
 class LinearMeterPartialRepaint : public ::testing::TestWithParam<PartialBarCase>
-{
-};
+{};
 
 }  // namespace
 
@@ -668,8 +667,8 @@ TEST_P(LinearMeterPartialRepaint, EachNewValueLeavesTheScreenAsAFullRepaintDoes)
         int value;
         bool small;  // the bar's end moves a few pixels at most
     };
-    const Step steps[] = {{76, true},  {74, true},   {73, true},  {151, false}, {150, true},
-                          {151, true}, {400, false}, {0, false},  {1, true},    {0, true},
+    const Step steps[] = {{76, true},   {74, true},   {73, true},  {151, false}, {150, true},
+                          {151, true},  {400, false}, {0, false},  {1, true},    {0, true},
                           {-50, false}, {120, false}, {119, true}, {75, false}};
     const int clientArea = size.x * size.y;
     for ( const Step& step : steps )
@@ -707,12 +706,9 @@ TEST_P(LinearMeterPartialRepaint, ASettingChangedBeforeTheValueRepaintsTheWholeF
     meter->Update();
 
     std::vector<std::function<void()>> settings = {
-        [&] { meter->SetBarColour(wxCYAN); },
-        [&] { meter->SetFillColour(wxLIGHT_GREY); },
-        [&] { meter->AddTag(30); },
-        [&] { meter->ShowValueText(!c.valueText); },
-        [&] { meter->ShowLimits(false); },
-        [&] { meter->SetValueRange(0, 300); },
+        [&] { meter->SetBarColour(wxCYAN); }, [&] { meter->SetFillColour(wxLIGHT_GREY); },
+        [&] { meter->AddTag(30); },           [&] { meter->ShowValueText(!c.valueText); },
+        [&] { meter->ShowLimits(false); },    [&] { meter->SetValueRange(0, 300); },
     };
     if ( c.valueText )  // the colour of a hidden text changes nothing on the screen
         settings.insert(settings.begin(), [&] { meter->SetValueTextColour(wxBLACK); });

@@ -101,8 +101,8 @@ constexpr int kMaxTicks = 360;
 /// floor(m (count + 1) / (kMaxTicks + 1)), its angle formed at once; the others are not drawn.
 /// A count of 0 or less gives none. With a zero value range or a zero angle range every label
 /// reads the value minimum.
-PWX_EXPORT std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, int endAngle,
-                        const wxSize& client);
+PWX_EXPORT std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle,
+                                   int endAngle, const wxSize& client);
 
 /// The needle's closed outline (six points, the last equal to the first) for the dial angle
 /// @a angle: 2 pixels beside the centre, one degree either side of the needle 10 pixels inside
@@ -114,7 +114,8 @@ PWX_EXPORT std::vector<wxPoint> NeedlePolygon(double angle, const wxSize& client
 /// outline's fill and its stroke with a pen 2 x @a reach wide cover together. Empty when the
 /// outline is not convex (it turns both ways, back on itself or more than once round), or
 /// has fewer than three distinct corners.
-PWX_EXPORT std::vector<wxPoint2DDouble> GrownOutline(const std::vector<wxPoint>& outline, double reach);
+PWX_EXPORT std::vector<wxPoint2DDouble> GrownOutline(const std::vector<wxPoint>& outline,
+                                                     double reach);
 
 /// The white hub over the needle's base: an 8 x 8 circle around the centre.
 PWX_EXPORT wxRect Hub(const wxSize& client);

@@ -103,15 +103,16 @@ struct PWX_EXPORT Setting
 /// The value the key-down @a event asks of @a setting (ValueForKey()). None for a key the
 /// regulators do not use and for any key while there is no @a setting (the regulator takes no
 /// keys now); the event is then skipped, so that it goes on to the parent.
-PWX_EXPORT std::optional<int> ValueForKeyEvent(wxKeyEvent& event, const std::optional<Setting>& setting);
+PWX_EXPORT std::optional<int> ValueForKeyEvent(wxKeyEvent& event,
+                                               const std::optional<Setting>& setting);
 
 /// The value the wheel @a event asks of @a setting: the value moved by the whole notches it
 /// completes in @a wheel, one unit each, away from the user towards the maximum, held within
 /// the range. None when it completes no notch. None too, and the event skipped so that it goes
 /// on to the parent, for a turn of the horizontal axis and for any turn while there is no
 /// @a setting (the regulator takes no wheel now); such a turn leaves @a wheel alone.
-PWX_EXPORT std::optional<int> ValueForWheelEvent(wxMouseEvent& event, const std::optional<Setting>& setting,
-                                      WheelNotches& wheel);
+PWX_EXPORT std::optional<int>
+ValueForWheelEvent(wxMouseEvent& event, const std::optional<Setting>& setting, WheelNotches& wheel);
 
 /// Has the parent of @a window ask its children again which of them are Tab stops
 /// (AcceptsFocusFromKeyboard()), as after a change of it: GTK keeps the order of Tab stops the

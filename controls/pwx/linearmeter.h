@@ -58,7 +58,8 @@ PWX_EXPORT int Length(int value, int valueMin, int valueMax, int innerLength);
 /// The rectangle of a bar of @a length for @a value. Horizontal: (1, 1, length, h - 2).
 /// Vertical: (1, h - length, w - 2, length), then, unless the length is 0, one pixel higher
 /// at the maximum (so that it fills the inside of the border) and one pixel shorter below it.
-PWX_EXPORT wxRect BarRect(bool horizontal, int length, int value, int valueMax, const wxSize& client);
+PWX_EXPORT wxRect BarRect(bool horizontal, int length, int value, int valueMax,
+                          const wxSize& client);
 /// The same rectangle, with @a atMaximum standing for value == valueMax.
 PWX_EXPORT wxRect BarRect(bool horizontal, int length, bool atMaximum, const wxSize& client);
 
@@ -85,7 +86,8 @@ struct PWX_EXPORT TagStroke
 PWX_EXPORT TagStroke TagStrokeAt(bool horizontal, int position, const wxSize& client);
 /// Top-left corner of that tag's label of size @a text: above the stroke when horizontal,
 /// left of it when vertical, centred on it.
-PWX_EXPORT wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const wxSize& client);
+PWX_EXPORT wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text,
+                                  const wxSize& client);
 
 }  // namespace pwx::linearmeter
 

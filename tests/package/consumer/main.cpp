@@ -40,13 +40,13 @@ static bool LoadsFromXrc(wxWindow* parent)
 // package left them all in wxWidgets_LIBRARIES.
 static bool UsesEachWxLibrary(wxFrame* frame)
 {
-    wxAuiManager manager(frame);                       // aui
-    manager.AddPane(new wxPanel(frame), wxAuiPaneInfo().Name("pane").CentrePane()); // core
+    wxAuiManager manager(frame);                                                     // aui
+    manager.AddPane(new wxPanel(frame), wxAuiPaneInfo().Name("pane").CentrePane());  // core
     manager.Update();
     const bool docked = manager.GetPane("pane").IsOk();
     manager.UnInit();
-    const bool resources = wxXmlResource::Get() != nullptr;         // xrc
-    const bool base = wxGetLibraryVersionInfo().GetMajor() == 3;     // base
+    const bool resources = wxXmlResource::Get() != nullptr;       // xrc
+    const bool base = wxGetLibraryVersionInfo().GetMajor() == 3;  // base
     return docked && resources && base;
 }
 #endif
@@ -56,8 +56,8 @@ static bool UsesEachWxLibrary(wxFrame* frame)
 static bool VersionsAgree()
 {
     const wxVersionInfo library = pwx::GetLibraryVersionInfo();
-    bool agree = library.GetMajor() == PWX_VERSION_MAJOR && library.GetMinor() == PWX_VERSION_MINOR &&
-                 library.GetMicro() == PWX_VERSION_PATCH;
+    bool agree = library.GetMajor() == PWX_VERSION_MAJOR &&
+                 library.GetMinor() == PWX_VERSION_MINOR && library.GetMicro() == PWX_VERSION_PATCH;
 #ifdef CONSUMER_PACKAGE_VERSION
     agree = agree && wxString(CONSUMER_PACKAGE_VERSION) == PWX_VERSION_STRING;
 #endif
