@@ -426,7 +426,7 @@ void pwxAngularMeter::SetValue(int value)
     }
     wxRect area = MovingArea(client);
     area.Union(shown);
-    RefreshRect(area);
+    pwx::detail::RefreshFaceRect(*this, area);
 }
 
 void pwxAngularMeter::SetValueRange(int min, int max)

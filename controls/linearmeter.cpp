@@ -272,7 +272,7 @@ void pwxLinearMeter::RefreshChange(const pwx::detail::LinearMeterShown* shown)
     {
         area.Intersect(clientRect);
         if ( !area.IsEmpty() )
-            RefreshRect(area);
+            pwx::detail::RefreshFaceRect(*this, area);
     }
 }
 

@@ -41,6 +41,14 @@ wxSize DeviceSize(const wxSize& size, double scale)
     return wxSize(side(size.x), side(size.y));
 }
 
+void RefreshFaceRect(wxWindow& window, const wxRect& area)
+{
+    wxRect target = area;
+    if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
+        target.x = window.GetClientSize().x - area.x - area.width;
+    window.RefreshRect(target);
+}
+
 bool CanHoldPicture(const wxSize& size, double scale)
 {
     if ( !HasArea(size) || !(scale >= 1.0) )

@@ -1132,7 +1132,8 @@ struct PartialDialCase
 {
     const char* name;
     bool valueText;
-    bool parentBehind;  // the corners show the parent (a shaped copy)
+    bool parentBehind;         // the corners show the parent (a shaped copy)
+    bool rightToLeft = false;  // in a right-to-left window, which mirrors what it paints
 };
 
 class AngularMeterPartialRepaint : public ::testing::TestWithParam<PartialDialCase>
@@ -1150,6 +1151,8 @@ TEST_P(AngularMeterPartialRepaint, EachNewValueLeavesTheScreenAsAFullRepaintDoes
     meter->ShowValueText(c.valueText);
     if ( !c.parentBehind )
         meter->SetBackgroundColour(kCyan);
+    if ( c.rightToLeft )
+        meter->SetLayoutDirection(wxLayout_RightToLeft);
     ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
     meter->Refresh();
     meter->Update();
@@ -1211,5 +1214,6 @@ TEST_P(AngularMeterPartialRepaint, ASettingChangedBeforeTheValueRepaintsTheWhole
 INSTANTIATE_TEST_SUITE_P(Cases, AngularMeterPartialRepaint,
                          ::testing::Values(PartialDialCase{"text", true, true},
                                            PartialDialCase{"plain", false, true},
-                                           PartialDialCase{"ownColour", true, false}),
+                                           PartialDialCase{"ownColour", true, false},
+                                           PartialDialCase{"rightToLeft", true, true, true}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });

@@ -639,6 +639,7 @@ struct PartialBarCase
     const char* name;
     bool horizontal;
     bool valueText;
+    bool rightToLeft = false;  // in a right-to-left window, which mirrors what it paints
 };
 
 class LinearMeterPartialRepaint : public ::testing::TestWithParam<PartialBarCase>
@@ -656,6 +657,8 @@ TEST_P(LinearMeterPartialRepaint, EachNewValueLeavesTheScreenAsAFullRepaintDoes)
     ConfigureAsDemo(meter, 75);
     meter->SetHorizontal(c.horizontal);
     meter->ShowValueText(c.valueText);
+    if ( c.rightToLeft )
+        meter->SetLayoutDirection(wxLayout_RightToLeft);
     meter->SetValue(75);
     ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
     meter->Refresh();
@@ -727,5 +730,7 @@ TEST_P(LinearMeterPartialRepaint, ASettingChangedBeforeTheValueRepaintsTheWholeF
 INSTANTIATE_TEST_SUITE_P(Cases, LinearMeterPartialRepaint,
                          ::testing::Values(PartialBarCase{"vertical", false, true},
                                            PartialBarCase{"verticalPlain", false, false},
-                                           PartialBarCase{"horizontal", true, true}),
+                                           PartialBarCase{"horizontal", true, true},
+                                           PartialBarCase{"horizontalRightToLeft", true, true,
+                                                          true}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });

@@ -59,6 +59,11 @@ PWX_EXPORT std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size, double scal
 
 /// Whether a client area of @a client has anything to paint: a width and a height. A paint of
 /// a client area without them opens no picture and touches no context.
+/// Invalidates @a area of @a window's face, given in the face's own coordinates (left to
+/// right): in a right-to-left window, whose paint context mirrors the face, that is the
+/// mirrored area of the window.
+PWX_EXPORT void RefreshFaceRect(wxWindow& window, const wxRect& area);
+
 inline bool HasArea(const wxSize& client)
 {
     return client.x > 0 && client.y > 0;
