@@ -272,9 +272,9 @@ TEST(AngularMeterGeometry, TicksAndLabelsOfANonSquareDialLieOnTheCircleOfHalfIts
 
 namespace {
 
-// Where the specification puts tick @a j of @a count: the truncated points on the circle of
-// radius h / 2 around the centre, computed here from its formulas alone.
-struct PartTick
+// Where the dial's layout puts tick @a j of @a count: the truncated points on the circle of
+// radius h / 2 around the centre, computed here from the layout's formulas alone.
+struct LaidOutTick
 {
     double angle;
     wxPoint inner;
@@ -283,7 +283,7 @@ struct PartTick
     int label;
 };
 
-PartTick TickOfThePart(int j, int count, int min, int max, int start, int end, const wxSize& client)
+LaidOutTick LaidOutTickAt(int j, int count, int min, int max, int start, int end, const wxSize& client)
 {
     const double pi = 4 * std::atan(1.0);
     const double a = start + j * ((end - start) / (count + 1.0));
@@ -300,11 +300,11 @@ PartTick TickOfThePart(int j, int count, int min, int max, int start, int end, c
             min + static_cast<int>(std::trunc((a - start) / q))};
 }
 
-// The points of a tick may differ from the specification's by the last bit of its angle,
+// The points of a tick may differ from those formulas' by the last bit of its angle,
 // which the tick's angle carries: the points of that angle are the ones to compare.
-void ExpectTickOfThePart(const am::Tick& tick, int j, int count, const wxSize& client)
+void ExpectLaidOutTickAt(const am::Tick& tick, int j, int count, const wxSize& client)
 {
-    const PartTick part = TickOfThePart(j, count, kMin, kMax, kStart, kEnd, client);
+    const LaidOutTick part = LaidOutTickAt(j, count, kMin, kMax, kStart, kEnd, client);
     EXPECT_NEAR(tick.angle, part.angle, 1e-9);
     const double pi = 4 * std::atan(1.0);
     auto at = [&](double radius, double degrees) {
@@ -341,7 +341,7 @@ TEST(AngularMeterGeometry, CountsUpToTheBoundLayOutEveryTick)
         for ( int j = 1; j <= count; ++j )
         {
             EXPECT_EQ(ticks[j - 1].index, j);
-            ExpectTickOfThePart(ticks[j - 1], j, count, kDemoSize);
+            ExpectLaidOutTickAt(ticks[j - 1], j, count, kDemoSize);
         }
     }
 }
@@ -363,7 +363,7 @@ TEST(AngularMeterGeometry, CountsAboveTheBoundDrawAnEvenChoiceOfTicksEachWhereTh
             EXPECT_GT(tick.index - previous, spacing - 1);
             EXPECT_LT(tick.index - previous, spacing + 1);
             previous = tick.index;
-            ExpectTickOfThePart(tick, tick.index, count, kDemoSize);
+            ExpectLaidOutTickAt(tick, tick.index, count, kDemoSize);
         }
         const double toTheEnd = count + 1.0 - previous;  // in double: count may be INT_MAX
         EXPECT_GT(toTheEnd, spacing - 1) << "as far from the end of the arc";
@@ -601,7 +601,7 @@ TEST_F(AngularMeterDrawing, AboveTheBoundEachDrawnTickAndLabelIsWhereThePartPuts
         EXPECT_NEAR(a, kStart + j * step, 1e-9);
         EXPECT_GT(j, previous);
         previous = j;
-        const PartTick part = TickOfThePart(j, count, kMin, kMax, kStart, kEnd, kDemoSize);
+        const LaidOutTick part = LaidOutTickAt(j, count, kMin, kMax, kStart, kEnd, kDemoSize);
         EXPECT_EQ(lines[2 + i].points, (std::vector<wxPoint>{part.inner, part.outer}));
         EXPECT_EQ(labels[i].points[0], part.anchor);
         EXPECT_EQ(labels[i].text, wxString::Format("%d", part.label));

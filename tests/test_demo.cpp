@@ -1318,7 +1318,7 @@ TEST_F(DemoCheckBox, ARealClickWithThePointerShowsTheMessage)
 // The demo's settings of its regulators, as they reach the faces.
 namespace {
 
-// The knob as Part 3.1 sets it up in the demo, made beside the demo's own.
+// The knob as the demo sets it up, made beside the demo's own from these settings alone.
 void ConfigureAsTheDemosKnob(pwxAngularRegulator& knob, const wxColour& ring, const wxColour& pale)
 {
     knob.SetValueRange(0, 151);
@@ -1333,7 +1333,7 @@ void ConfigureAsTheDemosKnob(pwxAngularRegulator& knob, const wxColour& ring, co
     knob.SetValue(0);
 }
 
-// The slide as Part 3.2 sets it up in the demo.
+// The slide as the demo sets it up.
 void ConfigureAsTheDemosSlide(pwxLinearRegulator& slide, const wxFont& font)
 {
     slide.SetLabel("Test");
