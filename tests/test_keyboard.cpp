@@ -225,17 +225,6 @@ wxImage Capture(wxWindow* window)
     return pwxtest::ReadClientDevicePixels(window);
 }
 
-int DifferingPixels(const wxImage& a, const wxImage& b)
-{
-    if ( a.GetSize() != b.GetSize() )
-        return -1;
-    int count = 0;
-    for ( int y = 0; y < a.GetHeight(); ++y )
-        for ( int x = 0; x < a.GetWidth(); ++x )
-            count += PixelAt(a, x, y) != PixelAt(b, x, y);
-    return count;
-}
-
 // The pixels where @a a and @a b differ that lie off the band where the focus indicator runs,
 // one logical pixel either side of its line, in images of @a scale device pixels per logical
 // pixel.
@@ -692,15 +681,16 @@ TEST(InputControlFocus, DrawsItsIndicatorOnlyWhileFocusedWithTheKeyboard)
         const wxImage plain = Capture(control);
 
         c.enableKeyboard(control);
-        EXPECT_EQ(DifferingPixels(Capture(control), plain), 0) << "enabled, not focused";
+        EXPECT_EQ(pwxtest::DifferentPixels(Capture(control), plain), 0) << "enabled, not focused";
         ASSERT_TRUE(KeyboardHost::Focus(control));
         const wxImage focused = Capture(control);
         const int side = control->GetClientSize().x + control->GetClientSize().y;
-        EXPECT_GT(DifferingPixels(focused, plain), side / 2 * scale) << "a dotted rectangle";
+        EXPECT_GT(pwxtest::DifferentPixels(focused, plain), side / 2 * scale)
+            << "a dotted rectangle";
         EXPECT_EQ(DifferingOffTheIndicator(focused, plain, scale), 0) << "only there";
 
         ASSERT_TRUE(KeyboardHost::Focus(host.After()));
-        EXPECT_EQ(DifferingPixels(Capture(control), plain), 0) << "gone with the focus";
+        EXPECT_EQ(pwxtest::DifferentPixels(Capture(control), plain), 0) << "gone with the focus";
     }
 }
 
@@ -744,6 +734,6 @@ TEST(InputControlDisabled, GreysTheFaceAndShowsItAgainExactlyWhenEnabled)
 
             disabled->Enable();
             pwxtest::Pump(20);
-            EXPECT_EQ(DifferingPixels(Capture(control), plain), 0) << "exactly as before";
+            EXPECT_EQ(pwxtest::DifferentPixels(Capture(control), plain), 0) << "exactly as before";
         }
 }

@@ -575,17 +575,6 @@ wxImage DrawnStraight(const pwxLinearMeter& meter, const wxSize& client)
     return bitmap.ConvertToImage();
 }
 
-int DifferingPixels(const wxImage& a, const wxImage& b)
-{
-    if ( a.GetSize() != b.GetSize() )
-        return -1;
-    int count = 0;
-    for ( int y = 0; y < a.GetHeight(); ++y )
-        for ( int x = 0; x < a.GetWidth(); ++x )
-            count += PixelAt(a, x, y) != PixelAt(b, x, y);
-    return count;
-}
-
 }  // namespace
 
 TEST(LinearMeterBestSize, IsTheFaceOfEachOrientationAndFollowsAChangeOfIt)
@@ -618,7 +607,7 @@ TEST(LinearMeterResized, RepaintsItsWholeFaceAtTheNewSizeOnTheScreen)
     pwxtest::Pump(20);
     const wxImage screen = pwxtest::ReadClient(meter);
     ASSERT_EQ(screen.GetSize(), grown);
-    EXPECT_EQ(DifferingPixels(screen, DrawnStraight(*meter, grown)), 0);
+    EXPECT_EQ(pwxtest::DifferentPixels(screen, DrawnStraight(*meter, grown)), 0);
     // The border closes at the new edges, and the maximum's label lies at the new top.
     EXPECT_EQ(PixelAt(screen, 74, 150), *wxRED);
     EXPECT_EQ(PixelAt(screen, 37, 299), *wxRED);

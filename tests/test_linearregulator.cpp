@@ -1036,17 +1036,6 @@ TEST_F(SlideControl, DrawsTheFaceAgainWhenALentColourChangesInPlace)
 
 namespace {
 
-int DifferingPixels(const wxImage& a, const wxImage& b)
-{
-    if ( a.GetSize() != b.GetSize() )
-        return -1;
-    int count = 0;
-    for ( int y = 0; y < a.GetHeight(); ++y )
-        for ( int x = 0; x < a.GetWidth(); ++x )
-            count += PixelAt(a, x, y) != PixelAt(b, x, y);
-    return count;
-}
-
 // Presses the real left button at @a screen and lets the events arrive.
 void PressAt(const wxPoint& screen)
 {
@@ -1097,7 +1086,7 @@ TEST(SlideResized, RepaintsItsWholeFaceAndMapsAPressAtTheNewSize)
     pwxtest::Pump(20);
     const wxImage screen = pwxtest::ReadClient(slide);
     ASSERT_EQ(screen.GetSize(), grown);
-    EXPECT_EQ(DifferingPixels(screen, DrawnStraight(slide, grown)), 0);
+    EXPECT_EQ(pwxtest::DifferentPixels(screen, DrawnStraight(slide, grown)), 0);
     // The bar ends under the pointer, the outline closes at the new edges, and the maximum's
     // label lies at the new top.
     EXPECT_EQ(PixelAt(screen, 37, 200), kGreen);
@@ -1144,5 +1133,5 @@ TEST(SlideRightToLeft, EndsTheBarUnderTheRealPointerAndShowsTheFaceUnmirrored)
     EXPECT_EQ(PixelAt(screen, 50, 15), kGreen) << "the bar ends under the pointer";
     EXPECT_EQ(PixelAt(screen, 52, 15), kWhite);
     // The whole face as drawn left to right: the value text and the labels not mirrored.
-    EXPECT_EQ(DifferingPixels(screen, DrawnStraight(slide, wxSize(200, 30))), 0);
+    EXPECT_EQ(pwxtest::DifferentPixels(screen, DrawnStraight(slide, wxSize(200, 30))), 0);
 }
