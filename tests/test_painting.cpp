@@ -126,3 +126,73 @@ TEST(EdgeBound, AllowsSmallDifferencesBesideAChangeOfColourOnly)
     EXPECT_TRUE(pwxtest::CompareAtEdges(reference, reference.Copy()).Holds());
     EXPECT_FALSE(pwxtest::CompareAtEdges(reference, wxImage(8, 9)).Holds()) << "sizes differ";
 }
+
+namespace {
+
+struct LookForSharing
+{
+    wxSize size;
+    unsigned char shade;
+    bool operator==(const LookForSharing& other) const
+    {
+        return size == other.size && shade == other.shade;
+    }
+};
+
+// What a holder does on a paint: draws the picture when it must, in the look's shade.
+bool DrawIfAsked(pwx::detail::SharedPicture<LookForSharing>& holder, const LookForSharing& look)
+{
+    if ( !holder.Renew(look) )
+        return false;
+    if ( holder.Picture().Fit(look.size) )
+    {
+        wxMemoryDC& dc = holder.Picture().FreshDC();
+        dc.SetBackground(wxBrush(wxColour(look.shade, look.shade, look.shade)));
+        dc.Clear();
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(SharedPicture, IsDrawnOnceForAllHoldersOfALookAndAnewOnceNoneHoldsIt)
+{
+    using Holder = pwx::detail::SharedPicture<LookForSharing>;
+    const LookForSharing grey{wxSize(20, 10), 128};
+    auto first = std::make_unique<Holder>();
+    auto second = std::make_unique<Holder>();
+    Holder other;
+
+    EXPECT_TRUE(DrawIfAsked(*first, grey));
+    EXPECT_FALSE(DrawIfAsked(*second, grey));
+    EXPECT_EQ(&first->Picture(), &second->Picture());
+    EXPECT_EQ(2, first->Holders());
+    EXPECT_FALSE(DrawIfAsked(*first, grey));  // nothing changed
+
+    EXPECT_TRUE(DrawIfAsked(other, LookForSharing{wxSize(20, 10), 64}));
+    EXPECT_NE(&other.Picture(), &first->Picture());
+    EXPECT_EQ(wxColour(128, 128, 128),
+              pwxtest::PixelAt(second->Picture().Bitmap().ConvertToImage(), 5, 5));
+
+    // One holder moves to another look: the one left keeps the picture it shows.
+    EXPECT_FALSE(DrawIfAsked(*first, LookForSharing{wxSize(20, 10), 64}));
+    EXPECT_EQ(&other.Picture(), &first->Picture());
+    EXPECT_EQ(1, second->Holders());
+
+    // Once no holder keeps a look's picture, the next holder of that look draws it anew.
+    second.reset();
+    Holder later;
+    EXPECT_TRUE(DrawIfAsked(later, grey));
+}
+
+TEST(SharedPicture, APictureWithoutPixelsIsNotShared)
+{
+    using Holder = pwx::detail::SharedPicture<LookForSharing>;
+    const LookForSharing empty{wxSize(0, 10), 200};
+    Holder first;
+    Holder second;
+    EXPECT_TRUE(DrawIfAsked(first, empty));
+    EXPECT_FALSE(first.IsOk());
+    EXPECT_TRUE(DrawIfAsked(second, empty));
+    EXPECT_EQ(1, second.Holders());
+}

@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 #include <pwx/export.h>
 
 namespace pwx::detail {
@@ -169,6 +170,80 @@ public:
 
 private:
     std::unique_ptr<Key> m_drawn;
+};
+
+/// A picture that every holder showing the same thing shares: controls of identical settings
+/// and size (a page of like meters) keep one picture of their static face between them, not one
+/// each. Holders find each other by @a Key, which holds everything the picture shows, the size
+/// and the scale included, as for KeyedPicture; the picture lives while a holder keeps it. A
+/// holder draws into the picture only right after Renew() asked for it, before anything else
+/// looks for that key: from then on every holder of the key reads it, and none draws into it
+/// again. What differs between holders (a shape, the greyed look) stays in pictures of their
+/// own. For the toolkit's main thread, as every paint is.
+template <class Key>
+class SharedPicture
+{
+public:
+    /// Whether the picture must be drawn for @a key: false when this holder already holds a
+    /// drawn picture for it, or has just taken the one another holder drew; true, with a new
+    /// blank picture to draw (KeptPicture::Fit()), when no holder has one. The picture left
+    /// without pixels (Fit() refused the size) is never given to another holder.
+    bool Renew(const Key& key)
+    {
+        if ( IsOk() && m_key && *m_key == key )
+            return false;
+        m_picture.reset();
+        m_key.reset();
+        auto& table = Table();
+        for ( auto entry = table.begin(); entry != table.end(); )
+        {
+            std::shared_ptr<KeptPicture> held = entry->picture.lock();
+            if ( !held )
+            {
+                entry = table.erase(entry);
+                continue;
+            }
+            if ( held->IsOk() && entry->key == key )
+            {
+                m_picture = std::move(held);
+                m_key = std::make_unique<Key>(key);
+                return false;
+            }
+            ++entry;
+        }
+        m_picture = std::make_shared<KeptPicture>();
+        m_key = std::make_unique<Key>(key);
+        table.push_back(Entry{key, m_picture});
+        return true;
+    }
+    /// Lets go of the picture, so that the next Renew() looks again.
+    void Invalidate()
+    {
+        m_picture.reset();
+        m_key.reset();
+    }
+
+    bool IsOk() const { return m_picture && m_picture->IsOk(); }
+    /// The picture held; needs a Renew() first.
+    KeptPicture& Picture() { return *m_picture; }
+    /// How many holders share the picture held (0 without one): for the tests.
+    long Holders() const { return m_picture ? m_picture.use_count() : 0; }
+
+private:
+    struct Entry
+    {
+        Key key;
+        std::weak_ptr<KeptPicture> picture;
+    };
+    // Few looks are ever shown at once: a list searched from the front serves them.
+    static std::vector<Entry>& Table()
+    {
+        static std::vector<Entry> table;
+        return table;
+    }
+
+    std::shared_ptr<KeptPicture> m_picture;
+    std::unique_ptr<Key> m_key;
 };
 
 /// The window side of a control that paints its whole face itself: a paint opens the window's
