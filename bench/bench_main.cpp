@@ -83,15 +83,15 @@ enum class Mode
 };
 
 // Returns what one repaint of @a mode does on @a stage.
-std::function<void(int)> Repaint(Stage& stage, Mode mode, wxBitmap& picture)
+std::function<void(int)> Repaint(Stage& stage, Mode mode, wxBitmap& picture, wxDC& target)
 {
     auto& face = stage.Face();
     switch ( mode )
     {
         case Mode::Render:
-            return [&face](int i) {
+            return [&face, &target](int i) {
                 face.SetValue(i);
-                face.PaintOffScreen();
+                face.PaintOffScreen(target);
             };
         case Mode::Screen:
             return [&face](int i) {
@@ -101,10 +101,10 @@ std::function<void(int)> Repaint(Stage& stage, Mode mode, wxBitmap& picture)
             };
         case Mode::Blit: break;
     }
-    return [&face, &picture](int) {
-        wxMemoryDC source(picture);
+    // The controls keep their pictures' contexts, so the copy from a kept one is what they do.
+    return [&face, &picture, &target](int) {
         wxClientDC dc(face.Window());
-        dc.Blit(0, 0, picture.GetWidth(), picture.GetHeight(), &source, 0, 0, wxCOPY);
+        dc.Blit(0, 0, picture.GetWidth(), picture.GetHeight(), &target, 0, 0, wxCOPY);
         SyncWithServer();
     };
 }
@@ -113,7 +113,8 @@ void RunCase(benchmark::State& state, const pwxbench::Case* c, Mode mode)
 {
     Stage stage(*c, mode != Mode::Render);
     wxBitmap picture(c->size, 24);
-    const auto repaint = Repaint(stage, mode, picture);
+    wxMemoryDC target(picture);  // the window's context of a Render, its picture of a Blit
+    const auto repaint = Repaint(stage, mode, picture, target);
 
     int i = 0;
     for ( ; i < 30; ++i )  // caches, first allocations
@@ -147,7 +148,8 @@ int RunUnderCallgrind(const char* name, const char* modeName, int repaints)
             continue;
         Stage stage(c, mode != Mode::Render);
         wxBitmap picture(c.size, 24);
-        const auto repaint = Repaint(stage, mode, picture);
+        wxMemoryDC target(picture);
+        const auto repaint = Repaint(stage, mode, picture, target);
         CALLGRIND_START_INSTRUMENTATION;
         for ( int i = 0; i < 30; ++i )
             repaint(i);

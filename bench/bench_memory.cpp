@@ -24,6 +24,7 @@
 #include <fstream>
 #include <memory>
 #include <vector>
+#include <string>
 
 namespace pwxbench {
 
@@ -32,14 +33,36 @@ namespace {
 constexpr int kControls = 100;
 constexpr int kPageWidth = 2000;  // the page case's width: the whole frame fits the big screen
 
-long ResidentBytes()
+// The resident set, in bytes, apart from the System V shared memory that cairo maps to hand
+// pictures to the X server: that is one pool for every window of the display, which grows to
+// what the largest single repaint uploaded (here the whole frame at once, whatever is on it)
+// and is kept for the next one; it is no control's own. The pool is reported beside the figure.
+struct Resident
+{
+    long own = 0;
+    long uploadPool = 0;
+};
+
+Resident ResidentBytes()
 {
     malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
+    std::ifstream smaps("/proc/self/smaps");
+    Resident resident;
+    std::string line;
+    bool pool = false;
+    while ( std::getline(smaps, line) )
+    {
+        // A mapping's first line starts with its address range, "7f01...-7f02... rw-s ...";
+        // the lines of its figures with a name and a colon.
+        long kB = 0;
+        const size_t space = line.find(' ');
+        const size_t dash = line.find('-');
+        if ( std::sscanf(line.c_str(), "Rss: %ld kB", &kB) == 1 )
+            (pool ? resident.uploadPool : resident.own) += kB * 1024;
+        else if ( dash != std::string::npos && dash < space && line[space - 1] != ':' )
+            pool = line.find("/SYSV") != std::string::npos;
+    }
+    return resident;
 }
 
 // The demo's clock, running: the face of the "clock" case is a read-out of the same size set
@@ -56,7 +79,7 @@ public:
     ~RunningClock() override { delete m_clock; }
     wxWindow* Window() const override { return m_clock; }
     void SetValue(int) override {}
-    void PaintOffScreen() override {}
+    void PaintOffScreen(wxDC&) override {}
 
 private:
     pwxLCDClock* m_clock;
@@ -113,17 +136,18 @@ int RunMemory(const char* name)
     frame->Show();
     Pump(500);
     paintAll();
-    const long before = ResidentBytes();
+    const Resident before = ResidentBytes();
     const long paintsBefore = paints;
 
     for ( int i = 0; i < kControls; ++i )
         add();
     paintAll();
-    const long after = ResidentBytes();
+    const Resident after = ResidentBytes();
 
-    std::printf("memory|%s|%d|%d|%.1f|%.1f|%ld\n", c.name, c.size.x, c.size.y,
-                double(after - before) / kControls / 1024.0,
-                double(faces.front()->LentBitmapBytes()) / 1024.0, paints - paintsBefore);
+    std::printf("memory|%s|%d|%d|%.1f|%.1f|%ld|%.1f\n", c.name, c.size.x, c.size.y,
+                double(after.own - before.own) / kControls / 1024.0,
+                double(faces.front()->LentBitmapBytes()) / 1024.0, paints - paintsBefore,
+                double(after.uploadPool - before.uploadPool) / kControls / 1024.0);
     faces.clear();
     delete frame;
     return 0;

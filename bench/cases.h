@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class wxDC;
 class wxWindow;
 
 namespace pwxbench {
@@ -25,8 +26,10 @@ public:
     /// Gives the control the @a i-th value of a sequence in which neighbours differ, so that
     /// nothing keyed on the value can skip work.
     virtual void SetValue(int i) = 0;
-    /// Composes the picture as a paint would, without touching the window.
-    virtual void PaintOffScreen() = 0;
+    /// Does all that the control's paint handler does, into @a target, a context of the face's
+    /// size that stands for the window's (a paint's context, which the platform double-buffers,
+    /// is a picture of the same kind), without touching the window.
+    virtual void PaintOffScreen(wxDC& target) = 0;
     /// The bytes of the pictures this face lends its control (w x h x 4 each), which a control
     /// that shows given bitmaps costs on top of its own: 0 for a face that lends none.
     virtual size_t LentBitmapBytes() const { return 0; }

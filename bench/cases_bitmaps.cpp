@@ -64,12 +64,9 @@ public:
         SendMouse(m_checkBox, wxEVT_LEFT_UP);
     }
 
-    void PaintOffScreen() override
+    void PaintOffScreen(wxDC& target) override
     {
-        if ( !m_buffer.IsOk() )  // made at the first use: a face only shown costs none
-            m_buffer.Create(83, 30, wxBITMAP_SCREEN_DEPTH);
-        wxMemoryDC memory(m_buffer);
-        pwx::detail::PaintHooks::Draw(*m_checkBox, memory, m_buffer.GetSize());
+        pwx::detail::PaintHooks::PaintTo(*m_checkBox, target, m_checkBox->GetClientSize());
     }
 
     size_t LentBitmapBytes() const override
@@ -85,7 +82,6 @@ private:
     wxBitmap m_submitOrange;
     wxBitmap m_resetOrange;
     pwxBmpCheckBox* m_checkBox;
-    wxBitmap m_buffer;
 };
 
 // The demo's switcher with its three discs, stepped on by one state per value.
@@ -116,11 +112,8 @@ public:
 
     // What the switcher's paint composes in its buffer: the background, then the chosen disc
     // through its mask.
-    void PaintOffScreen() override
+    void PaintOffScreen(wxDC& memory) override
     {
-        if ( !m_buffer.IsOk() )
-            m_buffer.Create(60, 60, wxBITMAP_SCREEN_DEPTH);
-        wxMemoryDC memory(m_buffer);
         memory.SetBackground(*wxTheBrushList->FindOrCreateBrush(m_switcher->GetBackgroundColour(),
                                                                 wxBRUSHSTYLE_SOLID));
         memory.Clear();
@@ -141,7 +134,6 @@ public:
 private:
     pwxBmpSwitcher* m_switcher;
     std::array<wxBitmap*, 3> m_discs;  // owned by the switcher
-    wxBitmap m_buffer;
     int m_state = 0;
 };
 

@@ -40,20 +40,14 @@ public:
         }
     }
 
-    void PaintOffScreen() override
+    void PaintOffScreen(wxDC& target) override
     {
-        if ( !m_bitmap.IsOk() )
-            m_bitmap.Create(m_size, 24);
-        wxMemoryDC dc(m_bitmap);
-        dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(m_display->GetBackgroundColour()));
-        dc.Clear();
-        pwx::detail::PaintHooks::PaintTo(*m_display, dc, m_bitmap.GetSize());
+        pwx::detail::PaintHooks::PaintTo(*m_display, target, m_size);
     }
 
 private:
     pwxLCDDisplay* m_display;
     wxSize m_size;
-    wxBitmap m_bitmap;
     bool m_clock;
 };
 

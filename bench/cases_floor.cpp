@@ -48,7 +48,7 @@ public:
 
     wxWindow* Window() const override { return m_window; }
     void SetValue(int) override { m_window->Refresh(false); }
-    void PaintOffScreen() override {}
+    void PaintOffScreen(wxDC&) override {}
 
 private:
     Floor* m_window;

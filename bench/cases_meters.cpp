@@ -36,9 +36,9 @@ public:
 
     wxWindow* Window() const override { return m_meter; }
     void SetValue(int i) override { m_meter->SetValue(DemoValue(i)); }
-    void PaintOffScreen() override
+    void PaintOffScreen(wxDC& target) override
     {
-        pwx::detail::PaintHooks::Compose(*m_meter, m_meter->GetClientSize());
+        pwx::detail::PaintHooks::PaintTo(*m_meter, target, m_meter->GetClientSize());
     }
 
 private:
@@ -57,9 +57,9 @@ public:
 
     wxWindow* Window() const override { return m_meter; }
     void SetValue(int i) override { m_meter->SetValue(DemoValue(i)); }
-    void PaintOffScreen() override
+    void PaintOffScreen(wxDC& target) override
     {
-        pwx::detail::PaintHooks::Compose(*m_meter, m_meter->GetClientSize());
+        pwx::detail::PaintHooks::PaintTo(*m_meter, target, m_meter->GetClientSize());
     }
 
 private:

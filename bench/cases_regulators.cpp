@@ -38,7 +38,10 @@ public:
 
     wxWindow* Window() const override { return m_knob; }
     void SetValue(int i) override { m_knob->SetValue((i * 37) % (kMax - kMin + 1) + kMin); }
-    void PaintOffScreen() override { pwx::detail::PaintHooks::Compose(*m_knob); }
+    void PaintOffScreen(wxDC& target) override
+    {
+        pwx::detail::PaintHooks::PaintTo(*m_knob, target, m_knob->GetClientSize());
+    }
 
 private:
     static constexpr int kMin = 0;
@@ -70,7 +73,10 @@ public:
 
     wxWindow* Window() const override { return m_slide; }
     void SetValue(int i) override { m_slide->SetValue((i * 37) % (kMax - kMin + 1) + kMin); }
-    void PaintOffScreen() override { pwx::detail::PaintHooks::Compose(*m_slide); }
+    void PaintOffScreen(wxDC& target) override
+    {
+        pwx::detail::PaintHooks::PaintTo(*m_slide, target, m_slide->GetClientSize());
+    }
 
 private:
     static constexpr int kMin = 0;

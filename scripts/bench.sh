@@ -87,7 +87,10 @@ if [ "${CG:-1}" != 0 ]; then
     fi
 fi
 
-# Memory: one process a control, 100 controls shown and painted after one to warm up.
+# Memory: one process a control, 100 controls shown and painted after one to warm up. The
+# figure leaves out cairo's pool of shared memory for uploads to the X server, which serves
+# every window of the display and grows to the largest repaint (see bench/bench_memory.cpp);
+# it is printed beside it.
 echo "# memory per control (RSS growth per control over 100 shown and painted, kB)"
 : >"$out/memory.txt"
 for face in dial bar knob slider lcd6 clock checkbox switcher; do
@@ -96,7 +99,7 @@ for face in dial bar knob slider lcd6 clock checkbox switcher; do
     fi
     big_screen "$bench" --memory "$face" 2>>"$out/memory.log" | grep '^memory|' >>"$out/memory.txt" || true
 done
-awk -F'|' '{ printf "%-8s %7.1f kB per control (%d x %d, lent bitmaps %.1f kB, %d paints)\n", $2, $5, $3, $4, $6, $7 }' \
+awk -F'|' '{ printf "%-8s %7.1f kB per control (%d x %d, lent bitmaps %.1f kB, %d paints; cairo upload pool %.1f kB)\n", $2, $5, $3, $4, $6, $7, $8 }' \
     "$out/memory.txt"
 
 # The demo idle, only the clock running: the CPU time (utime + stime) the demo spends in
