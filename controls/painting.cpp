@@ -2,6 +2,8 @@
 
 #include <wx/image.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,6 +49,35 @@ void RefreshFaceRect(wxWindow& window, const wxRect& area)
     if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
         target.x = window.GetClientSize().x - area.x - area.width;
     window.RefreshRect(target);
+}
+
+bool UpdateWithoutWaiting(wxWindow& window)
+{
+#ifdef __WXGTK3__
+    // GDK is loaded with the toolkit; found at run time, its functions need neither its headers
+    // nor a link of its own, and a process where they cannot be found keeps the toolkit's way.
+    using ProcessUpdates = void (*)(GdkWindow*, int);
+    using GetDisplay = void* (*)(GdkWindow*);
+    using Flush = void (*)(void*);
+    static const auto processUpdates =
+        reinterpret_cast<ProcessUpdates>(dlsym(RTLD_DEFAULT, "gdk_window_process_updates"));
+    static const auto getDisplay =
+        reinterpret_cast<GetDisplay>(dlsym(RTLD_DEFAULT, "gdk_window_get_display"));
+    static const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "gdk_display_flush"));
+    if ( !processUpdates || !getDisplay || !flush || !window.IsShownOnScreen() )
+        return false;
+    const wxSize size = window.GetSize();
+    GdkWindow* drawing = window.GTKGetDrawingWindow();
+    if ( !HasArea(size) || !drawing )
+        return false;
+    processUpdates(drawing, 1);
+    // Sent now, as the toolkit's Update() sends it, rather than at the next turn of the loop.
+    flush(getDisplay(drawing));
+    return true;
+#else
+    (void)window;
+    return false;
+#endif
 }
 
 bool CanHoldPicture(const wxSize& size, double scale)

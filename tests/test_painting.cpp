@@ -196,3 +196,74 @@ TEST(SharedPicture, APictureWithoutPixelsIsNotShared)
     EXPECT_TRUE(DrawIfAsked(second, empty));
     EXPECT_EQ(1, second.Holders());
 }
+
+namespace {
+
+// A self-painted window that fills its client area with a colour and counts its paints.
+class SolidFace : public pwx::detail::SelfPainted<wxWindow>
+{
+public:
+    SolidFace(wxWindow* parent, const wxColour& colour)
+        : m_colour(colour)
+    {
+        Create(parent, wxID_ANY, wxPoint(10, 10), wxSize(40, 30), wxNO_BORDER);
+        KeepThemeAttributes();
+    }
+    void SetColour(const wxColour& colour)
+    {
+        m_colour = colour;
+        Refresh(false);
+    }
+    int Paints() const { return m_paints; }
+
+private:
+    void PaintTo(wxDC& dc, const wxSize& client) override
+    {
+        ++m_paints;
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(m_colour));
+        dc.DrawRectangle(wxPoint(0, 0), client);
+    }
+
+    wxColour m_colour;
+    int m_paints = 0;
+};
+
+}  // namespace
+
+// A self-painted control's Update() skips the toolkit's wait for the X server before the
+// paint; what it does is still what wxWindow::Update() promises.
+TEST(SelfPaintedUpdate, PaintsWhatIsInvalidBeforeItReturns)
+{
+    pwxtest::TestFrame frame(wxSize(120, 80));
+    auto* face = new SolidFace(frame, *wxRED);
+    auto* other = new SolidFace(frame, *wxRED);
+    other->Move(60, 10);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(face));
+    pwxtest::Pump(50);
+    const int paints = face->Paints();
+    const int otherPaints = other->Paints();
+
+    face->Update();  // nothing invalid: nothing painted
+    EXPECT_EQ(paints, face->Paints());
+
+    face->SetColour(*wxBLUE);
+    other->SetColour(*wxGREEN);
+    face->Update();
+    EXPECT_EQ(paints + 1, face->Paints());
+    // As the toolkit's Update(), the whole top-level window's invalid area is painted.
+    EXPECT_EQ(otherPaints + 1, other->Paints());
+    EXPECT_EQ(*wxBLUE, PixelAt(pwxtest::ReadClient(face), 20, 15));
+    EXPECT_EQ(*wxGREEN, PixelAt(pwxtest::ReadClient(other), 20, 15));
+}
+
+TEST(SelfPaintedUpdate, OfAHiddenControlPaintsNothing)
+{
+    pwxtest::TestFrame frame(wxSize(120, 80));
+    auto* face = new SolidFace(frame, *wxRED);
+    face->Hide();
+    ASSERT_TRUE(frame.ShowAndWaitForPaint());
+    face->SetColour(*wxBLUE);
+    face->Update();
+    EXPECT_EQ(0, face->Paints());
+}

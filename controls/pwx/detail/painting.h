@@ -58,13 +58,21 @@ PWX_EXPORT bool CanHoldPicture(const wxSize& size, double scale = 1.0);
 /// there. Not IsOk() for a size that CanHoldPicture() refuses.
 PWX_EXPORT std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size, double scale = 1.0);
 
-/// Whether a client area of @a client has anything to paint: a width and a height. A paint of
-/// a client area without them opens no picture and touches no context.
 /// Invalidates @a area of @a window's face, given in the face's own coordinates (left to
 /// right): in a right-to-left window, whose paint context mirrors the face, that is the
 /// mirrored area of the window.
 PWX_EXPORT void RefreshFaceRect(wxWindow& window, const wxRect& area);
 
+/// Paints what is invalid in @a window's top-level window now, as wxWindow::Update() does, but
+/// without waiting first for the X server to carry out everything sent before: a face painted
+/// in one copy of a finished picture has nothing to wait for, and the wait is a round trip to
+/// the server under every update, most of the time an update takes. False, having done nothing,
+/// where that cannot be done (not GTK, a window not shown, the toolkit's functions not found):
+/// the caller then uses wxWindow::Update().
+PWX_EXPORT bool UpdateWithoutWaiting(wxWindow& window);
+
+/// Whether a client area of @a client has anything to paint: a width and a height. A paint of
+/// a client area without them opens no picture and touches no context.
 inline bool HasArea(const wxSize& client)
 {
     return client.x > 0 && client.y > 0;
@@ -262,6 +270,14 @@ class SelfPainted : public Window
 {
 public:
     wxVisualAttributes GetDefaultAttributes() const override { return m_themeAttributes; }
+
+    /// Repaints what is invalid now, as wxWindow::Update() does, without the toolkit's wait for
+    /// the X server first (UpdateWithoutWaiting()).
+    void Update() override
+    {
+        if ( !UpdateWithoutWaiting(*this) )
+            Window::Update();
+    }
 
 protected:
     SelfPainted()
