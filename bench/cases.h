@@ -3,6 +3,7 @@
 
 // The faces the benchmarks repaint: every control at its demo size and with the demo's settings.
 
+#include <wx/dc.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -33,6 +34,37 @@ public:
     /// The bytes of the pictures this face lends its control (w x h x 4 each), which a control
     /// that shows given bitmaps costs on top of its own: 0 for a face that lends none.
     virtual size_t LentBitmapBytes() const { return 0; }
+};
+
+/// A control that keeps what it invalidated since the last paint, which on the screen is what
+/// the paint's context is clipped to: an off-screen repaint clips its target the same way, so
+/// that it does the work a paint does, no more.
+template <class Control>
+class Clipped : public Control
+{
+public:
+    using Control::Control;
+
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override
+    {
+        m_invalid.Union(rect ? *rect : wxRect(this->GetClientSize()));
+        Control::Refresh(eraseBackground, rect);
+    }
+
+    /// Clips @a target to what was invalidated, has @a paint paint into it, then takes the clip
+    /// away again and forgets the area.
+    template <class Paint>
+    void PaintClipped(wxDC& target, Paint&& paint)
+    {
+        if ( !m_invalid.IsEmpty() )
+            target.SetClippingRegion(m_invalid);
+        paint();
+        target.DestroyClippingRegion();
+        m_invalid = wxRect();
+    }
+
+private:
+    wxRect m_invalid;
 };
 
 struct Case

@@ -45,9 +45,9 @@ public:
         , m_resetGreen(reset_green_xpm)
         , m_submitOrange(submit_orange_xpm)
         , m_resetOrange(reset_orange_xpm)
-        , m_checkBox(new pwxBmpCheckBox(parent, wxID_ANY, "Focus me", &m_submitGreen, &m_resetGreen,
-                                        &m_submitOrange, &m_resetOrange, wxPoint(0, 0),
-                                        wxSize(83, 30), wxNO_BORDER))
+        , m_checkBox(new Clipped<pwxBmpCheckBox>(parent, wxID_ANY, "Focus me", &m_submitGreen,
+                                                 &m_resetGreen, &m_submitOrange, &m_resetOrange,
+                                                 wxPoint(0, 0), wxSize(83, 30), wxNO_BORDER))
     {
         m_checkBox->ShowHoverFrame(false);
         m_checkBox->SetHoverFrameStyle(wxPENSTYLE_DOT);
@@ -66,7 +66,9 @@ public:
 
     void PaintOffScreen(wxDC& target) override
     {
-        pwx::detail::PaintHooks::PaintTo(*m_checkBox, target, m_checkBox->GetClientSize());
+        m_checkBox->PaintClipped(target, [&] {
+            pwx::detail::PaintHooks::PaintTo(*m_checkBox, target, m_checkBox->GetClientSize());
+        });
     }
 
     size_t LentBitmapBytes() const override
@@ -81,7 +83,7 @@ private:
     wxBitmap m_resetGreen;
     wxBitmap m_submitOrange;
     wxBitmap m_resetOrange;
-    pwxBmpCheckBox* m_checkBox;
+    Clipped<pwxBmpCheckBox>* m_checkBox;
 };
 
 // The demo's switcher with its three discs, stepped on by one state per value.

@@ -18,7 +18,7 @@ class LCDFace : public Face
 {
 public:
     LCDFace(wxWindow* parent, const wxSize& size, int digits, bool clock)
-        : m_display(new pwxLCDDisplay(parent, wxPoint(0, 0), size))
+        : m_display(new Clipped<pwxLCDDisplay>(parent, wxPoint(0, 0), size))
         , m_size(size)
         , m_clock(clock)
     {
@@ -42,11 +42,12 @@ public:
 
     void PaintOffScreen(wxDC& target) override
     {
-        pwx::detail::PaintHooks::PaintTo(*m_display, target, m_size);
+        m_display->PaintClipped(
+            target, [&] { pwx::detail::PaintHooks::PaintTo(*m_display, target, m_size); });
     }
 
 private:
-    pwxLCDDisplay* m_display;
+    Clipped<pwxLCDDisplay>* m_display;
     wxSize m_size;
     bool m_clock;
 };

@@ -28,8 +28,8 @@ class DialFace : public Face
 {
 public:
     explicit DialFace(wxWindow* parent)
-        : m_meter(
-              new pwxAngularMeter(parent, wxID_ANY, "Focus me", wxPoint(0, 0), wxSize(200, 200), 0))
+        : m_meter(new Clipped<pwxAngularMeter>(parent, wxID_ANY, "Focus me", wxPoint(0, 0),
+                                               wxSize(200, 200), 0))
     {
         ConfigureDemoDial(*m_meter);
     }
@@ -38,19 +38,21 @@ public:
     void SetValue(int i) override { m_meter->SetValue(DemoValue(i)); }
     void PaintOffScreen(wxDC& target) override
     {
-        pwx::detail::PaintHooks::PaintTo(*m_meter, target, m_meter->GetClientSize());
+        m_meter->PaintClipped(target, [&] {
+            pwx::detail::PaintHooks::PaintTo(*m_meter, target, m_meter->GetClientSize());
+        });
     }
 
 private:
-    pwxAngularMeter* m_meter;
+    Clipped<pwxAngularMeter>* m_meter;
 };
 
 class BarFace : public Face
 {
 public:
     explicit BarFace(wxWindow* parent)
-        : m_meter(
-              new pwxLinearMeter(parent, wxID_ANY, "Focus me", wxPoint(0, 0), wxSize(50, 200), 0))
+        : m_meter(new Clipped<pwxLinearMeter>(parent, wxID_ANY, "Focus me", wxPoint(0, 0),
+                                              wxSize(50, 200), 0))
     {
         ConfigureDemoBar(*m_meter);
     }
@@ -59,11 +61,13 @@ public:
     void SetValue(int i) override { m_meter->SetValue(DemoValue(i)); }
     void PaintOffScreen(wxDC& target) override
     {
-        pwx::detail::PaintHooks::PaintTo(*m_meter, target, m_meter->GetClientSize());
+        m_meter->PaintClipped(target, [&] {
+            pwx::detail::PaintHooks::PaintTo(*m_meter, target, m_meter->GetClientSize());
+        });
     }
 
 private:
-    pwxLinearMeter* m_meter;
+    Clipped<pwxLinearMeter>* m_meter;
 };
 
 }  // namespace

@@ -19,8 +19,8 @@ public:
     explicit KnobFace(wxWindow* parent)
         : m_ring(82, 150, 243)
         , m_knobColour(181, 209, 246)
-        , m_knob(new pwxAngularRegulator(parent, wxID_ANY, "Focus me", wxPoint(0, 0),
-                                         wxSize(100, 100), wxNO_BORDER))
+        , m_knob(new Clipped<pwxAngularRegulator>(parent, wxID_ANY, "Focus me", wxPoint(0, 0),
+                                                  wxSize(100, 100), wxNO_BORDER))
     {
         m_knob->SetValueRange(kMin, kMax);
         m_knob->SetAngleRange(-45, 215);
@@ -40,7 +40,9 @@ public:
     void SetValue(int i) override { m_knob->SetValue((i * 37) % (kMax - kMin + 1) + kMin); }
     void PaintOffScreen(wxDC& target) override
     {
-        pwx::detail::PaintHooks::PaintTo(*m_knob, target, m_knob->GetClientSize());
+        m_knob->PaintClipped(target, [&] {
+            pwx::detail::PaintHooks::PaintTo(*m_knob, target, m_knob->GetClientSize());
+        });
     }
 
 private:
@@ -49,7 +51,7 @@ private:
     // Declared before the control, which borrows them.
     wxColour m_ring;
     wxColour m_knobColour;
-    pwxAngularRegulator* m_knob;
+    Clipped<pwxAngularRegulator>* m_knob;
 };
 
 class SliderFace : public Face
@@ -58,8 +60,8 @@ public:
     explicit SliderFace(wxWindow* parent)
         : m_font(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                  wxEmptyString, wxFONTENCODING_DEFAULT)
-        , m_slide(new pwxLinearRegulator(parent, wxID_ANY, "Focus me", wxPoint(0, 0),
-                                         wxSize(50, 200), wxNO_BORDER))
+        , m_slide(new Clipped<pwxLinearRegulator>(parent, wxID_ANY, "Focus me", wxPoint(0, 0),
+                                                  wxSize(50, 200), wxNO_BORDER))
     {
         m_slide->SetLabel("Test");
         m_slide->SetLabelFont(m_font);
@@ -75,14 +77,16 @@ public:
     void SetValue(int i) override { m_slide->SetValue((i * 37) % (kMax - kMin + 1) + kMin); }
     void PaintOffScreen(wxDC& target) override
     {
-        pwx::detail::PaintHooks::PaintTo(*m_slide, target, m_slide->GetClientSize());
+        m_slide->PaintClipped(target, [&] {
+            pwx::detail::PaintHooks::PaintTo(*m_slide, target, m_slide->GetClientSize());
+        });
     }
 
 private:
     static constexpr int kMin = 0;
     static constexpr int kMax = 100;
     wxFont m_font;
-    pwxLinearRegulator* m_slide;
+    Clipped<pwxLinearRegulator>* m_slide;
 };
 
 }  // namespace
