@@ -282,6 +282,9 @@ public:
 protected:
     SelfPainted()
     {
+        // No erase at all: the toolkit would otherwise make a context for it under every paint,
+        // at about the cost of the paint's own.
+        this->SetBackgroundStyle(wxBG_STYLE_PAINT);
         this->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
         this->Bind(wxEVT_PAINT, &SelfPainted::OnPaint, this);
         this->Bind(wxEVT_DPI_CHANGED, &SelfPainted::OnDPIChanged, this);
