@@ -72,9 +72,24 @@ wxRect ToLogical(const wxRect& rect, double scale)
 
 }  // namespace
 
-CellPictures::CellPictures(const Geometry& geometry, DrawCell drawCell)
+bool CellLook::operator==(const CellLook& other) const
+{
+    return geometry.segmentLength == other.geometry.segmentLength &&
+           geometry.segmentThickness == other.geometry.segmentThickness &&
+           geometry.spacing == other.geometry.spacing && client == other.client &&
+           digits == other.digits && colours == other.colours && scale == other.scale;
+}
+
+std::vector<std::weak_ptr<CellPictures::Set>>& CellPictures::SharedSets()
+{
+    static std::vector<std::weak_ptr<Set>> sets;
+    return sets;
+}
+
+CellPictures::CellPictures(const Geometry& geometry, DrawCell drawCell, const void* sharedBy)
     : m_geometry(geometry)
     , m_drawCell(std::move(drawCell))
+    , m_sharedBy(sharedBy)
 {
 }
 
@@ -83,8 +98,10 @@ CellPictures::~CellPictures() = default;
 void CellPictures::Paint(wxDC& dc, const std::vector<Cell>& cells, int digits, const wxSize& client,
                          const Fit& fit, const Colours& colours, double pictureScale)
 {
-    Renew(client, digits, colours, pictureScale);
-    m_places.resize(cells.size());
+    Renew(CellLook{m_geometry, client, digits, colours, pictureScale});
+    std::vector<Place>& places = m_set->places;
+    if ( places.size() < cells.size() )
+        places.resize(cells.size());
 
     // Cells are drawn from the right. A picture replaces every pixel of its box, so it may
     // stand for the cell only where no cell drawn before it touched that box; the cell to the
@@ -97,7 +114,7 @@ void CellPictures::Paint(wxDC& dc, const std::vector<Cell>& cells, int digits, c
     {
         const Cell& cell = cells[i];
         const wxPoint origin = m_geometry.CellOrigin(static_cast<int>(i), digits);
-        Place& place = m_places[i];
+        Place& place = places[i];
         CellBox& box = place.boxes[cell.ch == ':' ? 1 : 0];
         if ( !box.known )
             box = FindCellBox(scratch, fit, origin, cell.ch == ':');
@@ -127,26 +144,45 @@ void CellPictures::Paint(wxDC& dc, const std::vector<Cell>& cells, int digits, c
                 dc.SetDeviceOrigin(fit.origin.x, fit.origin.y);
                 scaled = true;
             }
-            m_drawCell(dc, origin, cell, m_colours);
+            m_drawCell(dc, origin, cell, m_set->look.colours);
         }
 
         leftOfDrawnCells = box.bounded ? std::min(leftOfDrawnCells, box.rect.GetLeft()) : INT_MIN;
     }
 }
 
-void CellPictures::Renew(const wxSize& client, int digits, const Colours& colours, double scale)
+void CellPictures::Renew(const CellLook& look)
 {
     // Compared at every paint rather than reset by the read-out's setters, so that no change of
     // what the cells look like can be missed, the background colour that wxWindow sets
     // included, nor a move to a screen of another scale.
-    if ( m_client == client && m_digits == digits && m_colours == colours && m_scale == scale )
+    if ( m_set && m_set->look == look )
         return;
-    m_places.clear();
-    m_area = 0;
-    m_client = client;
-    m_digits = digits;
-    m_colours = colours;
-    m_scale = scale;
+    m_set.reset();
+    if ( m_sharedBy )
+    {
+        auto& sets = SharedSets();
+        for ( auto entry = sets.begin(); entry != sets.end(); )
+        {
+            std::shared_ptr<Set> held = entry->lock();
+            if ( !held )
+            {
+                entry = sets.erase(entry);
+                continue;
+            }
+            if ( held->sharedBy == m_sharedBy && held->look == look )
+            {
+                m_set = std::move(held);
+                return;
+            }
+            ++entry;
+        }
+    }
+    m_set = std::make_shared<Set>();
+    m_set->look = look;
+    m_set->sharedBy = m_sharedBy;
+    if ( m_sharedBy )
+        SharedSets().push_back(m_set);
 }
 
 bool CellPictures::DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const wxPoint& origin,
@@ -156,7 +192,7 @@ bool CellPictures::DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const
     // smaller bitmap moved by whole pixels comes out a step different here and there, since
     // the device offset takes part in the rounding.
     if ( !scratch.IsOk() )
-        scratch.Make(m_client, 24, m_scale);
+        scratch.Make(m_set->look.client, 24, m_set->look.scale);
     // A client area past what a picture can hold has none: its cells are drawn every time.
     if ( !scratch.IsOk() )
         return false;
@@ -187,9 +223,9 @@ CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, co
                        2;
     // Read back in device pixels: at scale 2 a cell touches pixels that half a logical pixel
     // would not show.
-    const wxRect client(detail::DeviceSize(m_client, m_scale));
+    const wxRect client(detail::DeviceSize(m_set->look.client, m_set->look.scale));
     const wxRect area =
-        ToDevice(wxRect(left, top, right - left, bottom - top), m_scale).Intersect(client);
+        ToDevice(wxRect(left, top, right - left, bottom - top), m_set->look.scale).Intersect(client);
 
     CellBox box;
     box.known = true;
@@ -239,15 +275,15 @@ CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, co
         box.bounded = false;
         return box;
     }
-    box.rect = ToLogical(wxRect(minX, minY, maxX - minX + 1, maxY - minY + 1), m_scale)
-                   .Intersect(wxRect(m_client));
+    box.rect = ToLogical(wxRect(minX, minY, maxX - minX + 1, maxY - minY + 1), m_set->look.scale)
+                   .Intersect(wxRect(m_set->look.client));
     return box;
 }
 
 const wxBitmap* CellPictures::PictureOf(Place& place, detail::KeptPicture& scratch, const Fit& fit,
                                         const wxPoint& origin, const Cell& cell, const wxRect& box)
 {
-    const wxRect device = ToDevice(box, m_scale);
+    const wxRect device = ToDevice(box, m_set->look.scale);
     const long area = device.width * static_cast<long>(device.height);
     if ( area > kLargestPicture )
         return nullptr;
@@ -258,20 +294,20 @@ const wxBitmap* CellPictures::PictureOf(Place& place, detail::KeptPicture& scrat
     if ( place.pictures[content].IsOk() )
         return &place.pictures[content];
 
-    if ( m_area + area > kPictureBudget )
+    if ( m_set->area + area > kPictureBudget )
     {
-        for ( Place& other : m_places )
+        for ( Place& other : m_set->places )
             other.pictures.clear();
-        m_area = 0;
+        m_set->area = 0;
         place.pictures.resize(kContentCount);
     }
 
-    if ( !DrawAlone(scratch, fit, origin, cell, m_colours.outline, m_colours) )
+    if ( !DrawAlone(scratch, fit, origin, cell, m_set->look.colours.outline, m_set->look.colours) )
         return nullptr;
     // The toolkit takes the rectangle in logical pixels, whatever the scale of the picture,
     // and keeps that scale in the part it gives.
     place.pictures[content] = scratch.Bitmap().GetSubBitmap(box);
-    m_area += area;
+    m_set->area += area;
     return &place.pictures[content];
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace pwx::detail {
@@ -36,18 +37,39 @@ struct Colours
 /// a cache per cell would cost more to look after than the drawing it saves.
 constexpr size_t kMaxPicturedCells = 64;
 
+/// What a set of cell pictures is drawn for: everything a cell's pixels depend on besides its
+/// content and its place.
+struct CellLook
+{
+    Geometry geometry;
+    wxSize client;
+    int digits = 0;
+    Colours colours;
+    double scale = 1.0;  ///< device pixels per logical pixel
+
+    bool operator==(const CellLook& other) const;
+};
+
 /// The picture of each (place, content) a read-out has painted, copied in place of drawing the
 /// segments again, with the pixels the drawing gives in a memory context; copied to the screen,
 /// anti-aliased edges may come out up to 32 of 255 in a channel (64 at scale 2) from the
 /// drawing straight to the window (see pwxLCDDisplay).
 ///
-/// A cell's picture depends only on its content, its place and the colours; the pictures are
-/// dropped when the client size, the number of cells, a colour or the scale changes, and their
-/// total area in device pixels is bounded. The pictures are made at the scale of the window's
-/// pixels (2 device pixels per logical one on a doubled screen), each covering a box of whole
-/// logical pixels, so that a copy lands on the window's device pixels one to one. Where the
-/// pixels of neighbouring cells would meet, a cell is drawn over its neighbour instead, as the
-/// drawing without pictures does it.
+/// A cell's picture depends only on its content, its place and the look (CellLook: the client
+/// size, the number of cells, the colours, the scale); the pictures of one look are dropped when
+/// the holder paints another, and their total area in device pixels is bounded. The pictures
+/// are made at the scale of the window's pixels (2 device pixels per logical one on a doubled
+/// screen), each covering a box of whole logical pixels, so that a copy lands on the window's
+/// device pixels one to one. Where the pixels of neighbouring cells would meet, a cell is drawn
+/// over its neighbour instead, as the drawing without pictures does it.
+///
+/// Holders made with the same non-null sharing tag draw every cell alike (the read-outs pass
+/// their own drawing and the tag that names it): those that paint one look share one set of
+/// pictures, process-wide, so a page of like read-outs keeps the pictures once. Each picture is
+/// drawn by the holder that first needs it, with its own drawing, and never drawn into again; a
+/// set lives while a holder paints that look, and a holder going keeps none of the others'
+/// pictures from them. A holder without a tag keeps a set of its own. For the toolkit's main
+/// thread, as every paint is.
 class CellPictures
 {
 public:
@@ -56,8 +78,9 @@ public:
     using DrawCell = std::function<void(wxDC& dc, const wxPoint& origin, const Cell& cell,
                                         const Colours& colours)>;
 
-    /// Pictures of the cells of a read-out of @a geometry, drawn by @a drawCell.
-    CellPictures(const Geometry& geometry, DrawCell drawCell);
+    /// Pictures of the cells of a read-out of @a geometry, drawn by @a drawCell; shared with
+    /// every holder of the same @a sharedBy, when that is not null (see the class comment).
+    CellPictures(const Geometry& geometry, DrawCell drawCell, const void* sharedBy = nullptr);
     ~CellPictures();
 
     /// Paints @a cells (element 0 the rightmost; at most kMaxPicturedCells) of a read-out of
@@ -66,6 +89,10 @@ public:
     /// background; leaves the DC's scale and origin as the last cell needed them.
     void Paint(wxDC& dc, const std::vector<Cell>& cells, int digits, const wxSize& client,
                const Fit& fit, const Colours& colours, double pictureScale);
+
+    /// How many holders paint from the set of pictures this one last painted from (0 before
+    /// its first paint): for the tests.
+    long Holders() const { return m_set ? m_set.use_count() : 0; }
 
 private:
     // The pixels a cell can touch at one place, found by drawing it there.
@@ -83,7 +110,21 @@ private:
         std::vector<wxBitmap> pictures;  // by content; null until first shown
     };
 
-    void Renew(const wxSize& client, int digits, const Colours& colours, double scale);
+    // The pictures of one look, shared by the holders of one tag that paint it.
+    struct Set
+    {
+        CellLook look;
+        const void* sharedBy = nullptr;
+        std::vector<Place> places;  // by cell, 0 the rightmost
+        long area = 0;              // device pixels of all pictures kept
+    };
+
+    // The sets that holders with a sharing tag paint from; a set goes when its last holder
+    // does. Few looks are shown at once: a list searched from the front serves them, and a
+    // holder searches it only when its look changes.
+    static std::vector<std::weak_ptr<Set>>& SharedSets();
+    // Holds the set of @a look: the one held, another holder's, or a new one without pictures.
+    void Renew(const CellLook& look);
     // False, and nothing drawn, where no picture of the client's size can be made.
     bool DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const wxPoint& origin,
                    const Cell& cell, const wxColour& ground, const Colours& colours) const;
@@ -93,16 +134,9 @@ private:
                               const wxPoint& origin, const Cell& cell, const wxRect& box);
 
     Geometry m_geometry;
-    DrawCell m_drawCell;
-
-    // What the pictures were drawn for.
-    wxSize m_client;
-    int m_digits = 0;
-    Colours m_colours;
-    double m_scale = 1.0;  // device pixels per logical pixel
-
-    std::vector<Place> m_places;  // by cell, 0 the rightmost
-    long m_area = 0;              // device pixels of all pictures kept
+    DrawCell m_drawCell;     // this holder's own: a shared set keeps no holder's drawing
+    const void* m_sharedBy;  // null: the set is this holder's alone
+    std::shared_ptr<Set> m_set;
 };
 
 }  // namespace pwx::lcddisplay

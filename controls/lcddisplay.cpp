@@ -160,6 +160,14 @@ std::vector<Cell> LayoutCells(const wxString& text, int digits)
 using pwx::lcddisplay::Cell;
 using pwx::lcddisplay::Colours;
 
+namespace {
+
+// Names the read-outs' own drawing of a cell to the cell pictures: every read-out (and clock)
+// draws a cell of one look alike, so they all share the pictures of that look.
+constexpr char kReadOutCells = 0;
+
+}  // namespace
+
 wxIMPLEMENT_DYNAMIC_CLASS(pwxLCDDisplay, wxWindow);
 
 wxBEGIN_EVENT_TABLE(pwxLCDDisplay, wxWindow)
@@ -276,7 +284,8 @@ void pwxLCDDisplay::PaintTo(wxDC& window, const wxSize& clientSize)
     {
         m_pictures = std::make_unique<pwx::lcddisplay::CellPictures>(
             m_geometry, [this](wxDC& dc, const wxPoint& origin, const Cell& cell,
-                               const Colours& colours) { DrawCell(dc, origin, cell, colours); });
+                               const Colours& colours) { DrawCell(dc, origin, cell, colours); },
+            &kReadOutCells);
     }
     m_pictures->Paint(window, cells, m_digits, clientSize, fit, CurrentColours(),
                       pwx::detail::PictureScale(*this));

@@ -1,4 +1,5 @@
 #include <pwx/lcddisplay.h>
+#include <pwx/lcdclock.h>
 #include <pwx/detail/painting.h>
 
 #include "recordingdc.h"
@@ -834,6 +835,137 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenCase{{140, 40}, 8, "12:34:56"}, ScreenCase{{49, 31}, 3, "151"},
                     ScreenCase{{151, 41}, 6, "8.8.:8.8."}, ScreenCase{{670, 90}, 6, "HE-rro"},
                     ScreenCase{{97, 23}, 5, "1..5"}));
+
+// Read-outs of one look (size, cells, colours, scale) share one set of cell pictures: each
+// copies the very pictures the others copy, and none sees another's change or going.
+namespace {
+
+// The pictures a paint of @a lcd on its own client area copies, from the rightmost cell.
+std::vector<wxBitmap> CopiedPictures(pwxLCDDisplay* lcd)
+{
+    const wxSize client = lcd->GetClientSize();
+    pwxtest::RecordingDC dc(client);
+    pwx::detail::PaintHooks::PaintTo(*lcd, dc, client);
+    std::vector<wxBitmap> pictures;
+    for ( const DrawCall& call : dc.GetCalls() )
+    {
+        if ( call.kind == DrawCall::Bitmap )
+            pictures.push_back(call.bitmap);
+    }
+    return pictures;
+}
+
+int SharedAmong(const std::vector<wxBitmap>& some, const std::vector<wxBitmap>& others)
+{
+    return static_cast<int>(std::count_if(some.begin(), some.end(), [&](const wxBitmap& picture) {
+        return std::any_of(others.begin(), others.end(),
+                           [&](const wxBitmap& other) { return picture.IsSameAs(other); });
+    }));
+}
+
+// What @a lcd shows on the screen against its segments drawn straight to a window of its size
+// and background (on the screen the two round edges a little apart), and against its drawing
+// off the screen, where the pictures give exactly its pixels: empty when both agree.
+std::string FaceDifference(pwxLCDDisplay* lcd, wxWindow* parent, const wxPoint& referenceAt)
+{
+    auto* reference = new pwxtest::StraightPaintedWindow(
+        parent, referenceAt, lcd->GetSize(), lcd->GetBackgroundColour(),
+        [lcd](wxDC& dc, const wxSize& client) { pwx::detail::PaintHooks::Draw(*lcd, dc, client); });
+    pwxtest::Pump(50);
+    const std::string onScreen = pwxtest::EdgeOnlyDifference(
+        pwxtest::CaptureClient(lcd), pwxtest::CaptureClient(reference), kMaxEdgeStep);
+    reference->Destroy();
+    const wxSize client = lcd->GetClientSize();
+    const std::string offScreen =
+        Difference(PaintedBy(lcd, client, true), PaintedBy(lcd, client, false));
+    return onScreen.empty() && offScreen.empty() ? "" : onScreen + " / " + offScreen;
+}
+
+}  // namespace
+
+TEST(LcdSharedPictures, AreTheSamePicturesForEveryReadOutAndClockOfOneLook)
+{
+    pwxtest::TestFrame frame(wxSize(400, 300));
+    const auto make = [&](pwxLCDDisplay* lcd) {
+        lcd->SetNumberDigits(8);
+        lcd->SetValue("12:34:56");
+        return lcd;
+    };
+    auto* first = make(new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(140, 40)));
+    auto* second = make(new pwxLCDDisplay(frame, wxPoint(0, 50), wxSize(140, 40)));
+    auto* clock = make(new pwxLCDClock(frame, wxPoint(0, 100), wxSize(140, 40)));
+    auto* redder = make(new pwxLCDDisplay(frame, wxPoint(0, 150), wxSize(140, 40)));
+    redder->SetBackgroundColour(wxColour(60, 0, 0));
+    ASSERT_EQ(first->GetClientSize(), clock->GetClientSize());
+
+    const std::vector<wxBitmap> pictures = CopiedPictures(first);
+    ASSERT_EQ(pictures.size(), 8u);
+    EXPECT_EQ(SharedAmong(CopiedPictures(second), pictures), 8);
+    EXPECT_EQ(SharedAmong(CopiedPictures(clock), pictures), 8);
+    // Another background is another look, with pictures of its own.
+    EXPECT_EQ(SharedAmong(CopiedPictures(redder), pictures), 0);
+}
+
+// A change of one read-out's look takes it to the pictures of its new look; the others keep
+// theirs, on the screen as they were.
+struct LookChange
+{
+    const char* what;
+    std::function<void(pwxLCDDisplay*)> change;
+};
+
+TEST(LcdSharedPictures, AChangeOfOneLeavesTheOthersScreenAndGivesTheChangedOneItsFace)
+{
+    const std::vector<LookChange> changes = {
+        {"background colour",
+         [](pwxLCDDisplay* lcd) { lcd->SetBackgroundColour(wxColour(0, 0, 120)); }},
+        {"number of cells", [](pwxLCDDisplay* lcd) { lcd->SetNumberDigits(8); }},
+        {"size", [](pwxLCDDisplay* lcd) { lcd->SetSize(wxSize(203, 57)); }},
+        {"text", [](pwxLCDDisplay* lcd) { lcd->SetValue("-4.0:7"); }},
+    };
+    for ( const LookChange& change : changes )
+    {
+        pwxtest::TestFrame frame(wxSize(700, 260));
+        auto* changed = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+        auto* other = new pwxLCDDisplay(frame, wxPoint(300, 0), wxSize(150, 40));
+        for ( pwxLCDDisplay* lcd : {changed, other} )
+            lcd->SetValue("12.3:5");
+        ASSERT_TRUE(frame.ShowAndWaitForPaint(other));
+        ASSERT_EQ(SharedAmong(CopiedPictures(changed), CopiedPictures(other)), 6);
+        const wxImage before = pwxtest::CaptureClient(other);
+
+        change.change(changed);
+        pwxtest::Pump(50);
+        EXPECT_EQ(FaceDifference(changed, frame, wxPoint(0, 120)), "")
+            << "the changed one, after a change of the " << change.what;
+        EXPECT_EQ(Difference(pwxtest::ReadClient(other), before), "")
+            << "the other, after a change of the " << change.what;
+        EXPECT_EQ(Difference(pwxtest::CaptureClient(other), before), "")
+            << "the other repainted, after a change of the " << change.what;
+    }
+}
+
+TEST(LcdSharedPictures, OneDestroyedLeavesTheOthersPaintingRight)
+{
+    pwxtest::TestFrame frame(wxSize(700, 260));
+    auto* first = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+    auto* second = new pwxLCDDisplay(frame, wxPoint(300, 0), wxSize(150, 40));
+    for ( pwxLCDDisplay* lcd : {first, second} )
+        lcd->SetValue("12.3:5");
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(second));
+    // The first made the pictures; the second has only copied them.
+    CopiedPictures(first);
+    const std::vector<wxBitmap> pictures = CopiedPictures(second);
+    const wxImage before = pwxtest::CaptureClient(second);
+
+    delete first;
+    EXPECT_EQ(SharedAmong(CopiedPictures(second), pictures), 6) << "the pictures stay";
+    EXPECT_EQ(Difference(pwxtest::CaptureClient(second), before), "");
+    // Contents none has shown yet: pictures drawn now, by the one that is left.
+    second->SetValue("H8.9-0");
+    pwxtest::Pump(50);
+    EXPECT_EQ(FaceDifference(second, frame, wxPoint(0, 120)), "");
+}
 
 // The best size: the cells at two fifths of a pixel per unit of the geometry.
 struct BestSizeCase

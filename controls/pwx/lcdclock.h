@@ -32,7 +32,9 @@ PWX_EXPORT wxDateTime CurrentLocalTime();
 /// The clock's timer fires every kTimerPeriodMs milliseconds; a tick changes the text, and so
 /// repaints, only when the second differs from the one shown, so the clock repaints at most once
 /// a second. Any difference counts: a system clock set back shows the earlier time at once.
-/// Destroying the clock stops its timer, so no tick reaches a clock that is gone.
+/// Destroying the clock stops its timer, so no tick reaches a clock that is gone. The timer is
+/// the clock's only addition: it paints as the read-out, sharing the cell pictures of its look
+/// with every clock and read-out that shows the same.
 ///
 /// Its best client size is the read-out's for the eight cells of the whole time
 /// (pwx::lcddisplay::BestClientSize: 178 x 36), or for its number of cells when that is more,

@@ -162,7 +162,11 @@ class CellPictures;
 /// Where the pixels of neighbouring cells would meet (a read-out a few pixels wide), the later
 /// cell is drawn as vectors over the earlier one, as without the pictures. The pictures are made again when the size, the number
 /// of cells, a colour or the screen's scale has changed, and their number and total area are
-/// bounded. The pictures are made in the window's device pixels (twice as many on each side on
+/// bounded. Read-outs of the same look (client size, number of cells, colours and screen scale,
+/// clocks included) keep one set of pictures between them: the first to show a cell draws its
+/// picture, the others copy that one, so a page of like read-outs costs little more than their
+/// windows. A change of one read-out's look takes it to the pictures of its new look and leaves
+/// the others' as they were; the pictures of a look go with the last read-out that shows it. The pictures are made in the window's device pixels (twice as many on each side on
 /// a screen of scale 2, pwx::detail::PictureScale) while the layout stays in logical pixels,
 /// so the cells are as sharp there as their vectors. A client area without width or height
 /// paints nothing; one past what a picture can hold (pwx::detail::CanHoldPicture: a side over
@@ -172,7 +176,8 @@ class CellPictures;
 /// The colours are the control's own, kept by value: lit segments (0, 255, 0) and unlit ones
 /// (0, 64, 0) are fixed, and the background, black from construction, is the window's background
 /// colour, which an owner may change with SetBackgroundColour; a paint picks up whatever it is
-/// then. The control owns the kept cell pictures and nothing else.
+/// then. The control owns its hold on the cell pictures of its look, shared as above, and
+/// nothing else.
 class PWX_EXPORT pwxLCDDisplay : public wxWindow
 {
 public:
@@ -250,7 +255,8 @@ private:
     wxColour m_litColour;
     wxColour m_unlitColour;
     std::unique_ptr<pwx::lcddisplay::CellPictures> m_pictures;  // made by the first paint that
-                                                                // keeps pictures
+                                                                // keeps pictures; holds the
+                                                                // set of its look
 
     wxDECLARE_DYNAMIC_CLASS(pwxLCDDisplay);
     wxDECLARE_EVENT_TABLE();

@@ -154,6 +154,7 @@ public:
         DrawCall call = Make(DrawCall::Bitmap);
         call.rect = wxRect(x, y, bmp.GetWidth(), bmp.GetHeight());
         call.useMask = useMask;
+        call.bitmap = bmp;
         calls.push_back(call);
     }
     void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override

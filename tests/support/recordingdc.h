@@ -5,6 +5,7 @@
 // together with the pen, brush, font and transformation in force. Tests assert on the exact
 // geometry a control asks for, independently of anti-aliasing and installed fonts.
 
+#include <wx/bitmap.h>
 #include <wx/dc.h>
 
 #include <string>
@@ -42,6 +43,7 @@ struct DrawCall
     wxPolygonFillMode fillRule = wxODDEVEN_RULE;
     wxRasterOperationMode rop = wxCOPY;  ///< Blit
     bool useMask = false;                ///< Blit, Bitmap
+    wxBitmap bitmap;  ///< Bitmap: the picture itself (IsSameAs tells pictures apart)
 
     // State in force at the call.
     wxColour penColour;
