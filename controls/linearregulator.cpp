@@ -365,7 +365,7 @@ void pwxLinearRegulator::Compose()
                          dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
                          DrawMarks(dc, client);
                      }});
-    m_faces->CopyTo(m_buffer.DC(), bar);
+    m_faces->CopyTo(m_buffer.DC(), bar, wxRect(client));
 }
 
 void pwxLinearRegulator::Draw(wxDC& dc, const wxSize& client) const
