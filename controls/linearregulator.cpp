@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace pwx::linearregulator {
 
@@ -157,7 +159,92 @@ void pwxLinearRegulator::SetValue(int value)
         value, m_valueMin, pwx::linearregulator::Scale(length, m_valueMin, m_valueMax), length);
     m_currentValue = value;
     if ( GetHandle() )
+        RefreshBar();
+}
+
+namespace {
+
+// The ends of @a bar along the axis of a slide that is @a horizontal, the lower first.
+std::pair<int, int> EndsOf(bool horizontal, const wxRect& bar)
+{
+    const int start = horizontal ? bar.x : bar.y;
+    return {start, start + (horizontal ? bar.width : bar.height)};
+}
+
+}  // namespace
+
+void pwxLinearRegulator::RefreshBar()
+{
+    // While the window shows the look now in force, as a paint now would copy it, only the
+    // bar's ends and the value text change. Anything else (no paint yet, a setting, the size,
+    // the scale, the theme, the focus or the enabled state changed since) repaints it all.
+    const wxSize client = GetClientSize();
+    const pwx::detail::LinearRegulatorShown* shown = m_shown.get();
+    if ( !shown ||
+         !(shown->valueText == m_showValueText &&
+           (!m_showValueText || shown->valueTextColour == *m_valueTextColour) &&
+           shown->greyed == !IsEnabled() &&
+           shown->focus == (m_keyboard && m_focused && IsEnabled()) &&
+           shown->scale == pwx::detail::PictureScale(*this) && shown->look == Look(client)) )
+    {
         Refresh();
+        return;
+    }
+    // The bar's pen, the half-pixel offsets at a scale above 1 and the bar's rounded corners
+    // all stay within the margin of its rectangle.
+    constexpr int kMargin = 3;
+    const wxRect now = CurrentBarRect(client);
+    std::vector<wxRect> areas;
+    const auto band = [&](int from, int to) {
+        if ( from == to )
+            return;
+        const int low = std::min(from, to) - kMargin;
+        const int high = std::max(from, to) + kMargin;
+        areas.push_back(m_horizontal ? wxRect(low, 0, high - low, client.y)
+                                     : wxRect(0, low, client.x, high - low));
+    };
+    if ( shown->bar.IsEmpty() || now.IsEmpty() )
+    {
+        // A bar that appears or goes: all of the one there is.
+        const auto [start, end] = EndsOf(m_horizontal, shown->bar.IsEmpty() ? now : shown->bar);
+        if ( !(shown->bar.IsEmpty() && now.IsEmpty()) )
+            band(start, end);
+    }
+    else
+    {
+        const auto [fromStart, fromEnd] = EndsOf(m_horizontal, shown->bar);
+        const auto [toStart, toEnd] = EndsOf(m_horizontal, now);
+        band(fromStart, toStart);
+        band(fromEnd, toEnd);
+    }
+    if ( m_showValueText && m_buffer.IsOk() )
+    {
+        // Measured with the font the next paint writes it in: its fresh context, kept for it.
+        wxMemoryDC& dc = m_buffer.FreshDC();
+        m_freshDC = true;
+        areas.push_back(ValueTextArea(dc, m_currentValue, client).Inflate(kMargin));
+        areas.push_back(wxRect(shown->valueTextArea).Inflate(kMargin));
+    }
+    for ( wxRect& area : areas )
+    {
+        area.Intersect(wxRect(client));
+        if ( !area.IsEmpty() )
+            pwx::detail::RefreshFaceRect(*this, area);
+    }
+}
+
+wxRect pwxLinearRegulator::ValueTextArea(wxDC& dc, int value, const wxSize& client) const
+{
+    const wxSize extent = dc.GetTextExtent(wxString::Format("%d", value));
+    return wxRect(pwx::linearmeter::ValueTextOrigin(extent, client), extent);
+}
+
+pwx::detail::LinearRegulatorLook pwxLinearRegulator::Look(const wxSize& client) const
+{
+    // The colours by value: an owner may change a colour through the pointer it lent.
+    return {client,       m_horizontal,  m_showLimits,    m_valueMin,          m_valueMax,
+            *m_barColour, *m_fillColour, *m_borderColour, *m_limitsTextColour, *m_tagColour,
+            m_labelFont,  m_tags,        m_tagCount};
 }
 
 void pwxLinearRegulator::SetHorizontal(bool on)
@@ -291,7 +378,7 @@ void pwxLinearRegulator::UpdateFromPointer()
     m_currentValue = pwx::linearregulator::ValueAt(p, limit, m_valueMin, m_valueMax);
     // The bar follows the pointer to the pixel while the value moves in whole steps.
     m_barLength = p;
-    Refresh();
+    RefreshBar();
 
     // Sent last: the owner may delete the control in its handler, and nothing of it is
     // touched after the event returns.
@@ -304,11 +391,30 @@ void pwxLinearRegulator::UpdateFromPointer()
 void pwxLinearRegulator::PaintTo(wxDC& window, const wxSize& client)
 {
     Compose();
-    m_buffer.SetGreyed(GetHandle() && !IsEnabled());
+    // The window's context is clipped to what was invalidated: the copy puts only that much on
+    // the screen, and the rest of the window already shows the same pixels.
+    const bool greyed = GetHandle() && !IsEnabled();
+    m_buffer.SetGreyed(greyed);
     m_buffer.CopyTo(window, client);
     // Also with an empty range, where the keys change nothing: the focus is there all the same.
-    if ( m_keyboard && m_focused && IsEnabled() && m_buffer.IsOk() )
+    const bool focus = m_keyboard && m_focused && IsEnabled();
+    if ( focus && m_buffer.IsOk() )
         pwx::detail::DrawFocusIndicator(window, client, *m_fillColour);
+    if ( !m_buffer.IsOk() || !GetHandle() )
+    {
+        m_shown.reset();
+        return;
+    }
+    if ( !m_shown )
+        m_shown = std::make_unique<pwx::detail::LinearRegulatorShown>();
+    *m_shown = pwx::detail::LinearRegulatorShown{Look(client),
+                                                 m_buffer.GetScale(),
+                                                 m_showValueText,
+                                                 *m_valueTextColour,
+                                                 m_valueTextArea,
+                                                 CurrentBarRect(client),
+                                                 greyed,
+                                                 focus};
 }
 
 const wxBitmap& pwxLinearRegulator::Picture()
@@ -344,19 +450,21 @@ void pwxLinearRegulator::Compose()
     // At a scale above 1 the bar's outline reaches half a logical pixel past its rectangle,
     // where the faces, copied logical pixel by logical pixel, have the empty track: such a
     // paint draws everything too.
+    const bool fresh = m_freshDC;
+    m_freshDC = false;
     if ( m_showValueText || scale != 1.0 ||
          !pwx::detail::LinearRegulatorFaces::CanShow(m_buffer.GetSize(), client, m_horizontal,
                                                      bar) )
     {
-        Draw(m_buffer.FreshDC(), client);
+        // A context made fresh to measure the value text since the last paint is as fresh.
+        wxMemoryDC& dc = fresh ? m_buffer.DC() : m_buffer.FreshDC();
+        m_valueTextArea =
+            m_showValueText ? ValueTextArea(dc, m_currentValue, client) : wxRect();
+        Draw(dc, client);
         return;
     }
-    // The colours by value: an owner may change a colour through the pointer it lent.
-    const pwx::detail::LinearRegulatorLook look = {
-        client,       m_horizontal,  m_showLimits,    m_valueMin,          m_valueMax,
-        *m_barColour, *m_fillColour, *m_borderColour, *m_limitsTextColour, *m_tagColour,
-        m_labelFont,  m_tags,        m_tagCount};
-    m_faces->Update(look, client,
+    m_valueTextArea = wxRect();
+    m_faces->Update(Look(client), client,
                     {[&](wxDC& dc, const wxRect& under) {
                          DrawTrack(dc, client);
                          DrawBar(dc, under);

@@ -52,6 +52,20 @@ struct LinearRegulatorFaceKey
     }
 };
 
+// What a paint put on the slide's window: a new value needs only the bar's moving ends and the
+// value text repainted while the rest is as it shows.
+struct LinearRegulatorShown
+{
+    LinearRegulatorLook look;
+    double scale;
+    bool valueText;
+    wxColour valueTextColour;
+    wxRect valueTextArea;  // where the value text lay
+    wxRect bar;
+    bool greyed;
+    bool focus;
+};
+
 // Three faces of the whole picture, each shared by the slides of the same look: one with an empty track, one with a full bar, and one
 // whose bar has the bar's far end all along (the pen's rounded corners shade the two pixels
 // at the end). Everything drawn after the bar is blended pixel by pixel with what lies under

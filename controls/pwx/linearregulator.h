@@ -21,6 +21,8 @@ class wxDC;
 
 namespace pwx::detail {
 class LinearRegulatorFaces;
+struct LinearRegulatorLook;
+struct LinearRegulatorShown;
 }  // namespace pwx::detail
 
 /// Geometry of the slide regulator: the scale, the bar, the pointer mapping and the tags'
@@ -288,6 +290,13 @@ private:
     void PaintTo(wxDC& window, const wxSize& client) override;
 
     wxRect CurrentBarRect(const wxSize& client) const;
+    // Everything of the picture of a client area of @a client but the bar and the value text.
+    pwx::detail::LinearRegulatorLook Look(const wxSize& client) const;
+    // After the bar or the value changed: repaints the bar's moving ends and the value text,
+    // or the whole window when it may show anything else than the look of now.
+    void RefreshBar();
+    // Where the value text of @a value lies when drawn with the font of @a dc.
+    wxRect ValueTextArea(wxDC& dc, int value, const wxSize& client) const;
 
     void DrawMarks(wxDC& dc, const wxSize& client) const;
     void DrawTrack(wxDC& dc, const wxSize& client) const;
@@ -317,6 +326,10 @@ private:
     wxFont m_labelFont;  // not set: the DC's own font is used
     // The picture without the bar and with the whole track as the bar, kept between paints.
     std::unique_ptr<pwx::detail::LinearRegulatorFaces> m_faces;
+    // What the window shows; none before the first paint.
+    std::unique_ptr<pwx::detail::LinearRegulatorShown> m_shown;
+    wxRect m_valueTextArea;  // where the last composed picture has the value text
+    bool m_freshDC = false;  // the buffer's context is fresh (a measure since the last paint)
     bool m_keyboard = false;  // keys and wheel are used, and the slide is a Tab stop
     int m_pageSize = 0;       // value units of a page; 0: a tenth of the range
     pwx::keyboard::WheelNotches m_wheel;
