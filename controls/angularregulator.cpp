@@ -375,10 +375,11 @@ void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
     m_buffer.SetGreyed(greyed);
     if ( !shaped )
         m_buffer.CopyTo(window, client);
-    else if ( !greyed && KnobAreaWithinDisc() )
+    else if ( !greyed && GetLayoutDirection() != wxLayout_RightToLeft && KnobAreaWithinDisc() )
     {
         // The shared face carries the shape; the knob lies wholly inside it, where the buffer
-        // is copied over the face as it is.
+        // is copied over the face as it is. (A right-to-left context places a part of a copy
+        // at the part's mirrored place, unmirrored, where the whole copy lands as ever.)
         m_buffer.ClearShape();
         m_face.Picture().CopyShapedTo(window, client);
         const wxRect knob = wxRect(client).Intersect(m_composedKnob);

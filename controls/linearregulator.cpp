@@ -417,6 +417,11 @@ void pwxLinearRegulator::PaintTo(wxDC& window, const wxSize& client)
                                                  focus};
 }
 
+long pwxLinearRegulator::FaceHolders() const
+{
+    return m_faces->Holders();
+}
+
 const wxBitmap& pwxLinearRegulator::Picture()
 {
     return m_buffer.IsOk() ? m_buffer.Bitmap() : wxNullBitmap;

@@ -11,6 +11,7 @@
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -94,6 +95,11 @@ public:
     void Update(const LinearRegulatorLook& look, const wxSize& size, const Steps& draw);
     // Copies the picture with @a bar, one CanShow() accepts, into @a dc, within @a area of it.
     void CopyTo(wxDC& dc, const wxRect& bar, const wxRect& area);
+    // How many slides share the faces (the fewest of the three); 0 before any is made.
+    long Holders() const
+    {
+        return std::min({m_empty.Holders(), m_full.Holders(), m_ends.Holders()});
+    }
 
 private:
     wxBitmap EndsFace(const LinearRegulatorLook& look, const wxSize& size, const Steps& draw) const;

@@ -285,6 +285,8 @@ protected:
 
 private:
     friend struct pwx::detail::PaintHooks;
+    friend struct pwx::detail::SharingHooks;
+    long FaceHolders() const { return m_face.Holders(); }
 
     void OnMouse(wxMouseEvent& event);
     // With the keyboard enabled, the keys of pwx/keyboard.h and the wheel; others go on.

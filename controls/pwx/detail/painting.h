@@ -412,6 +412,18 @@ struct PWX_EXPORT PaintHooks
     }
 };
 
+/// How many controls share the static face of a control with it (SharedPicture::Holders(), 0
+/// before its first paint), for the tests that prove the sharing. Each control that shares
+/// befriends this class and names the count FaceHolders(). Not a stable API.
+struct PWX_EXPORT SharingHooks
+{
+    template <class Control>
+    static long FaceHolders(const Control& control)
+    {
+        return control.FaceHolders();
+    }
+};
+
 }  // namespace pwx::detail
 
 #endif  // PWX_DETAIL_PAINTING_H
