@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace pwx::angularregulator {
 
@@ -234,6 +235,18 @@ void pwxAngularRegulator::RefreshKnob()
     }
     wxRect area = KnobArea();
     area.Union(shown->knobArea);
+    if ( shown->focus )
+    {
+        // The focus indicator's dotted lines, drawn within a part of the window, fall otherwise
+        // than drawn over all of it.
+        const std::vector<wxRect> strips = pwx::detail::FocusIndicatorStrips(FaceSize());
+        if ( std::any_of(strips.begin(), strips.end(),
+                         [&](const wxRect& strip) { return strip.Intersects(area); }) )
+        {
+            Refresh();
+            return;
+        }
+    }
     pwx::detail::RefreshFaceRect(*this, area);
 }
 

@@ -177,14 +177,16 @@ void pwxLinearRegulator::RefreshBar()
 {
     // While the window shows the look now in force, as a paint now would copy it, only the
     // bar's ends and the value text change. Anything else (no paint yet, a setting, the size,
-    // the scale, the theme, the focus or the enabled state changed since) repaints it all.
+    // the scale, the theme, the focus or the enabled state changed since) repaints it all, as
+    // does any while the focus indicator is shown: every band of the bar crosses its dotted
+    // lines, which drawn within a part of the window fall otherwise than drawn over all of it.
     const wxSize client = GetClientSize();
     const pwx::detail::LinearRegulatorShown* shown = m_shown.get();
     if ( !shown ||
          !(shown->valueText == m_showValueText &&
            (!m_showValueText || shown->valueTextColour == *m_valueTextColour) &&
            shown->greyed == !IsEnabled() &&
-           shown->focus == (m_keyboard && m_focused && IsEnabled()) &&
+           !shown->focus && !(m_keyboard && m_focused && IsEnabled()) &&
            shown->scale == pwx::detail::PictureScale(*this) && shown->look == Look(client)) )
     {
         Refresh();
