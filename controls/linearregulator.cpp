@@ -171,6 +171,37 @@ std::pair<int, int> EndsOf(bool horizontal, const wxRect& bar)
     return {start, start + (horizontal ? bar.width : bar.height)};
 }
 
+// The bands across a client area of @a client in which a bar @a from differs from a bar @a to,
+// each @a margin pixels wider on both sides along the axis: between their starts and between
+// their ends, or the whole of the one bar there is where the other is empty.
+std::vector<wxRect> BandsBetween(bool horizontal, const wxRect& from, const wxRect& to,
+                                 const wxSize& client, int margin)
+{
+    std::vector<wxRect> bands;
+    const auto band = [&](int a, int b) {
+        if ( a == b )
+            return;
+        const int low = std::min(a, b) - margin;
+        const int high = std::max(a, b) + margin;
+        bands.push_back(horizontal ? wxRect(low, 0, high - low, client.y)
+                                   : wxRect(0, low, client.x, high - low));
+    };
+    if ( from.IsEmpty() || to.IsEmpty() )
+    {
+        if ( !(from.IsEmpty() && to.IsEmpty()) )
+        {
+            const auto [start, end] = EndsOf(horizontal, from.IsEmpty() ? to : from);
+            band(start, end);
+        }
+        return bands;
+    }
+    const auto [fromStart, fromEnd] = EndsOf(horizontal, from);
+    const auto [toStart, toEnd] = EndsOf(horizontal, to);
+    band(fromStart, toStart);
+    band(fromEnd, toEnd);
+    return bands;
+}
+
 }  // namespace
 
 void pwxLinearRegulator::RefreshBar()
@@ -195,30 +226,8 @@ void pwxLinearRegulator::RefreshBar()
     // The bar's pen, the half-pixel offsets at a scale above 1 and the bar's rounded corners
     // all stay within the margin of its rectangle.
     constexpr int kMargin = 3;
-    const wxRect now = CurrentBarRect(client);
-    std::vector<wxRect> areas;
-    const auto band = [&](int from, int to) {
-        if ( from == to )
-            return;
-        const int low = std::min(from, to) - kMargin;
-        const int high = std::max(from, to) + kMargin;
-        areas.push_back(m_horizontal ? wxRect(low, 0, high - low, client.y)
-                                     : wxRect(0, low, client.x, high - low));
-    };
-    if ( shown->bar.IsEmpty() || now.IsEmpty() )
-    {
-        // A bar that appears or goes: all of the one there is.
-        const auto [start, end] = EndsOf(m_horizontal, shown->bar.IsEmpty() ? now : shown->bar);
-        if ( !(shown->bar.IsEmpty() && now.IsEmpty()) )
-            band(start, end);
-    }
-    else
-    {
-        const auto [fromStart, fromEnd] = EndsOf(m_horizontal, shown->bar);
-        const auto [toStart, toEnd] = EndsOf(m_horizontal, now);
-        band(fromStart, toStart);
-        band(fromEnd, toEnd);
-    }
+    std::vector<wxRect> areas =
+        BandsBetween(m_horizontal, shown->bar, CurrentBarRect(client), client, kMargin);
     if ( m_showValueText && m_buffer.IsOk() )
     {
         // Measured with the font the next paint writes it in: its fresh context, kept for it.
@@ -444,9 +453,12 @@ void pwxLinearRegulator::Compose()
     if ( !GetHandle() )
         return;
     const double scale = pwx::detail::PictureScale(*this);
+    const bool anew = !m_buffer.IsOk() || m_buffer.GetSize() != GetClientSize() ||
+                      m_buffer.GetScale() != scale;
     if ( !m_buffer.Fit(GetClientSize(), -1, scale) )
     {
         m_buffer.Reset();
+        m_composedLook.reset();
         return;
     }
     // Laying the labels out again is three quarters of a paint, although they only move when a
@@ -468,10 +480,12 @@ void pwxLinearRegulator::Compose()
         m_valueTextArea =
             m_showValueText ? ValueTextArea(dc, m_currentValue, client) : wxRect();
         Draw(dc, client);
+        m_composedLook.reset();
         return;
     }
     m_valueTextArea = wxRect();
-    m_faces->Update(Look(client), client,
+    const pwx::detail::LinearRegulatorLook look = Look(client);
+    m_faces->Update(look, client,
                     {[&](wxDC& dc, const wxRect& under) {
                          DrawTrack(dc, client);
                          DrawBar(dc, under);
@@ -480,7 +494,21 @@ void pwxLinearRegulator::Compose()
                          dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
                          DrawMarks(dc, client);
                      }});
-    m_faces->CopyTo(m_buffer.DC(), bar, wxRect(client));
+    // A buffer that holds the faces' picture of the same look needs only the bands where its
+    // bar and the new one differ copied again (the pixels of the far end included); any other
+    // needs all of it.
+    wxMemoryDC& dc = m_buffer.DC();
+    if ( !anew && m_composedLook && *m_composedLook == look )
+    {
+        for ( const wxRect& band : BandsBetween(m_horizontal, m_composedBar, bar, client, 1) )
+            m_faces->CopyTo(dc, bar, wxRect(band).Intersect(wxRect(client)));
+    }
+    else
+    {
+        m_faces->CopyTo(dc, bar, wxRect(client));
+        m_composedLook = std::make_unique<pwx::detail::LinearRegulatorLook>(look);
+    }
+    m_composedBar = bar;
 }
 
 void pwxLinearRegulator::Draw(wxDC& dc, const wxSize& client) const

@@ -332,6 +332,10 @@ private:
     std::unique_ptr<pwx::detail::LinearRegulatorShown> m_shown;
     wxRect m_valueTextArea;  // where the last composed picture has the value text
     bool m_freshDC = false;  // the buffer's context is fresh (a measure since the last paint)
+    // The look and the bar the buffer holds as copied from the faces; no look when it holds
+    // anything else.
+    std::unique_ptr<pwx::detail::LinearRegulatorLook> m_composedLook;
+    wxRect m_composedBar;
     bool m_keyboard = false;  // keys and wheel are used, and the slide is a Tab stop
     int m_pageSize = 0;       // value units of a page; 0: a tenth of the range
     pwx::keyboard::WheelNotches m_wheel;
