@@ -413,6 +413,9 @@ void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
         m_shown = std::make_unique<Shown>();
     *m_shown = Shown{*m_composedFace, *m_knobBorderColour, *m_knobColour, shaped, greyed, focus,
                      m_composedKnob};
+    // A context kept from paint to paint would cost each knob about a tenth of its picture
+    // again, to spare a paint less than a tenth of its work.
+    m_buffer.Release();
 }
 
 wxRect pwxAngularRegulator::KnobArea() const
@@ -549,7 +552,7 @@ void pwxAngularRegulator::Compose()
         m_faceShapeStale = true;
     }
     const wxRect restore = m_composedKnob.IsEmpty() ? wxRect(m_buffer.GetSize()) : m_composedKnob;
-    // The buffer's context is kept from paint to paint: the knob sets its own pen and brush.
+    // The knob sets its own pen and brush.
     wxMemoryDC& memory = m_buffer.DC();
     memory.Blit(restore.x, restore.y, restore.width, restore.height, &m_face.Picture().DC(),
                 restore.x, restore.y, wxCOPY, false);

@@ -426,6 +426,9 @@ void pwxLinearRegulator::PaintTo(wxDC& window, const wxSize& client)
                                                  CurrentBarRect(client),
                                                  greyed,
                                                  focus};
+    // A context kept from paint to paint would cost each slide about a tenth of its picture
+    // again, to spare a paint a few hundredths of its work.
+    m_buffer.Release();
 }
 
 long pwxLinearRegulator::FaceHolders() const
