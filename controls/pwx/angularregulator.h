@@ -131,8 +131,14 @@ PWX_EXPORT Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 /// ranges and tags are in value units; sizes and rectangles in pixels of the client area.
 ///
 /// A colour given by reference is copied; one given by pointer is borrowed: the control keeps
-/// the pointer, so that colour must outlive every paint. Only SetValue and the pointer request
-/// a repaint; every other setter is seen at the next paint.
+/// the pointer, so that colour must outlive every paint. Only SetValue, the pointer and the
+/// keys request a repaint; every other setter is seen at the next paint. While the window shows
+/// the face of the settings in force (its colours, range, angles, tags, size, scale, enabled
+/// state and focus indicator as they are now), such a repaint covers only the knob where the
+/// window shows it and where it is now, each with a margin of a few pixels for its outline;
+/// anything else (the first paint, a setting changed since, a resize, a theme or scale change)
+/// repaints the whole window. Either way the screen then shows exactly what a repaint of the
+/// whole window shows.
 ///
 /// The face follows the client area: the dial, the marks, the knob and the pointer mapping are
 /// those of DialFor(client size) as it is at each paint and each pointer event, so a control
@@ -143,6 +149,10 @@ PWX_EXPORT Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 /// The control owns its off-screen pictures, made at the client size and at the screen's scale
 /// (pwx::detail::PictureScale: twice the pixels on a screen the toolkit doubles, so that the
 /// circles' edges are drawn at the screen's own resolution), and made again when either changes.
+/// The picture of the face without the knob is shared by every knob of the process with the
+/// same settings, background and size: a page of like knobs keeps one face between them, and
+/// a knob whose settings change moves to the face of its new settings (drawn, or taken from a
+/// knob that shows it), leaving the others theirs.
 ///
 /// Outside the outer circle the face shows the background. While the control keeps the colour
 /// it took from its parent, a paint leaves those pixels to the parent, so that whatever the

@@ -96,7 +96,17 @@ PWX_EXPORT int TagPosition(int tag, int min, double s);
 /// does with a pointer position.
 ///
 /// Values, ranges and tags are in value units; lengths, positions and sizes in pixels. Only
-/// SetValue and the pointer request a repaint; every other setter is seen at the next paint.
+/// SetValue, the pointer and the keys request a repaint; every other setter is seen at the next
+/// paint. While the window shows the look in force (every setting, the size, the scale and the
+/// enabled state as they are now) and no focus indicator, such a repaint covers only the bands
+/// across the track between the old and the new ends of the bar, a few pixels wider, and the
+/// old and the new value text where it is shown; anything else (the first paint, a setting
+/// changed since, a resize, a theme or scale change, the focus indicator shown) repaints the
+/// whole window. Either way the screen then shows exactly what a repaint of the whole window
+/// shows. The faces the slide copies its picture from (the track without and with the whole
+/// bar, its labels and tags) are shared by every slide of the process with the same look and
+/// size, fonts compared by value; a slide whose look changes moves to the faces of its new
+/// look, leaving the others theirs.
 ///
 /// A colour given by reference is copied; one given by pointer is borrowed: the control keeps
 /// the pointer, so that colour must outlive every paint. The label font is copied. The control
