@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace pwx::angularregulator {
 
@@ -213,7 +214,40 @@ void pwxAngularRegulator::SetValue(int value)
 {
     m_currentValue = value;
     PlaceKnob(pwx::angularregulator::KnobRadiansFor(value, m_startAngle, DegreesPerUnit()));
-    Refresh();
+    RefreshKnob();
+}
+
+void pwxAngularRegulator::RefreshKnob()
+{
+    // While the window shows the face of the settings now in force, copied as a paint now
+    // would copy it, only the knob changes: where the window shows it, and where it is now.
+    // Anything else (no paint yet, a setting, the size, the scale, the theme, the focus or the
+    // enabled state changed since) repaints it all.
+    const Shown* shown = m_shown.get();
+    if ( !GetHandle() || !shown ||
+         !(shown->knobBorder == *m_knobBorderColour && shown->knob == *m_knobColour &&
+           shown->shaped == ShowsParentBehind() && shown->greyed == !IsEnabled() &&
+           shown->focus == (m_keyboard && m_focused && IsEnabled()) &&
+           shown->face == CurrentFaceKey()) )
+    {
+        Refresh();
+        return;
+    }
+    wxRect area = KnobArea();
+    area.Union(shown->knobArea);
+    if ( shown->focus )
+    {
+        // The focus indicator's dotted lines, drawn within a part of the window, fall otherwise
+        // than drawn over all of it.
+        const std::vector<wxRect> strips = pwx::detail::FocusIndicatorStrips(FaceSize());
+        if ( std::any_of(strips.begin(), strips.end(),
+                         [&](const wxRect& strip) { return strip.Intersects(area); }) )
+        {
+            Refresh();
+            return;
+        }
+    }
+    pwx::detail::RefreshFaceRect(*this, area);
 }
 
 void pwxAngularRegulator::SetValueRange(int min, int max)
@@ -336,25 +370,81 @@ void pwxAngularRegulator::UpdateFromPointer()
         }
     }
     PlaceKnob(m_knobAngle);
-    Refresh();
+    RefreshKnob();
 }
 
 void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
 {
     Compose();
     if ( !m_buffer.IsOk() )
+    {
+        m_shown.reset();
         return;
-    m_buffer.SetGreyed(GetHandle() && !IsEnabled());
-    if ( !ShowsParentBehind() )
+    }
+    // The window's context is clipped to what was invalidated: the copies put only that much
+    // on the screen, and the rest of the window already shows the same pixels.
+    const bool greyed = GetHandle() && !IsEnabled();
+    const bool shaped = ShowsParentBehind();
+    m_buffer.SetGreyed(greyed);
+    if ( !shaped )
         m_buffer.CopyTo(window, client);
+    else if ( !greyed && GetLayoutDirection() != wxLayout_RightToLeft && KnobAreaWithinDisc() )
+    {
+        // The shared face carries the shape; the knob lies wholly inside it, where the buffer
+        // is copied over the face as it is. (A right-to-left context places a part of a copy
+        // at the part's mirrored place, unmirrored, where the whole copy lands as ever.)
+        m_buffer.ClearShape();
+        m_face.Picture().CopyShapedTo(window, client);
+        const wxRect knob = wxRect(client).Intersect(m_composedKnob);
+        if ( !knob.IsEmpty() )
+            window.Blit(knob.x, knob.y, knob.width, knob.height, &m_buffer.DC(), knob.x, knob.y,
+                        wxCOPY, false);
+    }
     else
     {
         UpdateShape();
         m_buffer.CopyShapedTo(window, client);
     }
     // Also with an empty range, where the keys change nothing: the focus is there all the same.
-    if ( m_keyboard && m_focused && IsEnabled() )
+    const bool focus = m_keyboard && m_focused && IsEnabled();
+    if ( focus )
         pwx::detail::DrawFocusIndicator(window, client, GetBackgroundColour());
+    if ( !m_shown )
+        m_shown = std::make_unique<Shown>();
+    *m_shown = Shown{*m_composedFace, *m_knobBorderColour, *m_knobColour, shaped, greyed, focus,
+                     m_composedKnob};
+    // A context kept from paint to paint would cost each knob about a tenth of its picture
+    // again, to spare a paint less than a tenth of its work.
+    m_buffer.Release();
+}
+
+wxRect pwxAngularRegulator::KnobArea() const
+{
+    // The outline's half pixel, the anti-aliased fringe and the half-pixel offsets at a scale
+    // above 1 all stay within the margin.
+    constexpr int kMargin = 3;
+    return GetKnobRect().Inflate(kMargin).Intersect(wxRect(FaceSize()));
+}
+
+bool pwxAngularRegulator::KnobAreaWithinDisc() const
+{
+    const pwx::angularregulator::Dial dial = CurrentDial();
+    const wxRect area = KnobArea();
+    // Every pixel of the area, to its far edges, a pixel inside the disc the shape holds.
+    const double inside = dial.r - 2.0;
+    if ( area.IsEmpty() || inside <= 0 )
+        return false;
+    for ( const int x : {area.GetLeft(), area.GetRight() + 1} )
+    {
+        for ( const int y : {area.GetTop(), area.GetBottom() + 1} )
+        {
+            const double dx = x - dial.cx;
+            const double dy = y - dial.cy;
+            if ( dx * dx + dy * dy > inside * inside )
+                return false;
+        }
+    }
+    return true;
 }
 
 void pwxAngularRegulator::UpdateShape()
@@ -385,7 +475,8 @@ void pwxAngularRegulator::UpdateShape()
     if ( !shape.IsOk() )
         return;
     wxMemoryDC& dc = shape.FreshDC();
-    dc.Blit(0, 0, m_face.GetSize().x, m_face.GetSize().y, &m_face.DC(), 0, 0);
+    pwx::detail::KeptPicture& face = m_face.Picture();
+    dc.Blit(0, 0, face.GetSize().x, face.GetSize().y, &face.DC(), 0, 0);
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(pwx::detail::SolidBrush(taken));
     const int r = static_cast<int>(inside);
@@ -421,30 +512,73 @@ pwxAngularRegulator::FaceKey pwxAngularRegulator::CurrentFaceKey() const
             m_endAngle,
             m_tags,
             m_tagCount,
-            m_buffer.GetSize(),
-            m_buffer.GetScale()};
+            FaceSize(),
+            GetHandle() ? pwx::detail::PictureScale(*this) : 1.0};
 }
 
 void pwxAngularRegulator::Compose()
 {
     // A control without a window has nothing to compose into; one whose client area no picture
     // can hold drops the picture of its earlier size rather than show it.
-    if ( !GetHandle() || !m_buffer.Fit(FaceSize(), -1, pwx::detail::PictureScale(*this)) )
+    const double scale = GetHandle() ? pwx::detail::PictureScale(*this) : 1.0;
+    const bool anew =
+        !m_buffer.IsOk() || m_buffer.GetSize() != FaceSize() || m_buffer.GetScale() != scale;
+    if ( !GetHandle() || !m_buffer.Fit(FaceSize(), -1, scale) )
     {
         m_buffer.Reset();
         return;
     }
     // Drawing the anti-aliased circles is nine tenths of a paint; they change far less often
-    // than the knob moves.
-    if ( m_face.Renew(CurrentFaceKey()) && m_face.Fit(m_buffer.GetSize(), -1, m_buffer.GetScale()) )
+    // than the knob moves, and knobs of the same face share them.
+    const FaceKey key = CurrentFaceKey();
+    if ( m_face.Renew(key) )
     {
-        DrawFace(m_face.FreshDC());
+        pwx::detail::KeptPicture& face = m_face.Picture();
+        if ( face.Fit(m_buffer.GetSize(), -1, m_buffer.GetScale()) )
+            DrawSharedFace(face);
+    }
+    if ( !m_face.IsOk() )
+    {
+        m_buffer.Reset();
+        return;
+    }
+    // A buffer that holds the same face with the knob drawn over it needs the face back only
+    // where the knob lay; any other (made anew, or of another face) needs all of it.
+    const bool sameFace = m_composedFace && *m_composedFace == key && !anew;
+    if ( !sameFace )
+    {
+        m_composedFace = std::make_unique<FaceKey>(key);
+        m_composedKnob = wxRect();
         m_faceShapeStale = true;
     }
-    // The buffer's context is kept from paint to paint: the knob sets its own pen and brush.
+    const wxRect restore = m_composedKnob.IsEmpty() ? wxRect(m_buffer.GetSize()) : m_composedKnob;
+    // The knob sets its own pen and brush.
     wxMemoryDC& memory = m_buffer.DC();
-    memory.DrawBitmap(m_face.Bitmap(), 0, 0, false);
+    memory.Blit(restore.x, restore.y, restore.width, restore.height, &m_face.Picture().DC(),
+                restore.x, restore.y, wxCOPY, false);
     DrawKnob(memory);
+    m_composedKnob = KnobArea();
+}
+
+void pwxAngularRegulator::DrawSharedFace(pwx::detail::KeptPicture& face) const
+{
+    DrawFace(face.FreshDC());
+    // Every device pixel the face drew on, its anti-aliased edges included, and the whole disc
+    // inside the outer circle, where a colour equal to the background is the face's own.
+    const pwx::angularregulator::Dial dial = CurrentDial();
+    const wxColour free = GetBackgroundColour();
+    const wxColour taken(free.Red() ^ 0x80, free.Green(), free.Blue());
+    pwx::detail::KeptPicture shape;
+    shape.Make(face.GetSize(), 24, face.GetScale());
+    if ( !shape.IsOk() )
+        return;
+    wxMemoryDC& dc = shape.FreshDC();
+    dc.Blit(0, 0, face.GetSize().x, face.GetSize().y, &face.DC(), 0, 0);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(pwx::detail::SolidBrush(taken));
+    const int r = static_cast<int>(std::max(dial.r - 1.0, 0.0));
+    dc.DrawEllipse(dial.cx - r, dial.cy - r, 2 * r, 2 * r);
+    face.SetShape(shape.Bitmap(), free);
 }
 
 const wxBitmap& pwxAngularRegulator::Picture()
@@ -568,7 +702,7 @@ void pwxAngularRegulator::TakeKeyValue(int value)
     if ( !pwx::detail::SendAlive(*this, change) )
         return;  // deleted by its owner
     PlaceKnob(pwx::angularregulator::KnobRadiansFor(value, m_startAngle, DegreesPerUnit()));
-    Refresh();
+    RefreshKnob();
 }
 
 void pwxAngularRegulator::OnFocusChange(wxFocusEvent& event)

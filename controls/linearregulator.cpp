@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace pwx::linearregulator {
 
@@ -157,7 +159,103 @@ void pwxLinearRegulator::SetValue(int value)
         value, m_valueMin, pwx::linearregulator::Scale(length, m_valueMin, m_valueMax), length);
     m_currentValue = value;
     if ( GetHandle() )
+        RefreshBar();
+}
+
+namespace {
+
+// The ends of @a bar along the axis of a slide that is @a horizontal, the lower first.
+std::pair<int, int> EndsOf(bool horizontal, const wxRect& bar)
+{
+    const int start = horizontal ? bar.x : bar.y;
+    return {start, start + (horizontal ? bar.width : bar.height)};
+}
+
+// The bands across a client area of @a client in which a bar @a from differs from a bar @a to,
+// each @a margin pixels wider on both sides along the axis: between their starts and between
+// their ends, or the whole of the one bar there is where the other is empty.
+std::vector<wxRect> BandsBetween(bool horizontal, const wxRect& from, const wxRect& to,
+                                 const wxSize& client, int margin)
+{
+    std::vector<wxRect> bands;
+    const auto band = [&](int a, int b) {
+        if ( a == b )
+            return;
+        const int low = std::min(a, b) - margin;
+        const int high = std::max(a, b) + margin;
+        bands.push_back(horizontal ? wxRect(low, 0, high - low, client.y)
+                                   : wxRect(0, low, client.x, high - low));
+    };
+    if ( from.IsEmpty() || to.IsEmpty() )
+    {
+        if ( !(from.IsEmpty() && to.IsEmpty()) )
+        {
+            const auto [start, end] = EndsOf(horizontal, from.IsEmpty() ? to : from);
+            band(start, end);
+        }
+        return bands;
+    }
+    const auto [fromStart, fromEnd] = EndsOf(horizontal, from);
+    const auto [toStart, toEnd] = EndsOf(horizontal, to);
+    band(fromStart, toStart);
+    band(fromEnd, toEnd);
+    return bands;
+}
+
+}  // namespace
+
+void pwxLinearRegulator::RefreshBar()
+{
+    // While the window shows the look now in force, as a paint now would copy it, only the
+    // bar's ends and the value text change. Anything else (no paint yet, a setting, the size,
+    // the scale, the theme, the focus or the enabled state changed since) repaints it all, as
+    // does any while the focus indicator is shown: every band of the bar crosses its dotted
+    // lines, which drawn within a part of the window fall otherwise than drawn over all of it.
+    const wxSize client = GetClientSize();
+    const pwx::detail::LinearRegulatorShown* shown = m_shown.get();
+    if ( !shown ||
+         !(shown->valueText == m_showValueText &&
+           (!m_showValueText || shown->valueTextColour == *m_valueTextColour) &&
+           shown->greyed == !IsEnabled() &&
+           !shown->focus && !(m_keyboard && m_focused && IsEnabled()) &&
+           shown->scale == pwx::detail::PictureScale(*this) && shown->look == Look(client)) )
+    {
         Refresh();
+        return;
+    }
+    // The bar's pen, the half-pixel offsets at a scale above 1 and the bar's rounded corners
+    // all stay within the margin of its rectangle.
+    constexpr int kMargin = 3;
+    std::vector<wxRect> areas =
+        BandsBetween(m_horizontal, shown->bar, CurrentBarRect(client), client, kMargin);
+    if ( m_showValueText && m_buffer.IsOk() )
+    {
+        // Measured with the font the next paint writes it in: its fresh context, kept for it.
+        wxMemoryDC& dc = m_buffer.FreshDC();
+        m_freshDC = true;
+        areas.push_back(ValueTextArea(dc, m_currentValue, client).Inflate(kMargin));
+        areas.push_back(wxRect(shown->valueTextArea).Inflate(kMargin));
+    }
+    for ( wxRect& area : areas )
+    {
+        area.Intersect(wxRect(client));
+        if ( !area.IsEmpty() )
+            pwx::detail::RefreshFaceRect(*this, area);
+    }
+}
+
+wxRect pwxLinearRegulator::ValueTextArea(wxDC& dc, int value, const wxSize& client) const
+{
+    const wxSize extent = dc.GetTextExtent(wxString::Format("%d", value));
+    return wxRect(pwx::linearmeter::ValueTextOrigin(extent, client), extent);
+}
+
+pwx::detail::LinearRegulatorLook pwxLinearRegulator::Look(const wxSize& client) const
+{
+    // The colours by value: an owner may change a colour through the pointer it lent.
+    return {client,       m_horizontal,  m_showLimits,    m_valueMin,          m_valueMax,
+            *m_barColour, *m_fillColour, *m_borderColour, *m_limitsTextColour, *m_tagColour,
+            m_labelFont,  m_tags,        m_tagCount};
 }
 
 void pwxLinearRegulator::SetHorizontal(bool on)
@@ -291,7 +389,7 @@ void pwxLinearRegulator::UpdateFromPointer()
     m_currentValue = pwx::linearregulator::ValueAt(p, limit, m_valueMin, m_valueMax);
     // The bar follows the pointer to the pixel while the value moves in whole steps.
     m_barLength = p;
-    Refresh();
+    RefreshBar();
 
     // Sent last: the owner may delete the control in its handler, and nothing of it is
     // touched after the event returns.
@@ -304,11 +402,38 @@ void pwxLinearRegulator::UpdateFromPointer()
 void pwxLinearRegulator::PaintTo(wxDC& window, const wxSize& client)
 {
     Compose();
-    m_buffer.SetGreyed(GetHandle() && !IsEnabled());
+    // The window's context is clipped to what was invalidated: the copy puts only that much on
+    // the screen, and the rest of the window already shows the same pixels.
+    const bool greyed = GetHandle() && !IsEnabled();
+    m_buffer.SetGreyed(greyed);
     m_buffer.CopyTo(window, client);
     // Also with an empty range, where the keys change nothing: the focus is there all the same.
-    if ( m_keyboard && m_focused && IsEnabled() && m_buffer.IsOk() )
+    const bool focus = m_keyboard && m_focused && IsEnabled();
+    if ( focus && m_buffer.IsOk() )
         pwx::detail::DrawFocusIndicator(window, client, *m_fillColour);
+    if ( !m_buffer.IsOk() || !GetHandle() )
+    {
+        m_shown.reset();
+        return;
+    }
+    if ( !m_shown )
+        m_shown = std::make_unique<pwx::detail::LinearRegulatorShown>();
+    *m_shown = pwx::detail::LinearRegulatorShown{Look(client),
+                                                 m_buffer.GetScale(),
+                                                 m_showValueText,
+                                                 *m_valueTextColour,
+                                                 m_valueTextArea,
+                                                 CurrentBarRect(client),
+                                                 greyed,
+                                                 focus};
+    // A context kept from paint to paint would cost each slide about a tenth of its picture
+    // again, to spare a paint a few hundredths of its work.
+    m_buffer.Release();
+}
+
+long pwxLinearRegulator::FaceHolders() const
+{
+    return m_faces->Holders();
 }
 
 const wxBitmap& pwxLinearRegulator::Picture()
@@ -331,9 +456,12 @@ void pwxLinearRegulator::Compose()
     if ( !GetHandle() )
         return;
     const double scale = pwx::detail::PictureScale(*this);
+    const bool anew = !m_buffer.IsOk() || m_buffer.GetSize() != GetClientSize() ||
+                      m_buffer.GetScale() != scale;
     if ( !m_buffer.Fit(GetClientSize(), -1, scale) )
     {
         m_buffer.Reset();
+        m_composedLook.reset();
         return;
     }
     // Laying the labels out again is three quarters of a paint, although they only move when a
@@ -344,18 +472,22 @@ void pwxLinearRegulator::Compose()
     // At a scale above 1 the bar's outline reaches half a logical pixel past its rectangle,
     // where the faces, copied logical pixel by logical pixel, have the empty track: such a
     // paint draws everything too.
+    const bool fresh = m_freshDC;
+    m_freshDC = false;
     if ( m_showValueText || scale != 1.0 ||
          !pwx::detail::LinearRegulatorFaces::CanShow(m_buffer.GetSize(), client, m_horizontal,
                                                      bar) )
     {
-        Draw(m_buffer.FreshDC(), client);
+        // A context made fresh to measure the value text since the last paint is as fresh.
+        wxMemoryDC& dc = fresh ? m_buffer.DC() : m_buffer.FreshDC();
+        m_valueTextArea =
+            m_showValueText ? ValueTextArea(dc, m_currentValue, client) : wxRect();
+        Draw(dc, client);
+        m_composedLook.reset();
         return;
     }
-    // The colours by value: an owner may change a colour through the pointer it lent.
-    const pwx::detail::LinearRegulatorLook look = {
-        client,       m_horizontal,  m_showLimits,    m_valueMin,          m_valueMax,
-        *m_barColour, *m_fillColour, *m_borderColour, *m_limitsTextColour, *m_tagColour,
-        m_labelFont,  m_tags,        m_tagCount};
+    m_valueTextArea = wxRect();
+    const pwx::detail::LinearRegulatorLook look = Look(client);
     m_faces->Update(look, client,
                     {[&](wxDC& dc, const wxRect& under) {
                          DrawTrack(dc, client);
@@ -365,7 +497,21 @@ void pwxLinearRegulator::Compose()
                          dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
                          DrawMarks(dc, client);
                      }});
-    m_faces->CopyTo(m_buffer.DC(), bar);
+    // A buffer that holds the faces' picture of the same look needs only the bands where its
+    // bar and the new one differ copied again (the pixels of the far end included); any other
+    // needs all of it.
+    wxMemoryDC& dc = m_buffer.DC();
+    if ( !anew && m_composedLook && *m_composedLook == look )
+    {
+        for ( const wxRect& band : BandsBetween(m_horizontal, m_composedBar, bar, client, 1) )
+            m_faces->CopyTo(dc, bar, wxRect(band).Intersect(wxRect(client)));
+    }
+    else
+    {
+        m_faces->CopyTo(dc, bar, wxRect(client));
+        m_composedLook = std::make_unique<pwx::detail::LinearRegulatorLook>(look);
+    }
+    m_composedBar = bar;
 }
 
 void pwxLinearRegulator::Draw(wxDC& dc, const wxSize& client) const

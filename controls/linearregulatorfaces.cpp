@@ -9,13 +9,14 @@ namespace pwx::detail {
 
 bool LinearRegulatorLook::operator==(const LinearRegulatorLook& other) const
 {
-    // The same font object, not merely an equal one: a font the owner changes in its own copy
-    // is a new object for the control's copy, so comparing the objects is enough and cheap.
+    // The same font object, or an equal one: a font the owner changes in its own copy is a new
+    // object for the control's copy, so that one slide's own font is always the same object,
+    // while slides given equal fonts of their own share their faces.
     return client == other.client && horizontal == other.horizontal &&
            showLimits == other.showLimits && valueMin == other.valueMin &&
            valueMax == other.valueMax && bar == other.bar && fill == other.fill &&
            border == other.border && limitsText == other.limitsText && tag == other.tag &&
-           labelFont.IsSameAs(other.labelFont) && tagCount == other.tagCount &&
+           (labelFont.IsSameAs(other.labelFont) || labelFont == other.labelFont) && tagCount == other.tagCount &&
            std::equal(tags.begin(), tags.begin() + tagCount, other.tags.begin());
 }
 
@@ -34,19 +35,27 @@ bool LinearRegulatorFaces::CanShow(const wxSize& size, const wxSize& client, boo
 void LinearRegulatorFaces::Update(const LinearRegulatorLook& look, const wxSize& size,
                                   const Steps& draw)
 {
-    if ( !m_empty.Renew(look) )
-        return;
     m_horizontal = look.horizontal;
     const wxSize client = look.client;
-    m_empty.Make(size);
-    draw.under(m_empty.DC(), wxRect());
-    draw.marks(m_empty.DC());
-    m_empty.Release();
-    m_full.Make(size);
-    draw.under(m_full.DC(), wxRect(1, 1, client.x - 2, client.y - 2));
-    draw.marks(m_full.DC());
-    m_full.Release();
-    m_ends.Adopt(std::make_unique<wxBitmap>(EndsFace(look, size, draw)));
+    // Each face is drawn only by the slide that asks for it first; the others take it.
+    if ( m_empty.Renew({look, 0}) )
+    {
+        KeptPicture& empty = m_empty.Picture();
+        empty.Make(size);
+        draw.under(empty.DC(), wxRect());
+        draw.marks(empty.DC());
+        empty.Release();
+    }
+    if ( m_full.Renew({look, 1}) )
+    {
+        KeptPicture& full = m_full.Picture();
+        full.Make(size);
+        draw.under(full.DC(), wxRect(1, 1, client.x - 2, client.y - 2));
+        draw.marks(full.DC());
+        full.Release();
+    }
+    if ( m_ends.Renew({look, 2}) )
+        m_ends.Picture().Adopt(std::make_unique<wxBitmap>(EndsFace(look, size, draw)));
 }
 
 wxBitmap LinearRegulatorFaces::EndsFace(const LinearRegulatorLook& look, const wxSize& size,
@@ -89,9 +98,17 @@ wxBitmap LinearRegulatorFaces::EndsFace(const LinearRegulatorLook& look, const w
     return ends;
 }
 
-void LinearRegulatorFaces::CopyTo(wxDC& dc, const wxRect& bar)
+void LinearRegulatorFaces::CopyTo(wxDC& dc, const wxRect& bar, const wxRect& area)
 {
-    dc.DrawBitmap(m_empty.Bitmap(), 0, 0, false);
+    // Each face is copied where it shows and @a area holds it, from its own kept context: a
+    // shared face is only read.
+    const auto copy = [&](KeptPicture& face, wxRect part) {
+        part.Intersect(area);
+        if ( !part.IsEmpty() )
+            dc.Blit(part.x, part.y, part.width, part.height, &face.DC(), part.x, part.y, wxCOPY,
+                    false);
+    };
+    copy(m_empty.Picture(), area);
     if ( bar.IsEmpty() )
         return;
     wxRect end = bar;
@@ -108,12 +125,8 @@ void LinearRegulatorFaces::CopyTo(wxDC& dc, const wxRect& bar)
         rest.y += 1;
         rest.height -= 1;
     }
-    dc.SetClippingRegion(rest);
-    dc.DrawBitmap(m_full.Bitmap(), 0, 0, false);
-    dc.DestroyClippingRegion();
-    dc.SetClippingRegion(end);
-    dc.DrawBitmap(m_ends.Bitmap(), 0, 0, false);
-    dc.DestroyClippingRegion();
+    copy(m_full.Picture(), rest);
+    copy(m_ends.Picture(), end);
 }
 
 }  // namespace pwx::detail

@@ -11,6 +11,7 @@
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -39,7 +40,34 @@ struct LinearRegulatorLook
     bool operator==(const LinearRegulatorLook& other) const;
 };
 
-// Three faces of the whole picture: one with an empty track, one with a full bar, and one
+// One of the three faces of a look, at scale 1 (the only scale the faces are made at), to
+// share between slides of the same look.
+struct LinearRegulatorFaceKey
+{
+    LinearRegulatorLook look;
+    int part;  // 0: empty, 1: full, 2: ends
+
+    bool operator==(const LinearRegulatorFaceKey& other) const
+    {
+        return part == other.part && look == other.look;
+    }
+};
+
+// What a paint put on the slide's window: a new value needs only the bar's moving ends and the
+// value text repainted while the rest is as it shows.
+struct LinearRegulatorShown
+{
+    LinearRegulatorLook look;
+    double scale;
+    bool valueText;
+    wxColour valueTextColour;
+    wxRect valueTextArea;  // where the value text lay
+    wxRect bar;
+    bool greyed;
+    bool focus;
+};
+
+// Three faces of the whole picture, each shared by the slides of the same look: one with an empty track, one with a full bar, and one
 // whose bar has the bar's far end all along (the pen's rounded corners shade the two pixels
 // at the end). Everything drawn after the bar is blended pixel by pixel with what lies under
 // it, so each pixel of a paint is that of the face that has the same pixel under the labels:
@@ -65,16 +93,22 @@ public:
 
     // Draws the faces again at @a size unless they show @a look already.
     void Update(const LinearRegulatorLook& look, const wxSize& size, const Steps& draw);
-    // Copies the picture with @a bar, one CanShow() accepts, into @a dc.
-    void CopyTo(wxDC& dc, const wxRect& bar);
+    // Copies the picture with @a bar, one CanShow() accepts, into @a dc, within @a area of it.
+    void CopyTo(wxDC& dc, const wxRect& bar, const wxRect& area);
+    // How many slides share the faces (the fewest of the three); 0 before any is made.
+    long Holders() const
+    {
+        return std::min({m_empty.Holders(), m_full.Holders(), m_ends.Holders()});
+    }
 
 private:
     wxBitmap EndsFace(const LinearRegulatorLook& look, const wxSize& size, const Steps& draw) const;
 
     bool m_horizontal = true;
-    KeyedPicture<LinearRegulatorLook> m_empty;  // the picture without a bar
-    KeptPicture m_full;                         // the picture with the whole track as the bar
-    KeptPicture m_ends;                         // the full bar with its far end's shading all along
+    // Shared by every slide of the same look and size.
+    SharedPicture<LinearRegulatorFaceKey> m_empty;  // the picture without a bar
+    SharedPicture<LinearRegulatorFaceKey> m_full;   // the picture with the whole track as the bar
+    SharedPicture<LinearRegulatorFaceKey> m_ends;   // the full bar, its far end's shading all along
 };
 
 }  // namespace pwx::detail

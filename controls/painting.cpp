@@ -257,4 +257,16 @@ void DrawFocusIndicator(wxDC& dc, const wxSize& client, const wxColour& behind)
     dc.DrawRectangle(rect);
 }
 
+std::vector<wxRect> FocusIndicatorStrips(const wxSize& client)
+{
+    const wxRect rect(kFocusInset, kFocusInset, client.x - 2 * kFocusInset,
+                      client.y - 2 * kFocusInset);
+    if ( rect.width < 2 || rect.height < 2 )
+        return {};
+    return {wxRect(rect.x - 1, rect.y - 1, rect.width + 2, 3),
+            wxRect(rect.x - 1, rect.GetBottom() - 1, rect.width + 2, 3),
+            wxRect(rect.x - 1, rect.y - 1, 3, rect.height + 2),
+            wxRect(rect.GetRight() - 1, rect.y - 1, 3, rect.height + 2)};
+}
+
 }  // namespace pwx::detail

@@ -1171,3 +1171,225 @@ TEST_F(KnobControl, MapsAPressToTheValueUnderThePointerAtTheResizedDial)
                   ar::KnobRect(ar::KnobCentre(dial, ar::PointerRadians(dial, press.at))));
     }
 }
+
+// Knobs of the same face share one picture of it; a knob whose look changes moves to another.
+
+namespace {
+
+// A demo knob at @a x of @a frame, shown and painted.
+Knob* ShownDemoKnob(pwxtest::TestFrame& frame, int x)
+{
+    auto* knob = new Knob(frame, wxID_ANY, "", wxPoint(x, 10), kDemoSize, wxNO_BORDER);
+    ConfigureAsInTheDemo(knob);
+    knob->SetValue(60);
+    return knob;
+}
+
+void Repaint(wxWindow* window)
+{
+    window->Refresh();
+    window->Update();
+}
+
+}  // namespace
+
+TEST(KnobSharing, KnobsOfOneFaceShareItAndAChangedOneMovesToItsOwn)
+{
+    pwxtest::TestFrame frame(wxSize(400, 140));
+    Knob* first = ShownDemoKnob(frame, 10);
+    Knob* second = ShownDemoKnob(frame, 130);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(second));
+    Repaint(first);
+    Repaint(second);
+    EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*first), 2);
+    EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*second), 2);
+    const wxImage firstBefore = pwxtest::ReadClient(first);
+    EXPECT_EQ(pwxtest::DifferentPixels(firstBefore, pwxtest::ReadClient(second)), 0);
+
+    // A setting of the second only: the first keeps its face and its screen.
+    const wxColour ring(200, 40, 40);
+    second->SetExternalCircleColour(ring);
+    second->AddTag(120);
+    Repaint(second);
+    Repaint(first);
+    EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*first), 1);
+    EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*second), 1);
+    EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::ReadClient(first), firstBefore), 0);
+
+    // The changed one shows the face of a knob made with those settings from the start, and
+    // shares it with that one.
+    auto* fresh = new Knob(frame, wxID_ANY, "", wxPoint(250, 10), kDemoSize, wxNO_BORDER);
+    ConfigureAsInTheDemo(fresh);
+    fresh->SetExternalCircleColour(ring);
+    fresh->AddTag(120);
+    fresh->SetValue(60);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(fresh));
+    Repaint(fresh);
+    EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*fresh), 2);
+    EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::ReadClient(second), pwxtest::ReadClient(fresh)),
+              0);
+    EXPECT_GT(pwxtest::DifferentPixels(pwxtest::ReadClient(second), firstBefore), 0);
+
+    // One of two that share destroyed: the other paints as before.
+    const wxImage freshBefore = pwxtest::ReadClient(fresh);
+    second->Destroy();
+    pwxtest::Pump(20);
+    fresh->SetValue(61);
+    fresh->SetValue(60);
+    Repaint(fresh);
+    EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*fresh), 1);
+    EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::ReadClient(fresh), freshBefore), 0);
+    EXPECT_EQ(pwxtest::FirstDifference(PaintHooks::Composed(*fresh).ConvertToImage(),
+                                       DrawnStraight(fresh, kDemoSize)),
+              "");
+}
+
+// A new value repaints only the old and the new knob, and the screen shows what a full repaint
+// shows.
+
+namespace {
+
+struct PartialKnobCase
+{
+    const char* name;
+    bool parentBehind;         // the corners show the parent (a shaped copy)
+    bool rightToLeft = false;  // in a right-to-left window, which mirrors what it paints
+    wxSize size = kDemoSize;   // a small dial runs its knob outside the disc
+    bool focused = false;      // keys take it, and the focus indicator is shown
+};
+
+class KnobPartialRepaint : public ::testing::TestWithParam<PartialKnobCase>
+{
+protected:
+    Knob* MakeShown(pwxtest::TestFrame& frame)
+    {
+        const PartialKnobCase& c = GetParam();
+        auto* knob = new Knob(frame, wxID_ANY, "", wxPoint(10, 10), c.size, wxNO_BORDER);
+        ConfigureAsInTheDemo(knob);
+        knob->SetValue(75);
+        if ( !c.parentBehind )
+            knob->SetBackgroundColour(wxColour(0, 200, 200));
+        if ( c.rightToLeft )
+            knob->SetLayoutDirection(wxLayout_RightToLeft);
+        if ( c.focused )
+            knob->EnableKeyboard();
+        if ( !frame.ShowAndWaitForPaint(knob) )
+            return nullptr;
+        if ( c.focused )
+            knob->SetFocus();
+        pwxtest::Pump(20);
+        Repaint(knob);
+        return knob;
+    }
+};
+
+}  // namespace
+
+TEST_P(KnobPartialRepaint, EachNewValueLeavesTheScreenAsAFullRepaintDoes)
+{
+    const PartialKnobCase& c = GetParam();
+    pwxtest::TestFrame frame(wxSize(260, 260));
+    Knob* knob = MakeShown(frame);
+    ASSERT_NE(knob, nullptr);
+
+    // Small and large steps both ways, to the limits and past them, and back.
+    struct Step
+    {
+        int value;
+        bool small;  // the knob moves a few pixels at most
+    };
+    const Step steps[] = {{76, true},   {74, true}, {73, true},  {151, false}, {150, true},
+                          {400, false}, {0, false}, {1, true},   {-50, false}, {120, false},
+                          {119, true},  {9, false}, {75, false}};
+    for ( const Step& step : steps )
+    {
+        knob->ClearRefreshes();
+        knob->SetValue(step.value);
+        ASSERT_EQ(knob->GetRefreshes().size(), 1u) << step.value;
+        const pwxtest::RefreshCall& call = knob->GetRefreshes()[0];
+        EXPECT_FALSE(call.wholeWindow) << step.value;
+        if ( step.small )
+        {
+            EXPECT_LT(call.rect.width * call.rect.height, c.size.x * c.size.y / 2) << step.value;
+        }
+        EXPECT_EQ(pwxtest::PartialRepaintDifference(knob), "") << "after " << step.value;
+    }
+}
+
+TEST_P(KnobPartialRepaint, TheDragAndTheKeysRepaintOnlyTheKnobToo)
+{
+    const PartialKnobCase& c = GetParam();
+    pwxtest::TestFrame frame(wxSize(260, 260));
+    Knob* knob = MakeShown(frame);
+    ASSERT_NE(knob, nullptr);
+    const wxPoint centre(c.size.x / 2, c.size.y / 2);
+    // Under a right-to-left layout the toolkit counts the pointer's x from the right.
+    const auto x = [&](int dx) { return c.rightToLeft ? centre.x - dx : centre.x + dx; };
+    const std::function<void()> moves[] = {
+        [&] { pwxtest::SendMouse(knob, wxEVT_ENTER_WINDOW, 0, 0, false); },
+        [&] { pwxtest::SendMouse(knob, wxEVT_LEFT_DOWN, x(-30), centre.y, true); },
+        [&] { pwxtest::SendMouse(knob, wxEVT_MOTION, x(-30), centre.y - 3, true); },
+        [&] { pwxtest::SendMouse(knob, wxEVT_MOTION, x(20), centre.y - 20, true); },
+        [&] { pwxtest::SendMouse(knob, wxEVT_MOTION, centre.x, centre.y + 30, true); },
+        [&] { pwxtest::SendMouse(knob, wxEVT_LEFT_UP, centre.x, centre.y + 30, false); },
+    };
+    int i = 0;
+    for ( const auto& move : moves )
+    {
+        knob->ClearRefreshes();
+        move();
+        for ( const pwxtest::RefreshCall& call : knob->GetRefreshes() )
+            EXPECT_FALSE(call.wholeWindow) << "move " << i;
+        EXPECT_EQ(pwxtest::PartialRepaintDifference(knob), "") << "move " << i;
+        ++i;
+    }
+    knob->EnableKeyboard();
+    for ( const int code : {WXK_UP, WXK_PAGEDOWN, WXK_END, WXK_LEFT} )
+    {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = code;
+        key.SetEventObject(knob);
+        knob->ClearRefreshes();
+        knob->GetEventHandler()->ProcessEvent(key);
+        ASSERT_FALSE(knob->GetRefreshes().empty()) << code;
+        for ( const pwxtest::RefreshCall& call : knob->GetRefreshes() )
+            EXPECT_FALSE(call.wholeWindow) << code;
+        EXPECT_EQ(pwxtest::PartialRepaintDifference(knob), "") << code;
+    }
+}
+
+TEST_P(KnobPartialRepaint, ASettingChangedBeforeTheValueRepaintsTheWholeFace)
+{
+    pwxtest::TestFrame frame(wxSize(260, 260));
+    Knob* knob = MakeShown(frame);
+    ASSERT_NE(knob, nullptr);
+    const std::function<void()> settings[] = {
+        [&] { knob->AddTag(20); },
+        [&] { knob->SetKnobColour(*wxRED); },
+        [&] { knob->SetKnobBorderColour(*wxBLUE); },
+        [&] { knob->SetInternalCircleColour(*wxGREEN); },
+        [&] { knob->SetBackgroundColour(wxColour(90, 90, 20)); },
+        [&] { knob->SetValueRange(0, 300); },
+        [&] { knob->Disable(); },
+        [&] { knob->SetSize(wxSize(120, 110)); },
+    };
+    int value = 70;
+    for ( const auto& change : settings )
+    {
+        change();
+        knob->ClearRefreshes();
+        knob->SetValue(++value);
+        ASSERT_FALSE(knob->GetRefreshes().empty()) << value;
+        EXPECT_TRUE(knob->GetRefreshes().back().wholeWindow) << value;
+        EXPECT_EQ(pwxtest::PartialRepaintDifference(knob), "") << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KnobPartialRepaint,
+    ::testing::Values(PartialKnobCase{"parentBehind", true},
+                      PartialKnobCase{"ownColour", false},
+                      PartialKnobCase{"rightToLeft", true, true},
+                      PartialKnobCase{"smallDial", true, false, wxSize(40, 40)},
+                      PartialKnobCase{"focused", true, false, kDemoSize, true}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });

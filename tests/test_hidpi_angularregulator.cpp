@@ -17,11 +17,12 @@ const wxSize kDemoSize(100, 100);
 const wxColour kParentLater(200, 30, 60);
 
 // The demo's knob, at @a size.
-pwxAngularRegulator* DemoKnob(wxWindow* parent, const wxSize& size)
+template <class Knob = pwxAngularRegulator>
+Knob* DemoKnob(wxWindow* parent, const wxSize& size)
 {
     static const wxColour ring(82, 150, 243);
     static const wxColour pale(181, 209, 246);
-    auto* knob = new pwxAngularRegulator(parent, wxID_ANY, "", wxPoint(20, 20), size, wxNO_BORDER);
+    auto* knob = new Knob(parent, wxID_ANY, "", wxPoint(20, 20), size, wxNO_BORDER);
     knob->SetValueRange(0, 151);
     knob->SetAngleRange(-45, 215);
     knob->SetExternalCircleColour(&ring);
@@ -117,4 +118,23 @@ TEST(KnobAtScaleTwo, PaintsItsEdgesAtTheScreensResolutionAndLeavesTheCornersToTh
     // Two circles and the knob's outline, about 600 logical pixels of edge.
     EXPECT_GT(MixedBlocks(screen), 300);
     EXPECT_EQ(PixelAt(screen, 1, 1), kParentLater) << "a corner";
+}
+
+TEST(KnobAtScaleTwo, ANewValueRepaintsOnlyTheKnobAsAFullRepaintShowsIt)
+{
+    for ( const bool parentBehind : {true, false} )
+    {
+        pwxtest::TestFrame frame(wxSize(240, 240), true);
+        auto* knob = DemoKnob<pwxtest::RefreshRecorder<pwxAngularRegulator>>(frame, kDemoSize);
+        if ( !parentBehind )
+            knob->SetBackgroundColour(wxColour(0, 200, 200));
+        knob->SetValue(75);
+        ASSERT_TRUE(frame.ShowAndWaitForPaint(knob));
+        knob->Refresh();
+        knob->Update();
+        EXPECT_EQ(pwxtest::PartialRepaintsDifference(*knob, {76, 74, 151, 150, 400, 0, 1, -50, 75},
+                                                     [&](int v) { knob->SetValue(v); }),
+                  "")
+            << (parentBehind ? "shaped" : "own colour");
+    }
 }

@@ -200,3 +200,30 @@ TEST(BarAtScaleTwo, ANewValueRepaintsOnlyTheMovingEndAsAFullRepaintShowsIt)
             << (horizontal ? "horizontal" : "vertical");
     }
 }
+
+TEST(SlideAtScaleTwo, ANewValueRepaintsOnlyTheMovingPartsAsAFullRepaintShowsThem)
+{
+    for ( const bool horizontal : {false, true} )
+    {
+        for ( const bool valueText : {false, true} )
+        {
+            pwxtest::TestFrame frame(wxSize(240, 240), true);
+            auto* slide = new pwxtest::RefreshRecorder<pwxLinearRegulator>(
+                frame, wxID_ANY, "", wxPoint(10, 10), horizontal ? wxSize(200, 30) : kDemoSize,
+                wxNO_BORDER);
+            ConfigureSlide(*slide);
+            slide->SetHorizontal(horizontal);
+            slide->ShowValueText(valueText);
+            slide->SetValue(50);
+            ASSERT_TRUE(frame.ShowAndWaitForPaint(slide));
+            slide->Refresh();
+            slide->Update();
+            EXPECT_EQ(pwxtest::PartialRepaintsDifference(*slide,
+                                                         {51, 49, 100, 99, 400, 0, 1, -50, 50},
+                                                         [&](int v) { slide->SetValue(v); }),
+                      "")
+                << (horizontal ? "horizontal" : "vertical")
+                << (valueText ? " with" : " without") << " the value text";
+        }
+    }
+}

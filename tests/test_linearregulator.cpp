@@ -1135,3 +1135,240 @@ TEST(SlideRightToLeft, EndsTheBarUnderTheRealPointerAndShowsTheFaceUnmirrored)
     // The whole face as drawn left to right: the value text and the labels not mirrored.
     EXPECT_EQ(pwxtest::DifferentPixels(screen, DrawnStraight(slide, wxSize(200, 30))), 0);
 }
+
+// Slides of the same look share their faces; a slide whose look changes moves to others.
+
+namespace {
+
+void Repaint(wxWindow* window)
+{
+    window->Refresh();
+    window->Update();
+}
+
+// A demo slide at @a x of @a frame, with a font of its own equal to the demo's.
+Slide* DemoSlideAt(pwxtest::TestFrame& frame, int x)
+{
+    auto* slide = new Slide(frame, wxID_ANY, "", wxPoint(x, 10), kDemoSize, wxNO_BORDER);
+    ConfigureAsInTheDemo(slide);
+    slide->SetLabelFont(wxFont(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    slide->SetValue(40);
+    return slide;
+}
+
+}  // namespace
+
+TEST(SlideSharing, SlidesOfOneLookShareTheirFacesAndAChangedOneMovesToItsOwn)
+{
+    pwxtest::TestFrame frame(wxSize(260, 240));
+    Slide* first = DemoSlideAt(frame, 10);
+    Slide* second = DemoSlideAt(frame, 80);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(second));
+    Repaint(first);
+    Repaint(second);
+    EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*first), 2) << "equal fonts of their own";
+    EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*second), 2);
+    const wxImage firstBefore = pwxtest::ReadClient(first);
+    EXPECT_EQ(pwxtest::DifferentPixels(firstBefore, pwxtest::ReadClient(second)), 0);
+
+    // A setting of the second only: the first keeps its faces and its screen.
+    second->SetBarColour(wxColour(200, 40, 200));
+    second->AddTag(60);
+    Repaint(second);
+    Repaint(first);
+    EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*first), 1);
+    EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*second), 1);
+    EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::ReadClient(first), firstBefore), 0);
+
+    // The changed one shows what a slide made with those settings from the start shows.
+    Slide* fresh = DemoSlideAt(frame, 150);
+    fresh->SetBarColour(wxColour(200, 40, 200));
+    fresh->AddTag(60);
+    fresh->SetValue(40);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(fresh));
+    Repaint(fresh);
+    EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*fresh), 2);
+    EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::ReadClient(second), pwxtest::ReadClient(fresh)),
+              0);
+    EXPECT_GT(pwxtest::DifferentPixels(pwxtest::ReadClient(second), firstBefore), 0);
+
+    // One of two that share destroyed: the other paints as before, at other values too.
+    const wxImage freshBefore = pwxtest::ReadClient(fresh);
+    second->Destroy();
+    pwxtest::Pump(20);
+    for ( const int value : {0, 77, 100, 40} )
+    {
+        fresh->SetValue(value);
+        Repaint(fresh);
+        EXPECT_EQ(pwxtest::FirstDifference(PaintHooks::Composed(*fresh).ConvertToImage(),
+                                           DrawnStraight(fresh, kDemoSize)),
+                  "")
+            << value;
+    }
+    EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*fresh), 1);
+    EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::ReadClient(fresh), freshBefore), 0);
+}
+
+// A new value repaints only the bar's moving ends and the value text, and the screen shows
+// what a full repaint shows.
+
+namespace {
+
+struct PartialSlideCase
+{
+    const char* name;
+    bool horizontal;
+    bool valueText;
+    bool rightToLeft = false;
+    bool focused = false;  // keys take it, and the focus indicator is shown, whose dotted
+                           // lines every band of the bar crosses: it repaints all
+};
+
+class SlidePartialRepaint : public ::testing::TestWithParam<PartialSlideCase>
+{
+protected:
+    wxSize Size() const { return GetParam().horizontal ? wxSize(200, 30) : kDemoSize; }
+
+    Slide* MakeShown(pwxtest::TestFrame& frame)
+    {
+        const PartialSlideCase& c = GetParam();
+        auto* slide = new Slide(frame, wxID_ANY, "", wxPoint(10, 10), Size(), wxNO_BORDER);
+        ConfigureAsInTheDemo(slide);
+        slide->SetHorizontal(c.horizontal);
+        slide->ShowValueText(c.valueText);
+        if ( c.rightToLeft )
+            slide->SetLayoutDirection(wxLayout_RightToLeft);
+        if ( c.focused )
+            slide->EnableKeyboard();
+        slide->SetValue(50);
+        if ( !frame.ShowAndWaitForPaint(slide) )
+            return nullptr;
+        if ( c.focused )
+            slide->SetFocus();
+        pwxtest::Pump(20);
+        Repaint(slide);
+        return slide;
+    }
+};
+
+}  // namespace
+
+TEST_P(SlidePartialRepaint, EachNewValueLeavesTheScreenAsAFullRepaintDoes)
+{
+    pwxtest::TestFrame frame(wxSize(260, 260));
+    Slide* slide = MakeShown(frame);
+    ASSERT_NE(slide, nullptr);
+    // Small and large steps both ways, to the limits and past them, and back.
+    struct Step
+    {
+        int value;
+        bool small;  // the bar's end moves a few pixels at most
+    };
+    const Step steps[] = {{51, true},  {49, true},   {48, true},   {100, false}, {99, true},
+                          {100, true}, {400, false}, {0, false},   {1, true},    {0, true},
+                          {-50, true}, {80, false},  {-100, false}, {9, false},  {50, false}};
+    const int clientArea = Size().x * Size().y;
+    for ( const Step& step : steps )
+    {
+        slide->ClearRefreshes();
+        slide->SetValue(step.value);
+        int area = 0;
+        for ( const pwxtest::RefreshCall& call : slide->GetRefreshes() )
+        {
+            EXPECT_EQ(call.wholeWindow, GetParam().focused) << step.value;
+            area += call.rect.width * call.rect.height;
+        }
+        if ( step.small && !GetParam().focused )
+        {
+            EXPECT_LT(area, clientArea / 2) << step.value;
+        }
+        EXPECT_EQ(pwxtest::PartialRepaintDifference(slide), "") << "after " << step.value;
+    }
+}
+
+TEST_P(SlidePartialRepaint, TheDragAndTheKeysRepaintOnlyTheMovingPartsToo)
+{
+    const PartialSlideCase& c = GetParam();
+    pwxtest::TestFrame frame(wxSize(260, 260));
+    Slide* slide = MakeShown(frame);
+    ASSERT_NE(slide, nullptr);
+    const wxSize size = Size();
+    // A position along the track, @a p pixels from its start, in the toolkit's coordinates.
+    const auto at = [&](int p) {
+        if ( !c.horizontal )
+            return wxPoint(size.x / 2, size.y - p);
+        return wxPoint(c.rightToLeft ? size.x - p : p, size.y / 2);
+    };
+    const std::function<void()> moves[] = {
+        [&] { pwxtest::SendMouse(slide, wxEVT_ENTER_WINDOW, 0, 0, false); },
+        [&] { pwxtest::SendMouse(slide, wxEVT_LEFT_DOWN, at(60).x, at(60).y, true); },
+        [&] { pwxtest::SendMouse(slide, wxEVT_MOTION, at(62).x, at(62).y, true); },
+        [&] { pwxtest::SendMouse(slide, wxEVT_MOTION, at(20).x, at(20).y, true); },
+        [&] { pwxtest::SendMouse(slide, wxEVT_MOTION, at(150).x, at(150).y, true); },
+        [&] { pwxtest::SendMouse(slide, wxEVT_LEFT_UP, at(150).x, at(150).y, false); },
+    };
+    int i = 0;
+    for ( const auto& move : moves )
+    {
+        slide->ClearRefreshes();
+        move();
+        for ( const pwxtest::RefreshCall& call : slide->GetRefreshes() )
+            EXPECT_EQ(call.wholeWindow, c.focused) << "move " << i;
+        EXPECT_EQ(pwxtest::PartialRepaintDifference(slide), "") << "move " << i;
+        ++i;
+    }
+    slide->EnableKeyboard();
+    for ( const int code : {WXK_UP, WXK_PAGEDOWN, WXK_END, WXK_LEFT, WXK_HOME} )
+    {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = code;
+        key.SetEventObject(slide);
+        slide->ClearRefreshes();
+        slide->GetEventHandler()->ProcessEvent(key);
+        ASSERT_FALSE(slide->GetRefreshes().empty()) << code;
+        for ( const pwxtest::RefreshCall& call : slide->GetRefreshes() )
+            EXPECT_EQ(call.wholeWindow, c.focused) << code;
+        EXPECT_EQ(pwxtest::PartialRepaintDifference(slide), "") << code;
+    }
+}
+
+TEST_P(SlidePartialRepaint, ASettingChangedBeforeTheValueRepaintsTheWholeFace)
+{
+    const PartialSlideCase& c = GetParam();
+    pwxtest::TestFrame frame(wxSize(260, 260));
+    Slide* slide = MakeShown(frame);
+    ASSERT_NE(slide, nullptr);
+    std::vector<std::function<void()>> settings = {
+        [&] { slide->SetBarColour(wxCYAN); },
+        [&] { slide->SetFillColour(wxLIGHT_GREY); },
+        [&] { slide->AddTag(20); },
+        [&] { slide->ShowValueText(!c.valueText); },
+        [&] { slide->ShowLimits(false); },
+        [&] { slide->SetValueRange(0, 300); },
+        [&] { slide->SetLabelFont(*wxNORMAL_FONT); },
+        [&] { slide->Disable(); },
+        [&] { slide->SetSize(Size() + wxSize(10, 10)); },
+    };
+    if ( c.valueText )  // the colour of a hidden text changes nothing on the screen
+        settings.insert(settings.begin(), [&] { slide->SetValueTextColour(wxBLACK); });
+    int value = 40;
+    for ( const auto& change : settings )
+    {
+        change();
+        slide->ClearRefreshes();
+        slide->SetValue(++value);
+        ASSERT_FALSE(slide->GetRefreshes().empty()) << value;
+        EXPECT_TRUE(slide->GetRefreshes().back().wholeWindow) << value;
+        EXPECT_EQ(pwxtest::PartialRepaintDifference(slide), "") << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlidePartialRepaint,
+                         ::testing::Values(PartialSlideCase{"vertical", false, false},
+                                           PartialSlideCase{"verticalText", false, true},
+                                           PartialSlideCase{"horizontalText", true, true},
+                                           PartialSlideCase{"horizontal", true, false},
+                                           PartialSlideCase{"horizontalRightToLeft", true, true,
+                                                            true},
+                                           PartialSlideCase{"focused", false, true, false, true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });

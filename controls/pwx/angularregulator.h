@@ -14,6 +14,7 @@
 #include <wx/region.h>
 
 #include <array>
+#include <memory>
 #include <pwx/export.h>
 
 class wxDC;
@@ -130,8 +131,14 @@ PWX_EXPORT Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 /// ranges and tags are in value units; sizes and rectangles in pixels of the client area.
 ///
 /// A colour given by reference is copied; one given by pointer is borrowed: the control keeps
-/// the pointer, so that colour must outlive every paint. Only SetValue and the pointer request
-/// a repaint; every other setter is seen at the next paint.
+/// the pointer, so that colour must outlive every paint. Only SetValue, the pointer and the
+/// keys request a repaint; every other setter is seen at the next paint. While the window shows
+/// the face of the settings in force (its colours, range, angles, tags, size, scale, enabled
+/// state and focus indicator as they are now), such a repaint covers only the knob where the
+/// window shows it and where it is now, each with a margin of a few pixels for its outline;
+/// anything else (the first paint, a setting changed since, a resize, a theme or scale change)
+/// repaints the whole window. Either way the screen then shows exactly what a repaint of the
+/// whole window shows.
 ///
 /// The face follows the client area: the dial, the marks, the knob and the pointer mapping are
 /// those of DialFor(client size) as it is at each paint and each pointer event, so a control
@@ -142,6 +149,10 @@ PWX_EXPORT Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 /// The control owns its off-screen pictures, made at the client size and at the screen's scale
 /// (pwx::detail::PictureScale: twice the pixels on a screen the toolkit doubles, so that the
 /// circles' edges are drawn at the screen's own resolution), and made again when either changes.
+/// The picture of the face without the knob is shared by every knob of the process with the
+/// same settings, background and size: a page of like knobs keeps one face between them, and
+/// a knob whose settings change moves to the face of its new settings (drawn, or taken from a
+/// knob that shows it), leaving the others theirs.
 ///
 /// Outside the outer circle the face shows the background. While the control keeps the colour
 /// it took from its parent, a paint leaves those pixels to the parent, so that whatever the
@@ -284,6 +295,8 @@ protected:
 
 private:
     friend struct pwx::detail::PaintHooks;
+    friend struct pwx::detail::SharingHooks;
+    long FaceHolders() const { return m_face.Holders(); }
 
     void OnMouse(wxMouseEvent& event);
     // With the keyboard enabled, the keys of pwx/keyboard.h and the wheel; others go on.
@@ -320,6 +333,15 @@ private:
     // Gives the buffer the shape a paint copies while the parent shows behind the face: what
     // the face covers, and the knob where it runs outside the disc.
     void UpdateShape();
+    // Where the knob's drawing may touch the face: its box with a margin, within the client
+    // area.
+    wxRect KnobArea() const;
+    // Whether all of KnobArea() lies within the face's own shape (the disc), so that a paint
+    // may copy the shaped face and then that area of the buffer over it.
+    bool KnobAreaWithinDisc() const;
+    // After the knob moved: repaints the area of the knob the window shows and of the knob
+    // now, or the whole window when it may show anything else than the face of now.
+    void RefreshKnob();
 
     /// Everything of the face that does not move with the knob.
     struct FaceKey
@@ -341,6 +363,22 @@ private:
         bool operator==(const FaceKey& other) const;
     };
     FaceKey CurrentFaceKey() const;
+    // Draws the face for the current settings into @a face, a blank picture of the client
+    // size, and gives it the shape a paint copies while the parent shows behind it.
+    void DrawSharedFace(pwx::detail::KeptPicture& face) const;
+
+    /// What the last paint put on the window: the face, the knob's look, how it was copied,
+    /// and where the knob's drawing lay.
+    struct Shown
+    {
+        FaceKey face;
+        wxColour knobBorder;
+        wxColour knob;
+        bool shaped;
+        bool greyed;
+        bool focus;
+        wxRect knobArea;
+    };
 
     void DrawFace(wxDC& dc) const;
     void DrawBackground(wxDC& dc) const;
@@ -366,9 +404,16 @@ private:
     pwx::detail::FaceColour m_limitsColour;
     std::array<int, kMaxTags> m_tags{};
     int m_tagCount = 0;
-    pwx::detail::KeptPicture m_buffer;          // the picture is composed here, then copied
-    pwx::detail::KeyedPicture<FaceKey> m_face;  // the picture without the knob
-    bool m_faceShapeStale = true;  // the face was drawn since the buffer's shape was found
+    pwx::detail::KeptPicture m_buffer;  // the picture is composed here, then copied
+    // The picture without the knob, shared by every knob of the same face; it carries the
+    // face's shape (what it covers and the disc).
+    pwx::detail::SharedPicture<FaceKey> m_face;
+    // The face the buffer holds under the knob, and where the knob's drawing lies over it
+    // (empty: anywhere).
+    std::unique_ptr<FaceKey> m_composedFace;
+    wxRect m_composedKnob;
+    std::unique_ptr<Shown> m_shown;  // what the window shows; none before the first paint
+    bool m_faceShapeStale = true;    // the face changed since the buffer's shape was found
     wxRect m_shapeKnob;            // the knob's box the shape holds, when outside the disc
     bool m_keyboard = false;       // keys and wheel are used, and the knob is a Tab stop
     int m_pageSize = 0;            // value units of a page; 0: a tenth of the range

@@ -21,6 +21,8 @@ class wxDC;
 
 namespace pwx::detail {
 class LinearRegulatorFaces;
+struct LinearRegulatorLook;
+struct LinearRegulatorShown;
 }  // namespace pwx::detail
 
 /// Geometry of the slide regulator: the scale, the bar, the pointer mapping and the tags'
@@ -94,7 +96,17 @@ PWX_EXPORT int TagPosition(int tag, int min, double s);
 /// does with a pointer position.
 ///
 /// Values, ranges and tags are in value units; lengths, positions and sizes in pixels. Only
-/// SetValue and the pointer request a repaint; every other setter is seen at the next paint.
+/// SetValue, the pointer and the keys request a repaint; every other setter is seen at the next
+/// paint. While the window shows the look in force (every setting, the size, the scale and the
+/// enabled state as they are now) and no focus indicator, such a repaint covers only the bands
+/// across the track between the old and the new ends of the bar, a few pixels wider, and the
+/// old and the new value text where it is shown; anything else (the first paint, a setting
+/// changed since, a resize, a theme or scale change, the focus indicator shown) repaints the
+/// whole window. Either way the screen then shows exactly what a repaint of the whole window
+/// shows. The faces the slide copies its picture from (the track without and with the whole
+/// bar, its labels and tags) are shared by every slide of the process with the same look and
+/// size, fonts compared by value; a slide whose look changes moves to the faces of its new
+/// look, leaving the others theirs.
 ///
 /// A colour given by reference is copied; one given by pointer is borrowed: the control keeps
 /// the pointer, so that colour must outlive every paint. The label font is copied. The control
@@ -255,6 +267,8 @@ protected:
 
 private:
     friend struct pwx::detail::PaintHooks;
+    friend struct pwx::detail::SharingHooks;
+    long FaceHolders() const;
 
     void OnMouse(wxMouseEvent& event);
     // With the keyboard enabled, the keys of pwx/keyboard.h and the wheel; others go on.
@@ -288,6 +302,13 @@ private:
     void PaintTo(wxDC& window, const wxSize& client) override;
 
     wxRect CurrentBarRect(const wxSize& client) const;
+    // Everything of the picture of a client area of @a client but the bar and the value text.
+    pwx::detail::LinearRegulatorLook Look(const wxSize& client) const;
+    // After the bar or the value changed: repaints the bar's moving ends and the value text,
+    // or the whole window when it may show anything else than the look of now.
+    void RefreshBar();
+    // Where the value text of @a value lies when drawn with the font of @a dc.
+    wxRect ValueTextArea(wxDC& dc, int value, const wxSize& client) const;
 
     void DrawMarks(wxDC& dc, const wxSize& client) const;
     void DrawTrack(wxDC& dc, const wxSize& client) const;
@@ -317,6 +338,14 @@ private:
     wxFont m_labelFont;  // not set: the DC's own font is used
     // The picture without the bar and with the whole track as the bar, kept between paints.
     std::unique_ptr<pwx::detail::LinearRegulatorFaces> m_faces;
+    // What the window shows; none before the first paint.
+    std::unique_ptr<pwx::detail::LinearRegulatorShown> m_shown;
+    wxRect m_valueTextArea;  // where the last composed picture has the value text
+    bool m_freshDC = false;  // the buffer's context is fresh (a measure since the last paint)
+    // The look and the bar the buffer holds as copied from the faces; no look when it holds
+    // anything else.
+    std::unique_ptr<pwx::detail::LinearRegulatorLook> m_composedLook;
+    wxRect m_composedBar;
     bool m_keyboard = false;  // keys and wheel are used, and the slide is a Tab stop
     int m_pageSize = 0;       // value units of a page; 0: a tenth of the range
     pwx::keyboard::WheelNotches m_wheel;

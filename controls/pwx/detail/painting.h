@@ -431,6 +431,24 @@ struct PWX_EXPORT PaintHooks
     }
 };
 
+/// The strips along which DrawFocusIndicator() draws for a client area of @a client, each with
+/// a pixel to spare on either side (none for a client area too small to hold it). A change that
+/// touches one repaints the whole window: the dotted lines drawn within only a part of the
+/// window fall otherwise than drawn over all of it.
+PWX_EXPORT std::vector<wxRect> FocusIndicatorStrips(const wxSize& client);
+
+/// How many controls share the static face of a control with it (SharedPicture::Holders(), 0
+/// before its first paint), for the tests that prove the sharing. Each control that shares
+/// befriends this class and names the count FaceHolders(). Not a stable API.
+struct PWX_EXPORT SharingHooks
+{
+    template <class Control>
+    static long FaceHolders(const Control& control)
+    {
+        return control.FaceHolders();
+    }
+};
+
 }  // namespace pwx::detail
 
 #endif  // PWX_DETAIL_PAINTING_H
