@@ -134,6 +134,11 @@ using pwx::detail::SolidPen;
 
 }  // namespace
 
+const void* pwx::detail::SharedFaceOf(const pwxLinearMeter& meter)
+{
+    return meter.m_faces->EmptyFace();
+}
+
 wxIMPLEMENT_DYNAMIC_CLASS(pwxLinearMeter, wxWindow);
 
 wxBEGIN_EVENT_TABLE(pwxLinearMeter, wxWindow)

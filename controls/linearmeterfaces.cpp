@@ -35,46 +35,84 @@ bool LinearMeterLook::operator==(const LinearMeterLook& other) const
            font == other.font;
 }
 
+bool LinearMeterFaceKey::operator==(const LinearMeterFaceKey& other) const
+{
+    return kind == other.kind && size == other.size && mix == other.mix && look == other.look;
+}
+
 void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, const Steps& draw)
 {
-    // The faces follow the picture's size; made anew, they are blank.
-    if ( !m_empty.IsOk() || m_empty.GetSize() != size )
-    {
-        m_empty.Make(size);
-        m_full.Make(size);
-        m_empty.Invalidate();
-    }
-    if ( !m_empty.Renew(look) )
+    if ( m_look && m_size == size && *m_look == look && IsOk() )
         return;
+    m_look.reset();
     m_client = look.client;
     m_horizontal = look.horizontal;
+
+    // The corner faces first: the full face takes the corners of the bar's fixed end from
+    // them.
+    MakeCornerFaces(look, size, draw);
+    if ( !std::all_of(m_corners.begin(), m_corners.end(),
+                      [](const Face& corner) { return corner.IsOk(); }) )
+        return;
 
     // Each in a fresh context, as the straightforward paint starts; the value text, left out,
     // selects no font, so the labels get the font they get there.
     m_marks.clear();
-    draw.frame(m_empty.FreshDC());
-    draw.marks(m_empty.DC(), &m_marks);
+    if ( m_empty.Renew({look, size, LinearMeterFaceKey::kEmpty, wxColour()}) )
+    {
+        KeptPicture& empty = m_empty.Picture();
+        empty.Make(size);
+        if ( !empty.IsOk() )
+            return;
+        draw.frame(empty.FreshDC());
+        draw.marks(empty.DC(), &m_marks);
+    }
+    else
+    {
+        // Taken from another meter: where the marks lie is measured as the drawing measures
+        // it, in a fresh context of its own.
+        wxBitmap probe(1, 1, -1);
+        wxMemoryDC measure(probe);
+        draw.marks(measure, &m_marks);
+    }
     for ( wxRect& mark : m_marks )
         mark.Inflate(kMarkMargin);
 
-    // Where the bar lies it covers the frame, border included.
-    wxMemoryDC& full = m_full.FreshDC();
-    full.SetBackground(SolidBrush(look.bar));
-    full.Clear();
-    draw.marks(full, nullptr);
+    if ( m_full.Renew({look, size, LinearMeterFaceKey::kFull, wxColour()}) )
+    {
+        // Where the bar lies it covers the frame, border included.
+        KeptPicture& fullFace = m_full.Picture();
+        fullFace.Make(size);
+        if ( !fullFace.IsOk() )
+            return;
+        wxMemoryDC& full = fullFace.FreshDC();
+        full.SetBackground(SolidBrush(look.bar));
+        full.Clear();
+        draw.marks(full, nullptr);
 
-    MakeCornerFaces(look, draw);
-
-    // The corners at the bar's fixed end never move: the full face takes them once.
-    const wxRect fixedEnd = pwx::linearmeter::BarRect(
-        m_horizontal, std::max(2, pwx::linearmeter::InnerLength(m_horizontal, m_client) - 1),
-        look.valueMin, look.valueMax, m_client);
-    const std::array<wxPoint, 4> corners = Corners(fixedEnd);
-    for ( int i : m_horizontal ? std::array<int, 2>{0, 2} : std::array<int, 2>{2, 3} )
-        CopyCorner(full, corners[i], i);
+        // The corners at the bar's fixed end never move: the full face takes them once.
+        const wxRect fixedEnd = pwx::linearmeter::BarRect(
+            m_horizontal, std::max(2, pwx::linearmeter::InnerLength(m_horizontal, m_client) - 1),
+            look.valueMin, look.valueMax, m_client);
+        const std::array<wxPoint, 4> corners = Corners(fixedEnd);
+        for ( int i : m_horizontal ? std::array<int, 2>{0, 2} : std::array<int, 2>{2, 3} )
+            CopyCorner(full, corners[i], i);
+    }
+    if ( !IsOk() )
+        return;
+    m_look = std::make_unique<LinearMeterLook>(look);
+    m_size = size;
 }
 
-void LinearMeterFaces::MakeCornerFaces(const LinearMeterLook& look, const Steps& draw)
+bool LinearMeterFaces::IsOk() const
+{
+    return m_empty.IsOk() && m_full.IsOk() &&
+           std::all_of(m_corners.begin(), m_corners.end(),
+                       [](const Face& corner) { return corner.IsOk(); });
+}
+
+void LinearMeterFaces::MakeCornerFaces(const LinearMeterLook& look, const wxSize& size,
+                                       const Steps& draw)
 {
     // The bar's outline rounds its corners, so each corner pixel mixes the bar with the fill
     // under it. A small bar drawn over the fill gives the four mixes; a face in each of them,
@@ -98,38 +136,31 @@ void LinearMeterFaces::MakeCornerFaces(const LinearMeterLook& look, const Steps&
                                 image.GetBlue(at[i].x, at[i].y));
     }
 
-    const wxSize size = m_empty.GetSize();
-    m_cornerFaces.clear();
+    // Corners of the same mix find the same face: the first draws it, the others take it.
     for ( size_t i = 0; i < mixes.size(); ++i )
     {
-        const auto same = std::find_if(m_cornerFaces.begin(), m_cornerFaces.end(),
-                                       [&](const CornerFace& f) { return f.mix == mixes[i]; });
-        if ( same != m_cornerFaces.end() )
-        {
-            m_cornerFaceOf[i] = static_cast<int>(same - m_cornerFaces.begin());
+        if ( !m_corners[i].Renew({look, size, LinearMeterFaceKey::kCorner, mixes[i]}) )
             continue;
-        }
-        CornerFace face;
-        face.mix = mixes[i];
         // Filled as an image rather than with a brush: the mixes are no colours of the
         // meter's, and the toolkit's list would keep a brush for each for good.
         wxImage plain(size);
-        plain.SetRGB(wxRect(size), face.mix.Red(), face.mix.Green(), face.mix.Blue());
-        face.picture.Adopt(std::make_unique<wxBitmap>(plain, -1));
-        draw.marks(face.picture.DC(), nullptr);
-        m_cornerFaceOf[i] = static_cast<int>(m_cornerFaces.size());
-        m_cornerFaces.push_back(std::move(face));
+        plain.SetRGB(wxRect(size), mixes[i].Red(), mixes[i].Green(), mixes[i].Blue());
+        KeptPicture& face = m_corners[i].Picture();
+        face.Adopt(std::make_unique<wxBitmap>(plain, -1));
+        if ( face.IsOk() )
+            draw.marks(face.DC(), nullptr);
     }
 }
 
 bool LinearMeterFaces::CanShow(const wxRect& bar) const
 {
+    if ( !IsOk() )
+        return false;
     if ( bar.width == 0 || bar.height == 0 )
         return true;
     if ( bar.width < 2 || bar.height < 2 )
         return false;
-    const wxRect inside =
-        wxRect(1, 1, m_client.x - 2, m_client.y - 2).Intersect(wxRect(m_empty.GetSize()));
+    const wxRect inside = wxRect(1, 1, m_client.x - 2, m_client.y - 2).Intersect(wxRect(m_size));
     return inside.Contains(bar);
 }
 
@@ -142,11 +173,11 @@ bool LinearMeterFaces::Touches(const wxRect& box) const
 
 void LinearMeterFaces::CopyTo(wxDC& dc, const wxRect& bar)
 {
-    const wxSize size = m_empty.GetSize();
-    dc.Blit(0, 0, size.x, size.y, &m_empty.DC(), 0, 0, wxCOPY, false);
+    dc.Blit(0, 0, m_size.x, m_size.y, &m_empty.Picture().DC(), 0, 0, wxCOPY, false);
     if ( bar.width == 0 || bar.height == 0 )
         return;
-    dc.Blit(bar.x, bar.y, bar.width, bar.height, &m_full.DC(), bar.x, bar.y, wxCOPY, false);
+    dc.Blit(bar.x, bar.y, bar.width, bar.height, &m_full.Picture().DC(), bar.x, bar.y, wxCOPY,
+            false);
     // The full face has those of the fixed end already.
     const std::array<wxPoint, 4> corners = Corners(bar);
     for ( int i : m_horizontal ? std::array<int, 2>{1, 3} : std::array<int, 2>{0, 1} )
@@ -155,8 +186,13 @@ void LinearMeterFaces::CopyTo(wxDC& dc, const wxRect& bar)
 
 void LinearMeterFaces::CopyCorner(wxDC& dc, const wxPoint& at, int corner)
 {
-    KeptPicture& face = m_cornerFaces[static_cast<size_t>(m_cornerFaceOf[corner])].picture;
+    KeptPicture& face = m_corners[static_cast<size_t>(corner)].Picture();
     dc.Blit(at.x, at.y, 1, 1, &face.DC(), at.x, at.y, wxCOPY, false);
+}
+
+const void* LinearMeterFaces::EmptyFace()
+{
+    return m_empty.IsOk() ? &m_empty.Picture() : nullptr;
 }
 
 }  // namespace pwx::detail

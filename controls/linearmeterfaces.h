@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class wxDC;
@@ -52,12 +53,31 @@ struct LinearMeterShown
     wxRect bar;
 };
 
+// Which of the bar meter's faces a picture is, and for what: the look, the picture's size and,
+// for a corner face, the mix of the bar with the fill it is laid on.
+struct LinearMeterFaceKey
+{
+    enum Kind
+    {
+        kEmpty,
+        kFull,
+        kCorner
+    };
+    LinearMeterLook look;
+    wxSize size;
+    Kind kind;
+    wxColour mix;  // of a corner face; unset for the others
+
+    bool operator==(const LinearMeterFaceKey& other) const;
+};
+
 // Three kinds of face, each the size of the meter's picture: over the fill (with the frame),
 // over the bar colour everywhere, and over each mix of the bar with the fill that the bar's
 // rounded corners show. A paint copies the first, then the bar's rectangle from the second,
-// then the bar's two moving corners from the corner faces. Each keeps its context selected
-// between paints: a paint only reads them, and making a context costs about as much as the
-// copy.
+// then the bar's two moving corners from the corner faces. Meters of the same look and size
+// share every one of them (SharedPicture); what a meter keeps of its own is where the marks
+// lie. Each face keeps its context selected between paints: a paint only reads them, and
+// making a context costs about as much as the copy.
 class LinearMeterFaces
 {
 public:
@@ -71,8 +91,8 @@ public:
         std::function<void(wxDC& dc, std::vector<wxRect>* marks)> marks;
     };
 
-    // Draws the faces again at @a size (a picture of scale 1) unless they show @a look at it
-    // already.
+    // Draws the faces (or takes those another meter drew) at @a size (a picture of scale 1)
+    // unless they show @a look at it already.
     void Update(const LinearMeterLook& look, const wxSize& size, const Steps& draw);
 
     // Whether the faces can show @a bar, of the client area they show: a bar of two pixels or
@@ -85,25 +105,29 @@ public:
     // Copies the faces with @a bar, one CanShow() accepts, into @a dc.
     void CopyTo(wxDC& dc, const wxRect& bar);
 
-private:
-    // A face in one mix of the bar with the fill.
-    struct CornerFace
-    {
-        wxColour mix;
-        KeptPicture picture;
-    };
+    // The face over the fill, by identity (null without one): for the tests, which check that
+    // meters of the same look share it.
+    const void* EmptyFace();
 
-    void MakeCornerFaces(const LinearMeterLook& look, const Steps& draw);
+private:
+    using Face = SharedPicture<LinearMeterFaceKey>;
+
+    // Whether every face is there.
+    bool IsOk() const;
+    void MakeCornerFaces(const LinearMeterLook& look, const wxSize& size, const Steps& draw);
     void CopyCorner(wxDC& dc, const wxPoint& at, int corner);
 
+    // What the faces show, and at what size; null when they may show anything.
+    std::unique_ptr<LinearMeterLook> m_look;
+    wxSize m_size;
     wxSize m_client;  // the client area the faces show
     bool m_horizontal = true;
-    KeyedPicture<LinearMeterLook> m_empty;
-    KeptPicture m_full;
-    std::vector<CornerFace> m_cornerFaces;  // one for each different mix
-    std::array<int, 4> m_cornerFaceOf{};    // of each corner: top left, top right, bottom
-                                            // left, bottom right
-    std::vector<wxRect> m_marks;            // what the faces draw over the bar, with a margin
+    Face m_empty;
+    Face m_full;
+    // Of each corner: top left, top right, bottom left, bottom right. Corners of the same mix
+    // hold the same picture.
+    std::array<Face, 4> m_corners;
+    std::vector<wxRect> m_marks;  // what the faces draw over the bar, with a margin
 };
 
 }  // namespace pwx::detail

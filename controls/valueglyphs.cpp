@@ -26,7 +26,7 @@ void ValueGlyphs::Update(const wxColour& colour)
     // the value text: in the context's default font.
     m_measured = true;
     m_colour = colour;
-    m_sprite.Reset();
+    m_sprite.Invalidate();
     wxBitmap probe(1, 1, -1);
     wxMemoryDC measure(probe);
 
@@ -56,8 +56,16 @@ void ValueGlyphs::Update(const wxColour& colour)
     if ( !m_add )
         return;
 
-    m_sprite.Adopt(ClearSprite(wxSize(x, m_height + 2 * kGlyphMargin)));
-    wxMemoryDC& dc = m_sprite.DC();
+    if ( !m_sprite.Renew(Key{m_colour, m_glyphs, m_height}) )
+        return;
+    KeptPicture& sprite = m_sprite.Picture();
+    sprite.Adopt(ClearSprite(wxSize(x, m_height + 2 * kGlyphMargin)));
+    if ( !sprite.IsOk() )
+    {
+        m_add = false;
+        return;
+    }
+    wxMemoryDC& dc = sprite.DC();
     dc.SetTextForeground(m_colour);
     for ( size_t i = 0; i < kGlyphs.size(); ++i )
         dc.DrawText(wxString(kGlyphs[i]), m_glyphs[i].x + kGlyphMargin, kGlyphMargin);
@@ -78,7 +86,7 @@ void ValueGlyphs::LayDown(wxDC& dc, const std::string& number, const wxPoint& or
     {
         const Glyph& glyph = Of(c);
         dc.Blit(x - kGlyphMargin, origin.y - kGlyphMargin, glyph.width + 2 * kGlyphMargin,
-                m_height + 2 * kGlyphMargin, &m_sprite.DC(), glyph.x, 0, wxCOPY, false);
+                m_height + 2 * kGlyphMargin, &m_sprite.Picture().DC(), glyph.x, 0, wxCOPY, false);
         x += glyph.width;
     }
 }

@@ -15,11 +15,17 @@
 
 class wxDC;
 
+class pwxLinearMeter;
+
 namespace pwx::detail {
 class LinearMeterFaces;
 struct LinearMeterLook;
 struct LinearMeterShown;
 class ValueGlyphs;
+/// For the tests: the picture of the face over the fill that @a meter's last paint at scale 1
+/// was composed from, by identity (null before one); meters of the same look and size give
+/// the same one. Not a stable API.
+PWX_EXPORT const void* SharedFaceOf(const pwxLinearMeter& meter);
 }  // namespace pwx::detail
 
 /// The bar meter's arithmetic, apart from any window or DC. w and h are the client width and
@@ -129,6 +135,12 @@ PWX_EXPORT wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& t
 /// value, a value after any other setter, a resize, a theme or a scale change repaint the whole
 /// face.
 ///
+/// Meters of the same look (orientation, range, tags, limits, colours, font) and size keep
+/// one set of the pictures a paint is composed from between them, and one picture of the
+/// value text's glyphs per colour; each keeps only its own buffer. A meter whose look or size
+/// changes draws (or takes) the pictures of its new look at its next paint and leaves the
+/// others theirs; a meter destroyed leaves its pictures to the others that show them.
+///
 /// Right to left: the meter's face is never mirrored; the bar grows from the left (or the
 /// bottom) and every number reads as ever.
 class PWX_EXPORT pwxLinearMeter : public pwx::detail::SelfPainted<wxWindow>
@@ -237,6 +249,7 @@ public:
 
 private:
     friend struct pwx::detail::PaintHooks;
+    friend const void* pwx::detail::SharedFaceOf(const pwxLinearMeter& meter);
 
     // kDefaultSize or kDefaultVerticalSize by the orientation, less the border.
     wxSize DoGetBestClientSize() const override;
