@@ -23,6 +23,36 @@ std::array<wxPoint, 4> Corners(const wxRect& bar)
     return {bar.GetTopLeft(), bar.GetTopRight(), bar.GetBottomLeft(), bar.GetBottomRight()};
 }
 
+// Where the marks of each look that some meter shows lie, found by the key of its empty face:
+// the meters that share the faces share them too, and only the one that draws the faces
+// measures them.
+using MarksTable =
+    std::vector<std::pair<LinearMeterFaceKey, std::weak_ptr<const std::vector<wxRect>>>>;
+
+MarksTable& Marks()
+{
+    static MarksTable table;
+    return table;
+}
+
+std::shared_ptr<const std::vector<wxRect>> FindMarks(const LinearMeterFaceKey& key)
+{
+    MarksTable& table = Marks();
+    for ( auto entry = table.begin(); entry != table.end(); )
+    {
+        std::shared_ptr<const std::vector<wxRect>> marks = entry->second.lock();
+        if ( !marks )
+        {
+            entry = table.erase(entry);
+            continue;
+        }
+        if ( entry->first == key )
+            return marks;
+        ++entry;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool LinearMeterLook::operator==(const LinearMeterLook& other) const
@@ -57,26 +87,34 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
 
     // Each in a fresh context, as the straightforward paint starts; the value text, left out,
     // selects no font, so the labels get the font they get there.
-    m_marks.clear();
-    if ( m_empty.Renew({look, size, LinearMeterFaceKey::kEmpty, wxColour()}) )
+    const LinearMeterFaceKey emptyKey{look, size, LinearMeterFaceKey::kEmpty, wxColour()};
+    m_marks.reset();
+    auto marks = std::make_shared<std::vector<wxRect>>();
+    if ( m_empty.Renew(emptyKey) )
     {
+        // The meter that draws the face measures the marks while it draws them.
         KeptPicture& empty = m_empty.Picture();
         empty.Make(size);
         if ( !empty.IsOk() )
             return;
         draw.frame(empty.FreshDC());
-        draw.marks(empty.DC(), &m_marks);
+        draw.marks(empty.DC(), marks.get());
     }
-    else
+    else if ( (m_marks = FindMarks(emptyKey)) == nullptr )
     {
-        // Taken from another meter: where the marks lie is measured as the drawing measures
-        // it, in a fresh context of its own.
+        // Not to be had from the meters that show the face: measured as the drawing measures
+        // them, in a fresh context of its own.
         wxBitmap probe(1, 1, -1);
         wxMemoryDC measure(probe);
-        draw.marks(measure, &m_marks);
+        draw.marks(measure, marks.get());
     }
-    for ( wxRect& mark : m_marks )
-        mark.Inflate(kMarkMargin);
+    if ( !m_marks )
+    {
+        for ( wxRect& mark : *marks )
+            mark.Inflate(kMarkMargin);
+        m_marks = marks;
+        Marks().emplace_back(emptyKey, m_marks);
+    }
 
     if ( m_full.Renew({look, size, LinearMeterFaceKey::kFull, wxColour()}) )
     {
@@ -106,7 +144,7 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
 
 bool LinearMeterFaces::IsOk() const
 {
-    return m_empty.IsOk() && m_full.IsOk() &&
+    return m_marks && m_empty.IsOk() && m_full.IsOk() &&
            std::all_of(m_corners.begin(), m_corners.end(),
                        [](const Face& corner) { return corner.IsOk(); });
 }
@@ -167,7 +205,7 @@ bool LinearMeterFaces::CanShow(const wxRect& bar) const
 bool LinearMeterFaces::Touches(const wxRect& box) const
 {
     const wxRect grown = wxRect(box).Inflate(kMarkMargin);
-    return std::any_of(m_marks.begin(), m_marks.end(),
+    return std::any_of(m_marks->begin(), m_marks->end(),
                        [&](const wxRect& mark) { return mark.Intersects(grown); });
 }
 

@@ -75,9 +75,9 @@ struct LinearMeterFaceKey
 // over the bar colour everywhere, and over each mix of the bar with the fill that the bar's
 // rounded corners show. A paint copies the first, then the bar's rectangle from the second,
 // then the bar's two moving corners from the corner faces. Meters of the same look and size
-// share every one of them (SharedPicture); what a meter keeps of its own is where the marks
-// lie. Each face keeps its context selected between paints: a paint only reads them, and
-// making a context costs about as much as the copy.
+// share every one of them (SharedPicture), and where the marks lie. Each face keeps its
+// context selected between paints: a paint only reads them, and making a context costs about
+// as much as the copy.
 class LinearMeterFaces
 {
 public:
@@ -127,7 +127,8 @@ private:
     // Of each corner: top left, top right, bottom left, bottom right. Corners of the same mix
     // hold the same picture.
     std::array<Face, 4> m_corners;
-    std::vector<wxRect> m_marks;  // what the faces draw over the bar, with a margin
+    // What the faces draw over the bar, with a margin: shared, as the faces are.
+    std::shared_ptr<const std::vector<wxRect>> m_marks;
 };
 
 }  // namespace pwx::detail
