@@ -281,6 +281,12 @@ void pwxLinearMeter::RefreshChange(const pwx::detail::LinearMeterShown* shown)
     }
 }
 
+bool pwxLinearMeter::SetBackgroundColour(const wxColour& colour)
+{
+    // The window's own colour, without the toolkit's style: nothing of the window shows it.
+    return wxWindowBase::SetBackgroundColour(colour);
+}
+
 void pwxLinearMeter::SetValueRange(int min, int max)
 {
     m_valueMin = min;
@@ -397,6 +403,9 @@ void pwxLinearMeter::PaintTo(wxDC& window, const wxSize& client)
     // The window's context is clipped to what was invalidated: the copy puts only that much on
     // the screen, and the rest of the window already shows the same pixels.
     m_buffer.CopyTo(window, client);
+    // A kept context would cost each meter a good tenth of its memory; the next paint, which
+    // copies back only what moved, makes one for less than that saves.
+    m_buffer.Release();
     if ( !m_buffer.IsOk() )
     {
         m_shown.reset();
@@ -433,16 +442,21 @@ void pwxLinearMeter::Compose(const wxSize& client)
     // The buffer follows the client size and the screen's scale. A client area past what a
     // picture can hold shows nothing.
     const double scale = pwx::detail::PictureScale(*this);
+    const bool anew = m_buffer.GetSize() != client || m_buffer.GetScale() != scale;
     if ( !m_buffer.Fit(client, -1, scale) )
     {
         m_buffer.Reset();
         return;
     }
+    // A buffer made anew is blank: the faces go back into it whole.
+    if ( anew )
+        m_faces->DrewOverAnywhere();
     // At a scale above 1 the bar's outline reaches half a logical pixel past its rectangle,
     // where the faces, copied logical pixel by logical pixel, have the fill: such a paint
     // draws everything.
     if ( scale != 1.0 )
     {
+        m_faces->DrewOverAnywhere();
         Draw(m_buffer.FreshDC(), client);
         return;
     }
@@ -454,7 +468,10 @@ void pwxLinearMeter::Compose(const wxSize& client)
     // A paint from the faces only copies into the kept context, so what it has selected does
     // not matter; the straightforward paint needs a fresh one.
     if ( !ComposeFromFaces(m_buffer.DC(), client) )
+    {
+        m_faces->DrewOverAnywhere();
         Draw(m_buffer.FreshDC(), client);
+    }
 }
 
 bool pwxLinearMeter::ComposeFromFaces(wxDC& dc, const wxSize& client)
@@ -468,6 +485,7 @@ bool pwxLinearMeter::ComposeFromFaces(wxDC& dc, const wxSize& client)
     // them. It is laid down glyph by glyph, which needs glyphs that add up to the number.
     std::string number;
     wxPoint textOrigin;
+    wxRect textBox;
     if ( m_showValueText )
     {
         m_glyphs->Update(*m_valueTextColour);
@@ -478,9 +496,10 @@ bool pwxLinearMeter::ComposeFromFaces(wxDC& dc, const wxSize& client)
         textOrigin = pwx::linearmeter::ValueTextOrigin(textSize, client);
         if ( m_faces->Touches(wxRect(textOrigin, textSize)) )
             return false;
+        textBox = wxRect(textOrigin, textSize).Inflate(pwx::detail::ValueGlyphs::kMargin);
     }
 
-    m_faces->CopyTo(dc, bar);
+    m_faces->CopyTo(dc, bar, textBox);
     m_glyphs->LayDown(dc, number, textOrigin);
     return true;
 }

@@ -13,6 +13,10 @@ namespace {
 // drawings whose boxes, each grown by this much, stay apart touch no pixel in common.
 constexpr int kMarkMargin = 1;
 
+// How far past a moving end of the bar its drawing may reach: the rounded corner pixels lie
+// just inside it.
+constexpr int kBandMargin = 2;
+
 // The model of the bar's corners: a bar of 4 x 4 pixels with a pixel of fill around it.
 constexpr int kCornersSize = 6;
 const wxRect kCornersBar(1, 1, 4, 4);
@@ -75,6 +79,7 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
     if ( m_look && m_size == size && *m_look == look && IsOk() )
         return;
     m_look.reset();
+    m_buffered = false;
     m_client = look.client;
     m_horizontal = look.horizontal;
 
@@ -209,17 +214,65 @@ bool LinearMeterFaces::Touches(const wxRect& box) const
                        [&](const wxRect& mark) { return mark.Intersects(grown); });
 }
 
-void LinearMeterFaces::CopyTo(wxDC& dc, const wxRect& bar)
+void LinearMeterFaces::CopyTo(wxDC& dc, const wxRect& bar, const wxRect& text)
 {
-    dc.Blit(0, 0, m_size.x, m_size.y, &m_empty.Picture().DC(), 0, 0, wxCOPY, false);
-    if ( bar.width == 0 || bar.height == 0 )
-        return;
-    dc.Blit(bar.x, bar.y, bar.width, bar.height, &m_full.Picture().DC(), bar.x, bar.y, wxCOPY,
-            false);
-    // The full face has those of the fixed end already.
-    const std::array<wxPoint, 4> corners = Corners(bar);
-    for ( int i : m_horizontal ? std::array<int, 2>{1, 3} : std::array<int, 2>{0, 1} )
-        CopyCorner(dc, corners[i], i);
+    // Where the buffer may differ from the new copy: all of it, or across the bar from each of
+    // its old ends to the new one, with a margin for the rounded corners there, and the old
+    // and the new text box.
+    std::array<wxRect, 4> areas;
+    size_t count = 0;
+    if ( !m_buffered )
+        areas[count++] = wxRect(m_size);
+    else
+    {
+        // The ends along the axis, the lower first; an empty bar has none to speak of, but the
+        // bands from where it lies still cover what a longer one drew.
+        auto ends = [this](const wxRect& r) {
+            return m_horizontal ? std::array<int, 2>{r.x, r.x + r.width}
+                                : std::array<int, 2>{r.y, r.y + r.height};
+        };
+        const std::array<int, 2> from = ends(m_bufferedBar);
+        const std::array<int, 2> to = ends(bar);
+        for ( size_t i = 0; i < 2; ++i )
+        {
+            if ( from[i] == to[i] )
+                continue;
+            const int low = std::min(from[i], to[i]) - kBandMargin;
+            const int high = std::max(from[i], to[i]) + kBandMargin;
+            areas[count++] = m_horizontal ? wxRect(low, 0, high - low, m_size.y)
+                                          : wxRect(0, low, m_size.x, high - low);
+        }
+        if ( !m_bufferedText.IsEmpty() )
+            areas[count++] = m_bufferedText;
+        if ( !text.IsEmpty() )
+            areas[count++] = text;
+    }
+
+    // One copy of their union: each copy costs the toolkit far more than the pixels it moves.
+    wxRect area;
+    for ( size_t i = 0; i < count; ++i )
+        area = area.IsEmpty() ? areas[i] : area.Union(areas[i]);
+    area.Intersect(wxRect(m_size));
+    const bool hasBar = bar.width != 0 && bar.height != 0;
+    if ( !area.IsEmpty() )
+    {
+        dc.Blit(area.x, area.y, area.width, area.height, &m_empty.Picture().DC(), area.x, area.y,
+                wxCOPY, false);
+        const wxRect inBar = hasBar ? wxRect(bar).Intersect(area) : wxRect();
+        if ( !inBar.IsEmpty() )
+            dc.Blit(inBar.x, inBar.y, inBar.width, inBar.height, &m_full.Picture().DC(), inBar.x,
+                    inBar.y, wxCOPY, false);
+    }
+    if ( hasBar )
+    {
+        // The full face has those of the fixed end already.
+        const std::array<wxPoint, 4> corners = Corners(bar);
+        for ( int i : m_horizontal ? std::array<int, 2>{1, 3} : std::array<int, 2>{0, 1} )
+            CopyCorner(dc, corners[i], i);
+    }
+    m_buffered = true;
+    m_bufferedBar = bar;
+    m_bufferedText = text;
 }
 
 void LinearMeterFaces::CopyCorner(wxDC& dc, const wxPoint& at, int corner)

@@ -102,8 +102,15 @@ public:
     bool CanShow(const wxRect& bar) const;
     // Whether a drawing inside @a box could touch a pixel of the limits or the tags.
     bool Touches(const wxRect& box) const;
-    // Copies the faces with @a bar, one CanShow() accepts, into @a dc.
-    void CopyTo(wxDC& dc, const wxRect& bar);
+    // Copies the faces with @a bar, one CanShow() accepts, into @a dc, the meter's buffer,
+    // leaving @a text (the box the value text is laid in next, with the reach of its ink;
+    // empty for none) as the face shows it. A buffer that holds the last copy, and what was
+    // laid over it in its text box, gets back only where the bar's ends moved and the two
+    // text boxes lie.
+    void CopyTo(wxDC& dc, const wxRect& bar, const wxRect& text);
+    // Records that the buffer holds anything else (made anew, or drawn straightforwardly):
+    // the next CopyTo() copies the faces whole.
+    void DrewOverAnywhere() { m_buffered = false; }
 
     // The face over the fill, by identity (null without one): for the tests, which check that
     // meters of the same look share it.
@@ -129,6 +136,10 @@ private:
     std::array<Face, 4> m_corners;
     // What the faces draw over the bar, with a margin: shared, as the faces are.
     std::shared_ptr<const std::vector<wxRect>> m_marks;
+    // What the buffer holds: the last CopyTo()'s bar and text box, when m_buffered.
+    bool m_buffered = false;
+    wxRect m_bufferedBar;
+    wxRect m_bufferedText;
 };
 
 }  // namespace pwx::detail

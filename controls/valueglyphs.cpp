@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<char, 11> kGlyphs = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '-'};
 
 // Pixels of transparency around each glyph, for ink past its box.
-constexpr int kGlyphMargin = 3;
+constexpr int kGlyphMargin = ValueGlyphs::kMargin;
 
 }  // namespace
 

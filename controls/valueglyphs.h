@@ -24,6 +24,10 @@ namespace pwx::detail {
 class ValueGlyphs
 {
 public:
+    // Pixels around a number's box that laying it down may touch: the glyphs' ink past their
+    // boxes.
+    static constexpr int kMargin = 3;
+
     // Measures and draws the glyphs again unless they are drawn in @a colour already.
     void Update(const wxColour& colour);
     // Whether a number laid down glyph by glyph looks as the number drawn whole.
