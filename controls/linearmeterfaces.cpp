@@ -9,6 +9,12 @@ namespace pwx::detail {
 
 namespace {
 
+// The corners at the moving end of a bar that is @a horizontal, as Corners() numbers them.
+std::array<int, 2> MovingCorners(bool horizontal)
+{
+    return horizontal ? std::array<int, 2>{1, 3} : std::array<int, 2>{0, 1};
+}
+
 // Anti-aliasing smears a glyph or a line end up to a pixel past the box it measures; two
 // drawings whose boxes, each grown by this much, stay apart touch no pixel in common.
 constexpr int kMarkMargin = 1;
@@ -83,12 +89,14 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
     m_client = look.client;
     m_horizontal = look.horizontal;
 
-    // The corner faces first: the full face takes the corners of the bar's fixed end from
-    // them.
-    MakeCornerFaces(look, size, draw);
-    if ( !std::all_of(m_corners.begin(), m_corners.end(),
-                      [](const Face& corner) { return corner.IsOk(); }) )
-        return;
+    // The faces of the corners at the bar's moving end, which each paint copies.
+    const std::array<wxColour, 4> mixes = CornerMixes(look);
+    const std::array<int, 2> moving = MovingCorners(m_horizontal);
+    for ( size_t i = 0; i < moving.size(); ++i )
+    {
+        if ( !MakeCornerFace(m_corners[i], look, size, mixes[moving[i]], draw) )
+            return;
+    }
 
     // Each in a fresh context, as the straightforward paint starts; the value text, left out,
     // selects no font, so the labels get the font they get there.
@@ -133,13 +141,21 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
         full.Clear();
         draw.marks(full, nullptr);
 
-        // The corners at the bar's fixed end never move: the full face takes them once.
+        // The corners at the bar's fixed end never move: the full face takes them once, from
+        // faces held only for that.
         const wxRect fixedEnd = pwx::linearmeter::BarRect(
             m_horizontal, std::max(2, pwx::linearmeter::InnerLength(m_horizontal, m_client) - 1),
             look.valueMin, look.valueMax, m_client);
         const std::array<wxPoint, 4> corners = Corners(fixedEnd);
-        for ( int i : m_horizontal ? std::array<int, 2>{0, 2} : std::array<int, 2>{2, 3} )
-            CopyCorner(full, corners[i], i);
+        const std::array<int, 2> fixed =
+            m_horizontal ? std::array<int, 2>{0, 2} : std::array<int, 2>{2, 3};
+        for ( int i : fixed )
+        {
+            Face face;
+            if ( !MakeCornerFace(face, look, size, mixes[i], draw) )
+                return;
+            CopyCorner(full, corners[i], face);
+        }
     }
     if ( !IsOk() )
         return;
@@ -154,45 +170,46 @@ bool LinearMeterFaces::IsOk() const
                        [](const Face& corner) { return corner.IsOk(); });
 }
 
-void LinearMeterFaces::MakeCornerFaces(const LinearMeterLook& look, const wxSize& size,
-                                       const Steps& draw)
+std::array<wxColour, 4> LinearMeterFaces::CornerMixes(const LinearMeterLook& look)
 {
     // The bar's outline rounds its corners, so each corner pixel mixes the bar with the fill
     // under it. A small bar drawn over the fill gives the four mixes; a face in each of them,
     // with the labels and tags over it as over the bar, gives every corner pixel wherever the
     // bar ends, under a label or not.
     std::array<wxColour, 4> mixes;
+    wxBitmap model(kCornersSize, kCornersSize, -1);
     {
-        wxBitmap model(kCornersSize, kCornersSize, -1);
-        {
-            wxMemoryDC dc(model);
-            dc.SetBackground(SolidBrush(look.fill));
-            dc.Clear();
-            dc.SetPen(SolidPen(look.bar));
-            dc.SetBrush(SolidBrush(look.bar));
-            dc.DrawRectangle(kCornersBar);
-        }
-        const wxImage image = model.ConvertToImage();
-        const std::array<wxPoint, 4> at = Corners(kCornersBar);
-        for ( size_t i = 0; i < at.size(); ++i )
-            mixes[i] = wxColour(image.GetRed(at[i].x, at[i].y), image.GetGreen(at[i].x, at[i].y),
-                                image.GetBlue(at[i].x, at[i].y));
+        wxMemoryDC dc(model);
+        dc.SetBackground(SolidBrush(look.fill));
+        dc.Clear();
+        dc.SetPen(SolidPen(look.bar));
+        dc.SetBrush(SolidBrush(look.bar));
+        dc.DrawRectangle(kCornersBar);
     }
+    const wxImage image = model.ConvertToImage();
+    const std::array<wxPoint, 4> at = Corners(kCornersBar);
+    for ( size_t i = 0; i < at.size(); ++i )
+        mixes[i] = wxColour(image.GetRed(at[i].x, at[i].y), image.GetGreen(at[i].x, at[i].y),
+                            image.GetBlue(at[i].x, at[i].y));
+    return mixes;
+}
 
+bool LinearMeterFaces::MakeCornerFace(Face& face, const LinearMeterLook& look, const wxSize& size,
+                                      const wxColour& mix, const Steps& draw)
+{
     // Corners of the same mix find the same face: the first draws it, the others take it.
-    for ( size_t i = 0; i < mixes.size(); ++i )
+    if ( face.Renew({look, size, LinearMeterFaceKey::kCorner, mix}) )
     {
-        if ( !m_corners[i].Renew({look, size, LinearMeterFaceKey::kCorner, mixes[i]}) )
-            continue;
         // Filled as an image rather than with a brush: the mixes are no colours of the
         // meter's, and the toolkit's list would keep a brush for each for good.
         wxImage plain(size);
-        plain.SetRGB(wxRect(size), mixes[i].Red(), mixes[i].Green(), mixes[i].Blue());
-        KeptPicture& face = m_corners[i].Picture();
-        face.Adopt(std::make_unique<wxBitmap>(plain, -1));
-        if ( face.IsOk() )
-            draw.marks(face.DC(), nullptr);
+        plain.SetRGB(wxRect(size), mix.Red(), mix.Green(), mix.Blue());
+        KeptPicture& picture = face.Picture();
+        picture.Adopt(std::make_unique<wxBitmap>(plain, -1));
+        if ( picture.IsOk() )
+            draw.marks(picture.DC(), nullptr);
     }
+    return face.IsOk();
 }
 
 bool LinearMeterFaces::CanShow(const wxRect& bar) const
@@ -267,18 +284,18 @@ void LinearMeterFaces::CopyTo(wxDC& dc, const wxRect& bar, const wxRect& text)
     {
         // The full face has those of the fixed end already.
         const std::array<wxPoint, 4> corners = Corners(bar);
-        for ( int i : m_horizontal ? std::array<int, 2>{1, 3} : std::array<int, 2>{0, 1} )
-            CopyCorner(dc, corners[i], i);
+        const std::array<int, 2> moving = MovingCorners(m_horizontal);
+        for ( size_t i = 0; i < moving.size(); ++i )
+            CopyCorner(dc, corners[moving[i]], m_corners[i]);
     }
     m_buffered = true;
     m_bufferedBar = bar;
     m_bufferedText = text;
 }
 
-void LinearMeterFaces::CopyCorner(wxDC& dc, const wxPoint& at, int corner)
+void LinearMeterFaces::CopyCorner(wxDC& dc, const wxPoint& at, Face& face)
 {
-    KeptPicture& face = m_corners[static_cast<size_t>(corner)].Picture();
-    dc.Blit(at.x, at.y, 1, 1, &face.DC(), at.x, at.y, wxCOPY, false);
+    dc.Blit(at.x, at.y, 1, 1, &face.Picture().DC(), at.x, at.y, wxCOPY, false);
 }
 
 const void* LinearMeterFaces::EmptyFace()

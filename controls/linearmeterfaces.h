@@ -121,8 +121,13 @@ private:
 
     // Whether every face is there.
     bool IsOk() const;
-    void MakeCornerFaces(const LinearMeterLook& look, const wxSize& size, const Steps& draw);
-    void CopyCorner(wxDC& dc, const wxPoint& at, int corner);
+    // The mix of the bar with the fill in each corner of the bar, as Corners() numbers them.
+    static std::array<wxColour, 4> CornerMixes(const LinearMeterLook& look);
+    // Has @a face hold the corner face of @a mix, drawing it when no meter has it; whether it
+    // does.
+    static bool MakeCornerFace(Face& face, const LinearMeterLook& look, const wxSize& size,
+                               const wxColour& mix, const Steps& draw);
+    static void CopyCorner(wxDC& dc, const wxPoint& at, Face& face);
 
     // What the faces show, and at what size; null when they may show anything.
     std::unique_ptr<LinearMeterLook> m_look;
@@ -131,9 +136,10 @@ private:
     bool m_horizontal = true;
     Face m_empty;
     Face m_full;
-    // Of each corner: top left, top right, bottom left, bottom right. Corners of the same mix
-    // hold the same picture.
-    std::array<Face, 4> m_corners;
+    // Of the two corners at the bar's moving end (those the paints copy), in the order of
+    // Corners(); corners of the same mix hold the same picture. The full face has those of
+    // the fixed end.
+    std::array<Face, 2> m_corners;
     // What the faces draw over the bar, with a margin: shared, as the faces are.
     std::shared_ptr<const std::vector<wxRect>> m_marks;
     // What the buffer holds: the last CopyTo()'s bar and text box, when m_buffered.
