@@ -77,7 +77,8 @@ bool LinearMeterLook::operator==(const LinearMeterLook& other) const
 
 bool LinearMeterFaceKey::operator==(const LinearMeterFaceKey& other) const
 {
-    return kind == other.kind && size == other.size && mix == other.mix && look == other.look;
+    return kind == other.kind && size == other.size && mix == other.mix &&
+           (look == other.look || *look == *other.look);
 }
 
 void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, const Steps& draw)
@@ -85,6 +86,7 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
     if ( m_look && m_size == size && *m_look == look && IsOk() )
         return;
     m_look.reset();
+    const auto shared = std::make_shared<const LinearMeterLook>(look);
     m_buffered = false;
     m_client = look.client;
     m_horizontal = look.horizontal;
@@ -94,13 +96,13 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
     const std::array<int, 2> moving = MovingCorners(m_horizontal);
     for ( size_t i = 0; i < moving.size(); ++i )
     {
-        if ( !MakeCornerFace(m_corners[i], look, size, mixes[moving[i]], draw) )
+        if ( !MakeCornerFace(m_corners[i], shared, size, mixes[moving[i]], draw) )
             return;
     }
 
     // Each in a fresh context, as the straightforward paint starts; the value text, left out,
     // selects no font, so the labels get the font they get there.
-    const LinearMeterFaceKey emptyKey{look, size, LinearMeterFaceKey::kEmpty, wxColour()};
+    const LinearMeterFaceKey emptyKey{shared, size, LinearMeterFaceKey::kEmpty, wxColour()};
     m_marks.reset();
     auto marks = std::make_shared<std::vector<wxRect>>();
     if ( m_empty.Renew(emptyKey) )
@@ -129,7 +131,7 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
         Marks().emplace_back(emptyKey, m_marks);
     }
 
-    if ( m_full.Renew({look, size, LinearMeterFaceKey::kFull, wxColour()}) )
+    if ( m_full.Renew({shared, size, LinearMeterFaceKey::kFull, wxColour()}) )
     {
         // Where the bar lies it covers the frame, border included.
         KeptPicture& fullFace = m_full.Picture();
@@ -152,14 +154,14 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
         for ( int i : fixed )
         {
             Face face;
-            if ( !MakeCornerFace(face, look, size, mixes[i], draw) )
+            if ( !MakeCornerFace(face, shared, size, mixes[i], draw) )
                 return;
             CopyCorner(full, corners[i], face);
         }
     }
     if ( !IsOk() )
         return;
-    m_look = std::make_unique<LinearMeterLook>(look);
+    m_look = shared;
     m_size = size;
 }
 
@@ -194,8 +196,9 @@ std::array<wxColour, 4> LinearMeterFaces::CornerMixes(const LinearMeterLook& loo
     return mixes;
 }
 
-bool LinearMeterFaces::MakeCornerFace(Face& face, const LinearMeterLook& look, const wxSize& size,
-                                      const wxColour& mix, const Steps& draw)
+bool LinearMeterFaces::MakeCornerFace(Face& face,
+                                      const std::shared_ptr<const LinearMeterLook>& look,
+                                      const wxSize& size, const wxColour& mix, const Steps& draw)
 {
     // Corners of the same mix find the same face: the first draws it, the others take it.
     if ( face.Renew({look, size, LinearMeterFaceKey::kCorner, mix}) )

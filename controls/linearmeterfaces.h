@@ -63,7 +63,8 @@ struct LinearMeterFaceKey
         kFull,
         kCorner
     };
-    LinearMeterLook look;
+    // Held once by all the keys of a meter's faces: each holder of a face keeps its key.
+    std::shared_ptr<const LinearMeterLook> look;
     wxSize size;
     Kind kind;
     wxColour mix;  // of a corner face; unset for the others
@@ -125,12 +126,12 @@ private:
     static std::array<wxColour, 4> CornerMixes(const LinearMeterLook& look);
     // Has @a face hold the corner face of @a mix, drawing it when no meter has it; whether it
     // does.
-    static bool MakeCornerFace(Face& face, const LinearMeterLook& look, const wxSize& size,
-                               const wxColour& mix, const Steps& draw);
+    static bool MakeCornerFace(Face& face, const std::shared_ptr<const LinearMeterLook>& look,
+                               const wxSize& size, const wxColour& mix, const Steps& draw);
     static void CopyCorner(wxDC& dc, const wxPoint& at, Face& face);
 
     // What the faces show, and at what size; null when they may show anything.
-    std::unique_ptr<LinearMeterLook> m_look;
+    std::shared_ptr<const LinearMeterLook> m_look;
     wxSize m_size;
     wxSize m_client;  // the client area the faces show
     bool m_horizontal = true;
