@@ -232,6 +232,18 @@ std::pair<int, int> EndsOf(bool horizontal, const wxRect& bar)
 
 }  // namespace
 
+namespace {
+
+// Pixels of the update region that cost the screen about as much as one rectangle more.
+constexpr long kMergeSlack = 2048;
+
+long Area(const wxRect& r)
+{
+    return static_cast<long>(r.width) * r.height;
+}
+
+}  // namespace
+
 void pwxLinearMeter::RefreshChange(const pwx::detail::LinearMeterShown* shown)
 {
     if ( !shown )
@@ -274,11 +286,32 @@ void pwxLinearMeter::RefreshChange(const pwx::detail::LinearMeterShown* shown)
         areas.push_back(wxRect(at, extent).Inflate(kMargin));
     }
     for ( wxRect& area : areas )
-    {
         area.Intersect(clientRect);
-        if ( !area.IsEmpty() )
-            pwx::detail::RefreshFaceRect(*this, area);
+    areas.erase(
+        std::remove_if(areas.begin(), areas.end(), [](const wxRect& r) { return r.IsEmpty(); }),
+        areas.end());
+    // Each rectangle of the update region costs the screen's repaint about as much as a couple
+    // of thousand pixels more of one: rectangles whose joint bounds add no more than that are
+    // invalidated as one.
+    for ( bool merged = true; merged; )
+    {
+        merged = false;
+        for ( size_t i = 0; i < areas.size() && !merged; ++i )
+        {
+            for ( size_t j = i + 1; j < areas.size() && !merged; ++j )
+            {
+                const wxRect both = wxRect(areas[i]).Union(areas[j]);
+                if ( Area(both) <= Area(areas[i]) + Area(areas[j]) + kMergeSlack )
+                {
+                    areas[i] = both;
+                    areas.erase(areas.begin() + static_cast<long>(j));
+                    merged = true;
+                }
+            }
+        }
     }
+    for ( const wxRect& area : areas )
+        pwx::detail::RefreshFaceRect(*this, area);
 }
 
 bool pwxLinearMeter::SetBackgroundColour(const wxColour& colour)

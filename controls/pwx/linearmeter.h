@@ -130,8 +130,10 @@ PWX_EXPORT wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& t
 /// A new value repaints only what it moves: while the window shows the face of the settings
 /// now in force, SetValue() invalidates a band across the bar from where the window shows its
 /// end to where the end is now (both ends, where the bar moves at the maximum), and the band of
-/// the value text, each with a margin of a few pixels; the paint copies no more than that (the
-/// window's update region) and the screen shows exactly the pixels of a full repaint. The first
+/// the value text, each with a margin of a few pixels (those that lie close together joined into
+/// the rectangle around them, which costs the screen less than the two apart); the paint copies
+/// no more than that (the window's update region) and the screen shows exactly the pixels of a
+/// full repaint. The first
 /// value, a value after any other setter, a resize, a theme or a scale change repaint the whole
 /// face.
 ///
