@@ -133,9 +133,8 @@ PWX_EXPORT wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& t
 /// the value text, each with a margin of a few pixels (those that lie close together joined into
 /// the rectangle around them, which costs the screen less than the two apart); the paint copies
 /// no more than that (the window's update region) and the screen shows exactly the pixels of a
-/// full repaint. The first
-/// value, a value after any other setter, a resize, a theme or a scale change repaint the whole
-/// face.
+/// full repaint. The first value, a value after any other setter, a resize, a theme or a scale
+/// change repaint the whole face.
 ///
 /// Meters of the same look (orientation, range, tags, limits, colours, font) and size keep
 /// one set of the pictures a paint is composed from between them, and one picture of the
