@@ -338,6 +338,11 @@ wxRegion FaceShape(const wxSize& client)
 using pwx::detail::SolidBrush;
 using pwx::detail::SolidPen;
 
+const void* pwx::detail::SharedFaceOf(const pwxAngularMeter& meter)
+{
+    return meter.m_face->FacePicture();
+}
+
 wxIMPLEMENT_DYNAMIC_CLASS(pwxAngularMeter, wxWindow);
 
 wxBEGIN_EVENT_TABLE(pwxAngularMeter, wxWindow)

@@ -14,22 +14,37 @@ bool AngularMeterFaceKey::operator==(const AngularMeterFaceKey& other) const
            borderColour == other.borderColour;
 }
 
+bool AngularMeterHubKey::operator==(const AngularMeterHubKey& other) const
+{
+    return colour == other.colour && size == other.size && scale == other.scale;
+}
+
 void AngularMeterFace::Restore(wxDC& buffer, const AngularMeterFaceKey& key,
                                const std::function<void(wxDC&)>& drawFace)
 {
+    // The buffer holds the last paint over the face it was restored from; a face taken from
+    // another meter is another picture, and goes back whole.
+    const KeptPicture* before = FacePicture();
     if ( m_face.Renew(key) )
     {
         m_movingArea = wxRect();
-        if ( !m_face.Fit(key.client, -1, key.scale) )
+        // Drawn now, before any other meter can look for it.
+        KeptPicture& face = m_face.Picture();
+        if ( !face.Fit(key.client, -1, key.scale) )
             return;
-        drawFace(m_face.FreshDC());
+        drawFace(face.FreshDC());
     }
+    else if ( &m_face.Picture() != before )
+        m_movingArea = wxRect();
+    if ( !m_face.IsOk() )
+        return;
 
     // The buffer still holds the last paint, which differs from the face only where the
     // needle, the hub and the value text were; copying back just that much costs a fraction
     // of the whole copy. An empty area stands for "unknown": the whole face is copied.
-    const wxRect restore = m_movingArea.IsEmpty() ? wxRect(m_face.GetSize()) : m_movingArea;
-    buffer.Blit(restore.x, restore.y, restore.width, restore.height, &m_face.DC(), restore.x,
+    KeptPicture& face = m_face.Picture();
+    const wxRect restore = m_movingArea.IsEmpty() ? wxRect(face.GetSize()) : m_movingArea;
+    buffer.Blit(restore.x, restore.y, restore.width, restore.height, &face.DC(), restore.x,
                 restore.y, wxCOPY, false);
 }
 
@@ -39,22 +54,31 @@ void AngularMeterFace::LayHub(wxDC& buffer, const wxRect& hub, const wxColour& c
     // The hub is the same circle in every paint, but its anti-aliased rim blends with what lies
     // under it, the needle included. It is drawn once over transparency and laid over the
     // needle: the blend then happens at the copy, as it would at the drawing.
-    if ( !m_hubSprite.IsOk() || m_hubColour != colour || m_hubSprite.GetScale() != scale )
+    const wxSize size = hub.GetSize() + wxSize(2 * kMargin, 2 * kMargin);
+    if ( m_hubSprite.Renew(AngularMeterHubKey{colour, size, scale}) )
     {
-        m_hubSprite.Adopt(ClearSprite(hub.GetSize() + wxSize(2 * kMargin, 2 * kMargin), scale));
-        if ( !m_hubSprite.IsOk() )
+        KeptPicture& sprite = m_hubSprite.Picture();
+        sprite.Adopt(ClearSprite(size, scale));
+        if ( !sprite.IsOk() )
             return;
-        drawHub(m_hubSprite.DC(), wxRect(kMargin, kMargin, hub.width, hub.height));
-        m_hubColour = colour;
+        drawHub(sprite.DC(), wxRect(kMargin, kMargin, hub.width, hub.height));
     }
-    const wxSize sprite = m_hubSprite.GetSize();
-    buffer.Blit(hub.x - kMargin, hub.y - kMargin, sprite.x, sprite.y, &m_hubSprite.DC(), 0, 0,
-                wxCOPY, false);
+    if ( !m_hubSprite.IsOk() )
+        return;
+    KeptPicture& sprite = m_hubSprite.Picture();
+    buffer.Blit(hub.x - kMargin, hub.y - kMargin, size.x, size.y, &sprite.DC(), 0, 0, wxCOPY,
+                false);
 }
 
 void AngularMeterFace::DrewOver(const wxRect& area)
 {
-    m_movingArea = wxRect(area).Intersect(wxRect(m_face.GetSize()));
+    const wxSize face = m_face.IsOk() ? m_face.Picture().GetSize() : wxSize();
+    m_movingArea = wxRect(area).Intersect(wxRect(face));
+}
+
+const KeptPicture* AngularMeterFace::FacePicture()
+{
+    return m_face.IsOk() ? &m_face.Picture() : nullptr;
 }
 
 void AngularMeterFace::Showed(const AngularMeterFaceKey& key, const wxColour& needle, bool text,

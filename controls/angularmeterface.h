@@ -40,11 +40,23 @@ struct AngularMeterFaceKey
     bool operator==(const AngularMeterFaceKey& other) const;
 };
 
+/// What the hub sprite shows: the needle colour it is outlined with, its size and its scale.
+struct AngularMeterHubKey
+{
+    wxColour colour;
+    wxSize size;
+    double scale;
+
+    bool operator==(const AngularMeterHubKey& other) const;
+};
+
 /// The dial's face under the moving parts. The face (frame, sectors, radii, ticks and labels)
 /// is the costly part of a paint, the labels above all, and changes only with the settings: it
-/// is drawn once and copied back into the meter's buffer under each paint's needle. The face
-/// and the hub sprite stay selected into contexts of their own between paints, which only
-/// read them: making a context costs about as much as the copy.
+/// is drawn once and copied back into the meter's buffer under each paint's needle. Meters of
+/// the same settings and size share one face and one hub sprite (SharedPicture): a meter
+/// whose settings change moves to the pictures of its new settings, and the others keep
+/// theirs. The face and the hub sprite stay selected into contexts of their own between
+/// paints, which only read them: making a context costs about as much as the copy.
 class AngularMeterFace
 {
 public:
@@ -85,14 +97,19 @@ public:
     /// pwx::angularmeter::FaceShape() for @a client, made once per client size.
     const wxRegion& Shape(const wxSize& client);
 
+    /// The face last restored from, null before any: for the tests, which check that meters
+    /// of the same settings share it.
+    const KeptPicture* FacePicture();
+    /// How many meters share that face (0 before any).
+    long FaceHolders() const { return m_face.Holders(); }
+
 private:
-    KeyedPicture<AngularMeterFaceKey> m_face;
+    SharedPicture<AngularMeterFaceKey> m_face;
     // Where the last paint drew over the face in the buffer; empty when the whole buffer may
     // differ from the face (no paint yet, the face drawn again, the value text shown).
     wxRect m_movingArea;
     // The hub with a margin for its rim, in the needle colour it was drawn with.
-    KeptPicture m_hubSprite;
-    wxColour m_hubColour;
+    SharedPicture<AngularMeterHubKey> m_hubSprite;
     // What the last paint of the window showed; m_shownArea empty before any.
     std::unique_ptr<AngularMeterFaceKey> m_shownKey;
     wxColour m_shownNeedle;

@@ -134,6 +134,11 @@ using pwx::detail::SolidPen;
 
 }  // namespace
 
+const void* pwx::detail::SharedFaceOf(const pwxLinearMeter& meter)
+{
+    return meter.m_faces->EmptyFace();
+}
+
 wxIMPLEMENT_DYNAMIC_CLASS(pwxLinearMeter, wxWindow);
 
 wxBEGIN_EVENT_TABLE(pwxLinearMeter, wxWindow)
@@ -227,6 +232,18 @@ std::pair<int, int> EndsOf(bool horizontal, const wxRect& bar)
 
 }  // namespace
 
+namespace {
+
+// Pixels of the update region that cost the screen about as much as one rectangle more.
+constexpr long kMergeSlack = 2048;
+
+long Area(const wxRect& r)
+{
+    return static_cast<long>(r.width) * r.height;
+}
+
+}  // namespace
+
 void pwxLinearMeter::RefreshChange(const pwx::detail::LinearMeterShown* shown)
 {
     if ( !shown )
@@ -269,11 +286,38 @@ void pwxLinearMeter::RefreshChange(const pwx::detail::LinearMeterShown* shown)
         areas.push_back(wxRect(at, extent).Inflate(kMargin));
     }
     for ( wxRect& area : areas )
-    {
         area.Intersect(clientRect);
-        if ( !area.IsEmpty() )
-            pwx::detail::RefreshFaceRect(*this, area);
+    areas.erase(
+        std::remove_if(areas.begin(), areas.end(), [](const wxRect& r) { return r.IsEmpty(); }),
+        areas.end());
+    // Each rectangle of the update region costs the screen's repaint about as much as a couple
+    // of thousand pixels more of one: rectangles whose joint bounds add no more than that are
+    // invalidated as one.
+    for ( bool merged = true; merged; )
+    {
+        merged = false;
+        for ( size_t i = 0; i < areas.size() && !merged; ++i )
+        {
+            for ( size_t j = i + 1; j < areas.size() && !merged; ++j )
+            {
+                const wxRect both = wxRect(areas[i]).Union(areas[j]);
+                if ( Area(both) <= Area(areas[i]) + Area(areas[j]) + kMergeSlack )
+                {
+                    areas[i] = both;
+                    areas.erase(areas.begin() + static_cast<long>(j));
+                    merged = true;
+                }
+            }
+        }
     }
+    for ( const wxRect& area : areas )
+        pwx::detail::RefreshFaceRect(*this, area);
+}
+
+bool pwxLinearMeter::SetBackgroundColour(const wxColour& colour)
+{
+    // The window's own colour, without the toolkit's style: nothing of the window shows it.
+    return wxWindowBase::SetBackgroundColour(colour);
 }
 
 void pwxLinearMeter::SetValueRange(int min, int max)
@@ -392,6 +436,9 @@ void pwxLinearMeter::PaintTo(wxDC& window, const wxSize& client)
     // The window's context is clipped to what was invalidated: the copy puts only that much on
     // the screen, and the rest of the window already shows the same pixels.
     m_buffer.CopyTo(window, client);
+    // A kept context would cost each meter a good tenth of its memory; the next paint, which
+    // copies back only what moved, makes one for less than that saves.
+    m_buffer.Release();
     if ( !m_buffer.IsOk() )
     {
         m_shown.reset();
@@ -428,16 +475,21 @@ void pwxLinearMeter::Compose(const wxSize& client)
     // The buffer follows the client size and the screen's scale. A client area past what a
     // picture can hold shows nothing.
     const double scale = pwx::detail::PictureScale(*this);
+    const bool anew = m_buffer.GetSize() != client || m_buffer.GetScale() != scale;
     if ( !m_buffer.Fit(client, -1, scale) )
     {
         m_buffer.Reset();
         return;
     }
+    // A buffer made anew is blank: the faces go back into it whole.
+    if ( anew )
+        m_faces->DrewOverAnywhere();
     // At a scale above 1 the bar's outline reaches half a logical pixel past its rectangle,
     // where the faces, copied logical pixel by logical pixel, have the fill: such a paint
     // draws everything.
     if ( scale != 1.0 )
     {
+        m_faces->DrewOverAnywhere();
         Draw(m_buffer.FreshDC(), client);
         return;
     }
@@ -449,7 +501,10 @@ void pwxLinearMeter::Compose(const wxSize& client)
     // A paint from the faces only copies into the kept context, so what it has selected does
     // not matter; the straightforward paint needs a fresh one.
     if ( !ComposeFromFaces(m_buffer.DC(), client) )
+    {
+        m_faces->DrewOverAnywhere();
         Draw(m_buffer.FreshDC(), client);
+    }
 }
 
 bool pwxLinearMeter::ComposeFromFaces(wxDC& dc, const wxSize& client)
@@ -463,6 +518,7 @@ bool pwxLinearMeter::ComposeFromFaces(wxDC& dc, const wxSize& client)
     // them. It is laid down glyph by glyph, which needs glyphs that add up to the number.
     std::string number;
     wxPoint textOrigin;
+    wxRect textBox;
     if ( m_showValueText )
     {
         m_glyphs->Update(*m_valueTextColour);
@@ -473,9 +529,10 @@ bool pwxLinearMeter::ComposeFromFaces(wxDC& dc, const wxSize& client)
         textOrigin = pwx::linearmeter::ValueTextOrigin(textSize, client);
         if ( m_faces->Touches(wxRect(textOrigin, textSize)) )
             return false;
+        textBox = wxRect(textOrigin, textSize).Inflate(pwx::detail::ValueGlyphs::kMargin);
     }
 
-    m_faces->CopyTo(dc, bar);
+    m_faces->CopyTo(dc, bar, textBox);
     m_glyphs->LayDown(dc, number, textOrigin);
     return true;
 }

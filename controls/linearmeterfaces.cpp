@@ -9,9 +9,19 @@ namespace pwx::detail {
 
 namespace {
 
+// The corners at the moving end of a bar that is @a horizontal, as Corners() numbers them.
+std::array<int, 2> MovingCorners(bool horizontal)
+{
+    return horizontal ? std::array<int, 2>{1, 3} : std::array<int, 2>{0, 1};
+}
+
 // Anti-aliasing smears a glyph or a line end up to a pixel past the box it measures; two
 // drawings whose boxes, each grown by this much, stay apart touch no pixel in common.
 constexpr int kMarkMargin = 1;
+
+// How far past a moving end of the bar its drawing may reach: the rounded corner pixels lie
+// just inside it.
+constexpr int kBandMargin = 2;
 
 // The model of the bar's corners: a bar of 4 x 4 pixels with a pixel of fill around it.
 constexpr int kCornersSize = 6;
@@ -21,6 +31,36 @@ const wxRect kCornersBar(1, 1, 4, 4);
 std::array<wxPoint, 4> Corners(const wxRect& bar)
 {
     return {bar.GetTopLeft(), bar.GetTopRight(), bar.GetBottomLeft(), bar.GetBottomRight()};
+}
+
+// Where the marks of each look that some meter shows lie, found by the key of its empty face:
+// the meters that share the faces share them too, and only the one that draws the faces
+// measures them.
+using MarksTable =
+    std::vector<std::pair<LinearMeterFaceKey, std::weak_ptr<const std::vector<wxRect>>>>;
+
+MarksTable& Marks()
+{
+    static MarksTable table;
+    return table;
+}
+
+std::shared_ptr<const std::vector<wxRect>> FindMarks(const LinearMeterFaceKey& key)
+{
+    MarksTable& table = Marks();
+    for ( auto entry = table.begin(); entry != table.end(); )
+    {
+        std::shared_ptr<const std::vector<wxRect>> marks = entry->second.lock();
+        if ( !marks )
+        {
+            entry = table.erase(entry);
+            continue;
+        }
+        if ( entry->first == key )
+            return marks;
+        ++entry;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -35,128 +75,235 @@ bool LinearMeterLook::operator==(const LinearMeterLook& other) const
            font == other.font;
 }
 
+bool LinearMeterFaceKey::operator==(const LinearMeterFaceKey& other) const
+{
+    return kind == other.kind && size == other.size && mix == other.mix &&
+           (look == other.look || *look == *other.look);
+}
+
 void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, const Steps& draw)
 {
-    // The faces follow the picture's size; made anew, they are blank.
-    if ( !m_empty.IsOk() || m_empty.GetSize() != size )
-    {
-        m_empty.Make(size);
-        m_full.Make(size);
-        m_empty.Invalidate();
-    }
-    if ( !m_empty.Renew(look) )
+    if ( m_look && m_size == size && *m_look == look && IsOk() )
         return;
+    m_look.reset();
+    const auto shared = std::make_shared<const LinearMeterLook>(look);
+    m_buffered = false;
     m_client = look.client;
     m_horizontal = look.horizontal;
 
+    // The faces of the corners at the bar's moving end, which each paint copies.
+    const std::array<wxColour, 4> mixes = CornerMixes(look);
+    const std::array<int, 2> moving = MovingCorners(m_horizontal);
+    for ( size_t i = 0; i < moving.size(); ++i )
+    {
+        if ( !MakeCornerFace(m_corners[i], shared, size, mixes[moving[i]], draw) )
+            return;
+    }
+
     // Each in a fresh context, as the straightforward paint starts; the value text, left out,
     // selects no font, so the labels get the font they get there.
-    m_marks.clear();
-    draw.frame(m_empty.FreshDC());
-    draw.marks(m_empty.DC(), &m_marks);
-    for ( wxRect& mark : m_marks )
-        mark.Inflate(kMarkMargin);
+    const LinearMeterFaceKey emptyKey{shared, size, LinearMeterFaceKey::kEmpty, wxColour()};
+    m_marks.reset();
+    auto marks = std::make_shared<std::vector<wxRect>>();
+    if ( m_empty.Renew(emptyKey) )
+    {
+        // The meter that draws the face measures the marks while it draws them.
+        KeptPicture& empty = m_empty.Picture();
+        empty.Make(size);
+        if ( !empty.IsOk() )
+            return;
+        draw.frame(empty.FreshDC());
+        draw.marks(empty.DC(), marks.get());
+    }
+    else if ( (m_marks = FindMarks(emptyKey)) == nullptr )
+    {
+        // Not to be had from the meters that show the face: measured as the drawing measures
+        // them, in a fresh context of its own.
+        wxBitmap probe(1, 1, -1);
+        wxMemoryDC measure(probe);
+        draw.marks(measure, marks.get());
+    }
+    if ( !m_marks )
+    {
+        for ( wxRect& mark : *marks )
+            mark.Inflate(kMarkMargin);
+        m_marks = marks;
+        Marks().emplace_back(emptyKey, m_marks);
+    }
 
-    // Where the bar lies it covers the frame, border included.
-    wxMemoryDC& full = m_full.FreshDC();
-    full.SetBackground(SolidBrush(look.bar));
-    full.Clear();
-    draw.marks(full, nullptr);
+    if ( m_full.Renew({shared, size, LinearMeterFaceKey::kFull, wxColour()}) )
+    {
+        // Where the bar lies it covers the frame, border included.
+        KeptPicture& fullFace = m_full.Picture();
+        fullFace.Make(size);
+        if ( !fullFace.IsOk() )
+            return;
+        wxMemoryDC& full = fullFace.FreshDC();
+        full.SetBackground(SolidBrush(look.bar));
+        full.Clear();
+        draw.marks(full, nullptr);
 
-    MakeCornerFaces(look, draw);
-
-    // The corners at the bar's fixed end never move: the full face takes them once.
-    const wxRect fixedEnd = pwx::linearmeter::BarRect(
-        m_horizontal, std::max(2, pwx::linearmeter::InnerLength(m_horizontal, m_client) - 1),
-        look.valueMin, look.valueMax, m_client);
-    const std::array<wxPoint, 4> corners = Corners(fixedEnd);
-    for ( int i : m_horizontal ? std::array<int, 2>{0, 2} : std::array<int, 2>{2, 3} )
-        CopyCorner(full, corners[i], i);
+        // The corners at the bar's fixed end never move: the full face takes them once, from
+        // faces held only for that.
+        const wxRect fixedEnd = pwx::linearmeter::BarRect(
+            m_horizontal, std::max(2, pwx::linearmeter::InnerLength(m_horizontal, m_client) - 1),
+            look.valueMin, look.valueMax, m_client);
+        const std::array<wxPoint, 4> corners = Corners(fixedEnd);
+        const std::array<int, 2> fixed =
+            m_horizontal ? std::array<int, 2>{0, 2} : std::array<int, 2>{2, 3};
+        for ( int i : fixed )
+        {
+            Face face;
+            if ( !MakeCornerFace(face, shared, size, mixes[i], draw) )
+                return;
+            CopyCorner(full, corners[i], face);
+        }
+    }
+    if ( !IsOk() )
+        return;
+    m_look = shared;
+    m_size = size;
 }
 
-void LinearMeterFaces::MakeCornerFaces(const LinearMeterLook& look, const Steps& draw)
+bool LinearMeterFaces::IsOk() const
+{
+    return m_marks && m_empty.IsOk() && m_full.IsOk() &&
+           std::all_of(m_corners.begin(), m_corners.end(),
+                       [](const Face& corner) { return corner.IsOk(); });
+}
+
+std::array<wxColour, 4> LinearMeterFaces::CornerMixes(const LinearMeterLook& look)
 {
     // The bar's outline rounds its corners, so each corner pixel mixes the bar with the fill
     // under it. A small bar drawn over the fill gives the four mixes; a face in each of them,
     // with the labels and tags over it as over the bar, gives every corner pixel wherever the
     // bar ends, under a label or not.
     std::array<wxColour, 4> mixes;
+    wxBitmap model(kCornersSize, kCornersSize, -1);
     {
-        wxBitmap model(kCornersSize, kCornersSize, -1);
-        {
-            wxMemoryDC dc(model);
-            dc.SetBackground(SolidBrush(look.fill));
-            dc.Clear();
-            dc.SetPen(SolidPen(look.bar));
-            dc.SetBrush(SolidBrush(look.bar));
-            dc.DrawRectangle(kCornersBar);
-        }
-        const wxImage image = model.ConvertToImage();
-        const std::array<wxPoint, 4> at = Corners(kCornersBar);
-        for ( size_t i = 0; i < at.size(); ++i )
-            mixes[i] = wxColour(image.GetRed(at[i].x, at[i].y), image.GetGreen(at[i].x, at[i].y),
-                                image.GetBlue(at[i].x, at[i].y));
+        wxMemoryDC dc(model);
+        dc.SetBackground(SolidBrush(look.fill));
+        dc.Clear();
+        dc.SetPen(SolidPen(look.bar));
+        dc.SetBrush(SolidBrush(look.bar));
+        dc.DrawRectangle(kCornersBar);
     }
+    const wxImage image = model.ConvertToImage();
+    const std::array<wxPoint, 4> at = Corners(kCornersBar);
+    for ( size_t i = 0; i < at.size(); ++i )
+        mixes[i] = wxColour(image.GetRed(at[i].x, at[i].y), image.GetGreen(at[i].x, at[i].y),
+                            image.GetBlue(at[i].x, at[i].y));
+    return mixes;
+}
 
-    const wxSize size = m_empty.GetSize();
-    m_cornerFaces.clear();
-    for ( size_t i = 0; i < mixes.size(); ++i )
+bool LinearMeterFaces::MakeCornerFace(Face& face,
+                                      const std::shared_ptr<const LinearMeterLook>& look,
+                                      const wxSize& size, const wxColour& mix, const Steps& draw)
+{
+    // Corners of the same mix find the same face: the first draws it, the others take it.
+    if ( face.Renew({look, size, LinearMeterFaceKey::kCorner, mix}) )
     {
-        const auto same = std::find_if(m_cornerFaces.begin(), m_cornerFaces.end(),
-                                       [&](const CornerFace& f) { return f.mix == mixes[i]; });
-        if ( same != m_cornerFaces.end() )
-        {
-            m_cornerFaceOf[i] = static_cast<int>(same - m_cornerFaces.begin());
-            continue;
-        }
-        CornerFace face;
-        face.mix = mixes[i];
         // Filled as an image rather than with a brush: the mixes are no colours of the
         // meter's, and the toolkit's list would keep a brush for each for good.
         wxImage plain(size);
-        plain.SetRGB(wxRect(size), face.mix.Red(), face.mix.Green(), face.mix.Blue());
-        face.picture.Adopt(std::make_unique<wxBitmap>(plain, -1));
-        draw.marks(face.picture.DC(), nullptr);
-        m_cornerFaceOf[i] = static_cast<int>(m_cornerFaces.size());
-        m_cornerFaces.push_back(std::move(face));
+        plain.SetRGB(wxRect(size), mix.Red(), mix.Green(), mix.Blue());
+        KeptPicture& picture = face.Picture();
+        picture.Adopt(std::make_unique<wxBitmap>(plain, -1));
+        if ( picture.IsOk() )
+            draw.marks(picture.DC(), nullptr);
     }
+    return face.IsOk();
 }
 
 bool LinearMeterFaces::CanShow(const wxRect& bar) const
 {
+    if ( !IsOk() )
+        return false;
     if ( bar.width == 0 || bar.height == 0 )
         return true;
     if ( bar.width < 2 || bar.height < 2 )
         return false;
-    const wxRect inside =
-        wxRect(1, 1, m_client.x - 2, m_client.y - 2).Intersect(wxRect(m_empty.GetSize()));
+    const wxRect inside = wxRect(1, 1, m_client.x - 2, m_client.y - 2).Intersect(wxRect(m_size));
     return inside.Contains(bar);
 }
 
 bool LinearMeterFaces::Touches(const wxRect& box) const
 {
     const wxRect grown = wxRect(box).Inflate(kMarkMargin);
-    return std::any_of(m_marks.begin(), m_marks.end(),
+    return std::any_of(m_marks->begin(), m_marks->end(),
                        [&](const wxRect& mark) { return mark.Intersects(grown); });
 }
 
-void LinearMeterFaces::CopyTo(wxDC& dc, const wxRect& bar)
+void LinearMeterFaces::CopyTo(wxDC& dc, const wxRect& bar, const wxRect& text)
 {
-    const wxSize size = m_empty.GetSize();
-    dc.Blit(0, 0, size.x, size.y, &m_empty.DC(), 0, 0, wxCOPY, false);
-    if ( bar.width == 0 || bar.height == 0 )
-        return;
-    dc.Blit(bar.x, bar.y, bar.width, bar.height, &m_full.DC(), bar.x, bar.y, wxCOPY, false);
-    // The full face has those of the fixed end already.
-    const std::array<wxPoint, 4> corners = Corners(bar);
-    for ( int i : m_horizontal ? std::array<int, 2>{1, 3} : std::array<int, 2>{0, 1} )
-        CopyCorner(dc, corners[i], i);
+    // Where the buffer may differ from the new copy: all of it, or across the bar from each of
+    // its old ends to the new one, with a margin for the rounded corners there, and the old
+    // and the new text box.
+    std::array<wxRect, 4> areas;
+    size_t count = 0;
+    if ( !m_buffered )
+        areas[count++] = wxRect(m_size);
+    else
+    {
+        // The ends along the axis, the lower first; an empty bar has none to speak of, but the
+        // bands from where it lies still cover what a longer one drew.
+        auto ends = [this](const wxRect& r) {
+            return m_horizontal ? std::array<int, 2>{r.x, r.x + r.width}
+                                : std::array<int, 2>{r.y, r.y + r.height};
+        };
+        const std::array<int, 2> from = ends(m_bufferedBar);
+        const std::array<int, 2> to = ends(bar);
+        for ( size_t i = 0; i < 2; ++i )
+        {
+            if ( from[i] == to[i] )
+                continue;
+            const int low = std::min(from[i], to[i]) - kBandMargin;
+            const int high = std::max(from[i], to[i]) + kBandMargin;
+            areas[count++] = m_horizontal ? wxRect(low, 0, high - low, m_size.y)
+                                          : wxRect(0, low, m_size.x, high - low);
+        }
+        if ( !m_bufferedText.IsEmpty() )
+            areas[count++] = m_bufferedText;
+        if ( !text.IsEmpty() )
+            areas[count++] = text;
+    }
+
+    // One copy of their union: each copy costs the toolkit far more than the pixels it moves.
+    wxRect area;
+    for ( size_t i = 0; i < count; ++i )
+        area = area.IsEmpty() ? areas[i] : area.Union(areas[i]);
+    area.Intersect(wxRect(m_size));
+    const bool hasBar = bar.width != 0 && bar.height != 0;
+    if ( !area.IsEmpty() )
+    {
+        dc.Blit(area.x, area.y, area.width, area.height, &m_empty.Picture().DC(), area.x, area.y,
+                wxCOPY, false);
+        const wxRect inBar = hasBar ? wxRect(bar).Intersect(area) : wxRect();
+        if ( !inBar.IsEmpty() )
+            dc.Blit(inBar.x, inBar.y, inBar.width, inBar.height, &m_full.Picture().DC(), inBar.x,
+                    inBar.y, wxCOPY, false);
+    }
+    if ( hasBar )
+    {
+        // The full face has those of the fixed end already.
+        const std::array<wxPoint, 4> corners = Corners(bar);
+        const std::array<int, 2> moving = MovingCorners(m_horizontal);
+        for ( size_t i = 0; i < moving.size(); ++i )
+            CopyCorner(dc, corners[moving[i]], m_corners[i]);
+    }
+    m_buffered = true;
+    m_bufferedBar = bar;
+    m_bufferedText = text;
 }
 
-void LinearMeterFaces::CopyCorner(wxDC& dc, const wxPoint& at, int corner)
+void LinearMeterFaces::CopyCorner(wxDC& dc, const wxPoint& at, Face& face)
 {
-    KeptPicture& face = m_cornerFaces[static_cast<size_t>(m_cornerFaceOf[corner])].picture;
-    dc.Blit(at.x, at.y, 1, 1, &face.DC(), at.x, at.y, wxCOPY, false);
+    dc.Blit(at.x, at.y, 1, 1, &face.Picture().DC(), at.x, at.y, wxCOPY, false);
+}
+
+const void* LinearMeterFaces::EmptyFace()
+{
+    return m_empty.IsOk() ? &m_empty.Picture() : nullptr;
 }
 
 }  // namespace pwx::detail

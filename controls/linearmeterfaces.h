@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class wxDC;
@@ -52,12 +53,32 @@ struct LinearMeterShown
     wxRect bar;
 };
 
+// Which of the bar meter's faces a picture is, and for what: the look, the picture's size and,
+// for a corner face, the mix of the bar with the fill it is laid on.
+struct LinearMeterFaceKey
+{
+    enum Kind
+    {
+        kEmpty,
+        kFull,
+        kCorner
+    };
+    // Held once by all the keys of a meter's faces: each holder of a face keeps its key.
+    std::shared_ptr<const LinearMeterLook> look;
+    wxSize size;
+    Kind kind;
+    wxColour mix;  // of a corner face; unset for the others
+
+    bool operator==(const LinearMeterFaceKey& other) const;
+};
+
 // Three kinds of face, each the size of the meter's picture: over the fill (with the frame),
 // over the bar colour everywhere, and over each mix of the bar with the fill that the bar's
 // rounded corners show. A paint copies the first, then the bar's rectangle from the second,
-// then the bar's two moving corners from the corner faces. Each keeps its context selected
-// between paints: a paint only reads them, and making a context costs about as much as the
-// copy.
+// then the bar's two moving corners from the corner faces. Meters of the same look and size
+// share every one of them (SharedPicture), and where the marks lie. Each face keeps its
+// context selected between paints: a paint only reads them, and making a context costs about
+// as much as the copy.
 class LinearMeterFaces
 {
 public:
@@ -71,8 +92,8 @@ public:
         std::function<void(wxDC& dc, std::vector<wxRect>* marks)> marks;
     };
 
-    // Draws the faces again at @a size (a picture of scale 1) unless they show @a look at it
-    // already.
+    // Draws the faces (or takes those another meter drew) at @a size (a picture of scale 1)
+    // unless they show @a look at it already.
     void Update(const LinearMeterLook& look, const wxSize& size, const Steps& draw);
 
     // Whether the faces can show @a bar, of the client area they show: a bar of two pixels or
@@ -82,28 +103,50 @@ public:
     bool CanShow(const wxRect& bar) const;
     // Whether a drawing inside @a box could touch a pixel of the limits or the tags.
     bool Touches(const wxRect& box) const;
-    // Copies the faces with @a bar, one CanShow() accepts, into @a dc.
-    void CopyTo(wxDC& dc, const wxRect& bar);
+    // Copies the faces with @a bar, one CanShow() accepts, into @a dc, the meter's buffer,
+    // leaving @a text (the box the value text is laid in next, with the reach of its ink;
+    // empty for none) as the face shows it. A buffer that holds the last copy, and what was
+    // laid over it in its text box, gets back only where the bar's ends moved and the two
+    // text boxes lie.
+    void CopyTo(wxDC& dc, const wxRect& bar, const wxRect& text);
+    // Records that the buffer holds anything else (made anew, or drawn straightforwardly):
+    // the next CopyTo() copies the faces whole.
+    void DrewOverAnywhere() { m_buffered = false; }
+
+    // The face over the fill, by identity (null without one): for the tests, which check that
+    // meters of the same look share it.
+    const void* EmptyFace();
 
 private:
-    // A face in one mix of the bar with the fill.
-    struct CornerFace
-    {
-        wxColour mix;
-        KeptPicture picture;
-    };
+    using Face = SharedPicture<LinearMeterFaceKey>;
 
-    void MakeCornerFaces(const LinearMeterLook& look, const Steps& draw);
-    void CopyCorner(wxDC& dc, const wxPoint& at, int corner);
+    // Whether every face is there.
+    bool IsOk() const;
+    // The mix of the bar with the fill in each corner of the bar, as Corners() numbers them.
+    static std::array<wxColour, 4> CornerMixes(const LinearMeterLook& look);
+    // Has @a face hold the corner face of @a mix, drawing it when no meter has it; whether it
+    // does.
+    static bool MakeCornerFace(Face& face, const std::shared_ptr<const LinearMeterLook>& look,
+                               const wxSize& size, const wxColour& mix, const Steps& draw);
+    static void CopyCorner(wxDC& dc, const wxPoint& at, Face& face);
 
+    // What the faces show, and at what size; null when they may show anything.
+    std::shared_ptr<const LinearMeterLook> m_look;
+    wxSize m_size;
     wxSize m_client;  // the client area the faces show
     bool m_horizontal = true;
-    KeyedPicture<LinearMeterLook> m_empty;
-    KeptPicture m_full;
-    std::vector<CornerFace> m_cornerFaces;  // one for each different mix
-    std::array<int, 4> m_cornerFaceOf{};    // of each corner: top left, top right, bottom
-                                            // left, bottom right
-    std::vector<wxRect> m_marks;            // what the faces draw over the bar, with a margin
+    Face m_empty;
+    Face m_full;
+    // Of the two corners at the bar's moving end (those the paints copy), in the order of
+    // Corners(); corners of the same mix hold the same picture. The full face has those of
+    // the fixed end.
+    std::array<Face, 2> m_corners;
+    // What the faces draw over the bar, with a margin: shared, as the faces are.
+    std::shared_ptr<const std::vector<wxRect>> m_marks;
+    // What the buffer holds: the last CopyTo()'s bar and text box, when m_buffered.
+    bool m_buffered = false;
+    wxRect m_bufferedBar;
+    wxRect m_bufferedText;
 };
 
 }  // namespace pwx::detail

@@ -2,6 +2,9 @@
 
 #include <wx/dcmemory.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace pwx::detail {
 
 namespace {
@@ -9,7 +12,7 @@ namespace {
 constexpr std::array<char, 11> kGlyphs = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '-'};
 
 // Pixels of transparency around each glyph, for ink past its box.
-constexpr int kGlyphMargin = 3;
+constexpr int kGlyphMargin = ValueGlyphs::kMargin;
 
 }  // namespace
 
@@ -23,41 +26,70 @@ void ValueGlyphs::Update(const wxColour& colour)
     if ( m_measured && m_colour == colour )
         return;
     // Measured and drawn in a fresh context, as the straightforward paint measures and draws
-    // the value text: in the context's default font.
+    // the value text: in the context's default font. Every holder measures the same glyphs in
+    // it: they are measured once for each such font, the first time it is asked for.
     m_measured = true;
     m_colour = colour;
-    m_sprite.Reset();
+    m_sprite.Invalidate();
     wxBitmap probe(1, 1, -1);
     wxMemoryDC measure(probe);
-
-    // Sizes of the glyphs one by one, and the test that a number is as wide as its glyphs
-    // together: every ordered pair, measured whole.
-    int x = 0;
-    m_add = true;
-    for ( size_t i = 0; i < kGlyphs.size(); ++i )
+    const wxFont font = measure.GetFont();
+    struct Measured
     {
-        Glyph& glyph = m_glyphs[i];
-        const wxSize size = measure.GetTextExtent(wxString(kGlyphs[i]));
-        glyph.width = size.x;
-        glyph.x = x;
-        x += size.x + 2 * kGlyphMargin;
-        m_height = i == 0 ? size.y : m_height;
-        m_add = m_add && size.y == m_height;
-    }
-    for ( size_t i = 0; i < kGlyphs.size() && m_add; ++i )
+        wxFont font;
+        std::array<Glyph, 11> glyphs;
+        int height;
+        bool add;
+    };
+    static std::vector<Measured> measured;
+    auto known = std::find_if(measured.begin(), measured.end(),
+                              [&](const Measured& m) { return m.font == font; });
+    if ( known == measured.end() )
     {
-        for ( size_t j = 0; j < kGlyphs.size() && m_add; ++j )
+        Measured m{font, {}, 0, true};
+        // Sizes of the glyphs one by one, and the test that a number is as wide as its glyphs
+        // together: every ordered pair, measured whole.
+        int x = 0;
+        for ( size_t i = 0; i < kGlyphs.size(); ++i )
         {
-            const wxString pair = wxString(kGlyphs[i]) + kGlyphs[j];
-            m_add = measure.GetTextExtent(pair) ==
-                    wxSize(m_glyphs[i].width + m_glyphs[j].width, m_height);
+            Glyph& glyph = m.glyphs[i];
+            const wxSize size = measure.GetTextExtent(wxString(kGlyphs[i]));
+            glyph.width = size.x;
+            glyph.x = x;
+            x += size.x + 2 * kGlyphMargin;
+            m.height = i == 0 ? size.y : m.height;
+            m.add = m.add && size.y == m.height;
         }
+        for ( size_t i = 0; i < kGlyphs.size() && m.add; ++i )
+        {
+            for ( size_t j = 0; j < kGlyphs.size() && m.add; ++j )
+            {
+                const wxString pair = wxString(kGlyphs[i]) + kGlyphs[j];
+                m.add = measure.GetTextExtent(pair) ==
+                        wxSize(m.glyphs[i].width + m.glyphs[j].width, m.height);
+            }
+        }
+        measured.push_back(m);
+        known = measured.end() - 1;
     }
+    m_glyphs = known->glyphs;
+    m_height = known->height;
+    m_add = known->add;
+    const Glyph& last = m_glyphs.back();
+    const int x = last.x + last.width + 2 * kGlyphMargin;
     if ( !m_add )
         return;
 
-    m_sprite.Adopt(ClearSprite(wxSize(x, m_height + 2 * kGlyphMargin)));
-    wxMemoryDC& dc = m_sprite.DC();
+    if ( !m_sprite.Renew(Key{m_colour, m_glyphs, m_height}) )
+        return;
+    KeptPicture& sprite = m_sprite.Picture();
+    sprite.Adopt(ClearSprite(wxSize(x, m_height + 2 * kGlyphMargin)));
+    if ( !sprite.IsOk() )
+    {
+        m_add = false;
+        return;
+    }
+    wxMemoryDC& dc = sprite.DC();
     dc.SetTextForeground(m_colour);
     for ( size_t i = 0; i < kGlyphs.size(); ++i )
         dc.DrawText(wxString(kGlyphs[i]), m_glyphs[i].x + kGlyphMargin, kGlyphMargin);
@@ -78,7 +110,7 @@ void ValueGlyphs::LayDown(wxDC& dc, const std::string& number, const wxPoint& or
     {
         const Glyph& glyph = Of(c);
         dc.Blit(x - kGlyphMargin, origin.y - kGlyphMargin, glyph.width + 2 * kGlyphMargin,
-                m_height + 2 * kGlyphMargin, &m_sprite.DC(), glyph.x, 0, wxCOPY, false);
+                m_height + 2 * kGlyphMargin, &m_sprite.Picture().DC(), glyph.x, 0, wxCOPY, false);
         x += glyph.width;
     }
 }

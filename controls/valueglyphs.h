@@ -19,10 +19,15 @@ namespace pwx::detail {
 // '0' to '9' and '-', side by side over transparency in the colour they were drawn in. A
 // number is laid down glyph by glyph only when the glyphs' widths add up to the number's, as
 // they do with whole-pixel advances; a glyph laid over a picture blends as the drawn text
-// would have blended there.
+// would have blended there. The picture of the glyphs is shared by every holder that draws them
+// in the same colour and measures them alike; each measures them itself.
 class ValueGlyphs
 {
 public:
+    // Pixels around a number's box that laying it down may touch: the glyphs' ink past their
+    // boxes.
+    static constexpr int kMargin = 3;
+
     // Measures and draws the glyphs again unless they are drawn in @a colour already.
     void Update(const wxColour& colour);
     // Whether a number laid down glyph by glyph looks as the number drawn whole.
@@ -37,6 +42,20 @@ private:
     {
         int x;      // left edge of its cell in the sprite, the margin not counted
         int width;  // as measured
+
+        bool operator==(const Glyph& other) const { return x == other.x && width == other.width; }
+    };
+    // What the picture of the glyphs shows.
+    struct Key
+    {
+        wxColour colour;
+        std::array<Glyph, 11> glyphs;
+        int height;
+
+        bool operator==(const Key& other) const
+        {
+            return height == other.height && colour == other.colour && glyphs == other.glyphs;
+        }
     };
     const Glyph& Of(char c) const;
 
@@ -45,7 +64,7 @@ private:
     bool m_add = false;
     bool m_measured = false;
     wxColour m_colour;
-    KeptPicture m_sprite;
+    SharedPicture<Key> m_sprite;
 };
 
 }  // namespace pwx::detail

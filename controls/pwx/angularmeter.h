@@ -17,9 +17,15 @@
 
 class wxDC;
 
+class pwxAngularMeter;
+
 namespace pwx::detail {
 class AngularMeterFace;
 struct AngularMeterFaceKey;
+/// For the tests: the picture of the static face that @a meter's last paint was composed
+/// over, by identity (null before a paint); meters of the same settings and size give the
+/// same one. Not a stable API.
+PWX_EXPORT const void* SharedFaceOf(const pwxAngularMeter& meter);
 }  // namespace pwx::detail
 
 /// The dial's arithmetic, apart from any window or DC, so that what is painted can be checked
@@ -180,6 +186,13 @@ PWX_EXPORT wxRegion FaceShape(const wxSize& client);
 /// (pwx::detail::PictureScale(): twice the pixels on a screen of scale 2), so the face is as
 /// sharp as the screen; the geometry stays in logical pixels.
 ///
+/// Meters of the same settings, size and scale keep one picture of the static face (frame,
+/// sectors, ticks and labels) and one of the hub between them, drawn by the first of them to
+/// paint; each keeps only its own buffer and shape. A meter whose settings, size or scale
+/// change draws (or takes) the face of its new look at its next paint and leaves the others
+/// theirs; a meter destroyed leaves its face to the others that show it. A page of like dials
+/// so costs one face, not one each.
+///
 /// The needle is its outline (pwx::angularmeter::NeedlePolygon()) filled in the needle colour
 /// and outlined with the 1-pixel pen of that colour, as one shape: the outline grown by half a
 /// pixel along its normals, its corners rounded (pwx::angularmeter::GrownOutline()), filled
@@ -303,6 +316,7 @@ protected:
 
 private:
     friend struct pwx::detail::PaintHooks;
+    friend const void* pwx::detail::SharedFaceOf(const pwxAngularMeter& meter);
 
     // The steps of a paint (see pwx::detail::PaintHooks), each for a client area of
     // @a clientSize. Draw() draws the whole face straightforwardly, as a paint would without

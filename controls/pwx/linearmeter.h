@@ -15,11 +15,17 @@
 
 class wxDC;
 
+class pwxLinearMeter;
+
 namespace pwx::detail {
 class LinearMeterFaces;
 struct LinearMeterLook;
 struct LinearMeterShown;
 class ValueGlyphs;
+/// For the tests: the picture of the face over the fill that @a meter's last paint at scale 1
+/// was composed from, by identity (null before one); meters of the same look and size give
+/// the same one. Not a stable API.
+PWX_EXPORT const void* SharedFaceOf(const pwxLinearMeter& meter);
 }  // namespace pwx::detail
 
 /// The bar meter's arithmetic, apart from any window or DC. w and h are the client width and
@@ -124,10 +130,17 @@ PWX_EXPORT wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& t
 /// A new value repaints only what it moves: while the window shows the face of the settings
 /// now in force, SetValue() invalidates a band across the bar from where the window shows its
 /// end to where the end is now (both ends, where the bar moves at the maximum), and the band of
-/// the value text, each with a margin of a few pixels; the paint copies no more than that (the
-/// window's update region) and the screen shows exactly the pixels of a full repaint. The first
-/// value, a value after any other setter, a resize, a theme or a scale change repaint the whole
-/// face.
+/// the value text, each with a margin of a few pixels (those that lie close together joined into
+/// the rectangle around them, which costs the screen less than the two apart); the paint copies
+/// no more than that (the window's update region) and the screen shows exactly the pixels of a
+/// full repaint. The first value, a value after any other setter, a resize, a theme or a scale
+/// change repaint the whole face.
+///
+/// Meters of the same look (orientation, range, tags, limits, colours, font) and size keep
+/// one set of the pictures a paint is composed from between them, and one picture of the
+/// value text's glyphs per colour; each keeps only its own buffer. A meter whose look or size
+/// changes draws (or takes) the pictures of its new look at its next paint and leaves the
+/// others theirs; a meter destroyed leaves its pictures to the others that show them.
 ///
 /// Right to left: the meter's face is never mirrored; the bar grows from the left (or the
 /// bottom) and every number reads as ever.
@@ -235,8 +248,15 @@ public:
     /// Shows and takes no input: never takes the focus, so never a Tab stop.
     bool AcceptsFocus() const override { return false; }
 
+    /// Stores the background colour, as the parent's is stored at construction. The meter
+    /// never paints with it (the fill colour covers the whole client area), so the toolkit is
+    /// not asked to give the window a style of that colour, which would cost each meter a
+    /// style sheet of its own.
+    bool SetBackgroundColour(const wxColour& colour) override;
+
 private:
     friend struct pwx::detail::PaintHooks;
+    friend const void* pwx::detail::SharedFaceOf(const pwxLinearMeter& meter);
 
     // kDefaultSize or kDefaultVerticalSize by the orientation, less the border.
     wxSize DoGetBestClientSize() const override;
