@@ -314,12 +314,6 @@ void pwxLinearMeter::RefreshChange(const pwx::detail::LinearMeterShown* shown)
         pwx::detail::RefreshFaceRect(*this, area);
 }
 
-bool pwxLinearMeter::SetBackgroundColour(const wxColour& colour)
-{
-    // The window's own colour, without the toolkit's style: nothing of the window shows it.
-    return wxWindowBase::SetBackgroundColour(colour);
-}
-
 void pwxLinearMeter::SetValueRange(int min, int max)
 {
     m_valueMin = min;

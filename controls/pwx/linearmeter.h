@@ -248,12 +248,6 @@ public:
     /// Shows and takes no input: never takes the focus, so never a Tab stop.
     bool AcceptsFocus() const override { return false; }
 
-    /// Stores the background colour, as the parent's is stored at construction. The meter
-    /// never paints with it (the fill colour covers the whole client area), so the toolkit is
-    /// not asked to give the window a style of that colour, which would cost each meter a
-    /// style sheet of its own.
-    bool SetBackgroundColour(const wxColour& colour) override;
-
 private:
     friend struct pwx::detail::PaintHooks;
     friend const void* pwx::detail::SharedFaceOf(const pwxLinearMeter& meter);

@@ -271,6 +271,15 @@ class SelfPainted : public Window
 public:
     wxVisualAttributes GetDefaultAttributes() const override { return m_themeAttributes; }
 
+    /// Keeps @a colour as the window's own background colour (GetBackgroundColour() gives it),
+    /// without styling the toolkit's widget with it: the face paints every pixel it owns and
+    /// leaves the rest to the parent, so no pixel of the window shows the widget's colour, and
+    /// GTK would keep a style sheet of its own for the window, about 4 kB a control.
+    bool SetBackgroundColour(const wxColour& colour) override
+    {
+        return wxWindowBase::SetBackgroundColour(colour);
+    }
+
     /// Repaints what is invalid now, as wxWindow::Update() does, without the toolkit's wait for
     /// the X server first (UpdateWithoutWaiting()).
     void Update() override
