@@ -157,7 +157,6 @@ bool pwxBmpCheckBox::Build(wxWindow* parent, wxWindowID id, FaceBitmap pressed, 
     m_mouseState = m_lastRefreshed = pwx::bmpcheckbox::Away;
     m_hoverFrame = true;
     m_hoverFrameStyle = wxPENSTYLE_DOT;
-    m_buffer.Fit(GetClientSize(), pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this));
     return true;
 }
 
@@ -183,19 +182,55 @@ wxSize pwxBmpCheckBox::DoGetBestClientSize() const
 
 void pwxBmpCheckBox::PaintTo(wxDC& window, const wxSize& client)
 {
-    if ( !m_buffer.Fit(client, pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this)) )
+    m_picture.Reset();
+    if ( !pwx::detail::CanHoldPicture(client, pwx::detail::PictureScale(*this)) )
         return;
 
-    // The kept context will do: the clear and DrawFace set every pen and brush they use. What
-    // the face leaves to the parent stays transparent, and the copy lays the face over what
-    // the parent painted.
-    wxMemoryDC& memory = m_buffer.DC();
-    pwx::detail::ClearFaceBuffer(memory, ShowsParentBehind(), GetBackgroundColour());
-    DrawFace(memory, client);
-    m_buffer.SetGreyed(!IsEnabled());
-    m_buffer.CopyTo(window, client);
+    // The toolkit's paint context is double-buffered already: the face goes straight into it,
+    // each pixel once. A greyed face is read back whole, and a bitmap larger than the client
+    // area is cut off at its edges: both are composed in a picture of the client size first.
+    if ( !IsEnabled() || !pwx::detail::FitsIn(BitmapFor(CurrentFace()).GetSize(), client) )
+    {
+        pwx::detail::KeptPicture picture;
+        Compose(picture, client);
+        picture.SetGreyed(!IsEnabled());
+        picture.CopyTo(window, client);
+    }
+    else
+    {
+        // What the face leaves to the parent is not painted at all: the parent's pixels stay.
+        if ( !ShowsParentBehind() )
+        {
+            window.SetPen(*wxTRANSPARENT_PEN);
+            window.SetBrush(pwx::detail::SolidBrush(GetBackgroundColour()));
+            window.DrawRectangle(wxPoint(0, 0), client);
+        }
+        DrawFace(window, client);
+    }
     if ( TakesKeys() && m_focused )
         pwx::detail::DrawFocusIndicator(window, client, GetBackgroundColour());
+}
+
+void pwxBmpCheckBox::Compose(pwx::detail::KeptPicture& picture, const wxSize& client) const
+{
+    if ( !picture.Fit(client, pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this)) )
+        return;
+    // What the face leaves to the parent stays transparent, and the copy lays the face over
+    // what the parent painted.
+    wxMemoryDC& memory = picture.DC();
+    pwx::detail::ClearFaceBuffer(memory, ShowsParentBehind(), GetBackgroundColour());
+    DrawFace(memory, client);
+}
+
+const wxBitmap& pwxBmpCheckBox::Picture()
+{
+    Compose(m_picture, GetClientSize());
+    return m_picture.Bitmap();
+}
+
+Face pwxBmpCheckBox::CurrentFace() const
+{
+    return pwx::bmpcheckbox::ChooseLook(m_mouseState, m_pressed).face;
 }
 
 void pwxBmpCheckBox::Draw(wxDC& dc, const wxSize& client) const
@@ -209,7 +244,7 @@ void pwxBmpCheckBox::DrawFace(wxDC& dc, const wxSize& client) const
 {
     const pwx::bmpcheckbox::Look look = pwx::bmpcheckbox::ChooseLook(m_mouseState, m_pressed);
     if ( const wxBitmap* bitmap = BitmapFor(look.face).At(dc.GetContentScaleFactor()) )
-        dc.DrawBitmap(*bitmap, 0, 0, true);
+        pwx::detail::DrawFaceBitmap(dc, *bitmap);
 
     if ( m_hoverFrame && look.frameAllowed )
     {

@@ -1,6 +1,8 @@
 #include "pwx/bmpswitcher.h"
 
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/pen.h>
 
 #include <climits>
 
@@ -47,13 +49,11 @@ bool pwxBmpSwitcher::Create(wxWindow* parent, wxWindowID id, const wxString& WXU
     SetAutoLayout(true);
     Refresh();
     m_state = 0;
-    m_buffer.Fit(GetClientSize(), pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this));
     return true;
 }
 
 pwxBmpSwitcher::~pwxBmpSwitcher()
 {
-    m_buffer.Reset();
     for ( std::unique_ptr<wxBitmap>& bitmap : m_bitmaps )
         bitmap.reset();
 }
@@ -103,29 +103,54 @@ void pwxBmpSwitcher::NextState()
 void pwxBmpSwitcher::PaintTo(wxDC& window, const wxSize& client)
 {
     m_stateCount = GetBitmapCount();
-    if ( !m_buffer.Fit(client, pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this)) )
+    m_picture.Reset();
+    if ( !pwx::detail::CanHoldPicture(client, pwx::detail::PictureScale(*this)) )
         return;
-
-    // The kept context will do: the clear sets its brush, and a bitmap is drawn with none.
-    // What the picture leaves to the parent stays transparent, and the copy lays the face over
-    // what the parent painted.
-    wxMemoryDC& memory = m_buffer.DC();
-    ClearBuffer(memory);
-    DrawChosenBitmap(memory);
-    m_buffer.CopyTo(window, client);
-}
-
-void pwxBmpSwitcher::ClearBuffer(wxDC& dc) const
-{
-    pwx::detail::ClearFaceBuffer(dc, ShowsParentBehind(), GetBackgroundColour());
-}
-
-void pwxBmpSwitcher::DrawChosenBitmap(wxDC& dc)
-{
     const pwx::bmpswitcher::Choice choice = pwx::bmpswitcher::ChooseBitmap(m_state, m_stateCount);
     m_state = choice.state;
+
+    // The toolkit's paint context is double-buffered already: the picture goes straight into
+    // it, each pixel once. One larger than the client area is cut off at its edges: it is
+    // composed in a picture of the client size first.
+    if ( choice.index >= 0 && !pwx::detail::FitsIn(m_pictures[choice.index].GetSize(), client) )
+    {
+        pwx::detail::KeptPicture picture;
+        Compose(picture, client);
+        picture.CopyTo(window, client);
+        return;
+    }
+    // What the picture leaves to the parent is not painted at all: the parent's pixels stay.
+    if ( !ShowsParentBehind() )
+    {
+        window.SetPen(*wxTRANSPARENT_PEN);
+        window.SetBrush(pwx::detail::SolidBrush(GetBackgroundColour()));
+        window.DrawRectangle(wxPoint(0, 0), client);
+    }
+    DrawChosenBitmap(window);
+}
+
+void pwxBmpSwitcher::Compose(pwx::detail::KeptPicture& picture, const wxSize& client) const
+{
+    if ( !picture.Fit(client, pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this)) )
+        return;
+    // What the picture leaves to the parent stays transparent, and the copy lays the face over
+    // what the parent painted.
+    wxMemoryDC& memory = picture.DC();
+    pwx::detail::ClearFaceBuffer(memory, ShowsParentBehind(), GetBackgroundColour());
+    DrawChosenBitmap(memory);
+}
+
+const wxBitmap& pwxBmpSwitcher::Picture()
+{
+    Compose(m_picture, GetClientSize());
+    return m_picture.Bitmap();
+}
+
+void pwxBmpSwitcher::DrawChosenBitmap(wxDC& dc) const
+{
+    const pwx::bmpswitcher::Choice choice = pwx::bmpswitcher::ChooseBitmap(m_state, m_stateCount);
     if ( choice.index < 0 )
         return;
     if ( const wxBitmap* bitmap = m_pictures[choice.index].At(dc.GetContentScaleFactor()) )
-        dc.DrawBitmap(*bitmap, 0, 0, true);
+        pwx::detail::DrawFaceBitmap(dc, *bitmap);
 }

@@ -27,6 +27,14 @@ wxSize FaceBitmap::GetSize() const
     return m_bundle.IsOk() ? m_bundle.GetDefaultSize() : wxSize(0, 0);
 }
 
+void DrawFaceBitmap(wxDC& dc, const wxBitmap& bitmap)
+{
+    // The copy has the pixels in the form the bitmap keeps them, its mask and its scale; the
+    // toolkit takes its rectangle in logical pixels.
+    const wxBitmap passing = bitmap.GetSubBitmap(wxRect(bitmap.GetLogicalSize()));
+    dc.DrawBitmap(passing.IsOk() ? passing : bitmap, 0, 0, true);
+}
+
 void ClearFaceBuffer(wxDC& dc, bool showParentBehind, const wxColour& background)
 {
     // The toolkit clears by replacing the pixels, alpha included, not by drawing over them.
