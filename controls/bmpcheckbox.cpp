@@ -194,9 +194,11 @@ void pwxBmpCheckBox::PaintTo(wxDC& window, const wxSize& client)
         return;
 
     // The toolkit's paint context is double-buffered already: the face goes straight into it,
-    // each pixel once. A greyed face is read back whole, and a bitmap larger than the client
-    // area is cut off at its edges: both are composed in a picture of the client size first.
-    if ( !IsEnabled() || !pwx::detail::FitsIn(BitmapFor(CurrentFace()).GetSize(), client) )
+    // each pixel once. A greyed face is read back whole, a bitmap larger than the client area
+    // is cut off at its edges, and a right-to-left context would mirror where the bitmap goes:
+    // those are composed in a picture of the client size first.
+    if ( !IsEnabled() || !pwx::detail::FitsIn(BitmapFor(CurrentFace()).GetSize(), client) ||
+         window.GetLayoutDirection() == wxLayout_RightToLeft )
     {
         pwx::detail::KeptPicture picture;
         Compose(picture, client);

@@ -117,9 +117,11 @@ void pwxBmpSwitcher::PaintTo(wxDC& window, const wxSize& client)
     m_state = choice.state;
 
     // The toolkit's paint context is double-buffered already: the picture goes straight into
-    // it, each pixel once. One larger than the client area is cut off at its edges: it is
-    // composed in a picture of the client size first.
-    if ( choice.index >= 0 && !pwx::detail::FitsIn(m_pictures[choice.index].GetSize(), client) )
+    // it, each pixel once. One larger than the client area is cut off at its edges, and a
+    // right-to-left context would mirror where it goes: those are composed in a picture of the
+    // client size first.
+    if ( (choice.index >= 0 && !pwx::detail::FitsIn(m_pictures[choice.index].GetSize(), client)) ||
+         window.GetLayoutDirection() == wxLayout_RightToLeft )
     {
         pwx::detail::KeptPicture picture;
         Compose(picture, client);

@@ -1011,3 +1011,30 @@ TEST(CheckBoxPaint, DrawsNothingPastTheClientArea)
         delete box;
     }
 }
+
+// In a right-to-left window the box shows the face it shows in a left-to-right one, pixel for
+// pixel: the bitmap at its left, its left half on the left.
+TEST(CheckBoxRightToLeft, ShowsTheFaceOfALeftToRightWindow)
+{
+    pwxtest::TestFrame frame(wxSize(200, 100));
+    frame.Parent()->SetBackgroundColour(kBackground);
+    wxBitmap halves(40, 20, 24);
+    {
+        wxMemoryDC dc(halves);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(kPressed));
+        dc.DrawRectangle(0, 0, 20, 20);
+        dc.SetBrush(wxBrush(kReleased));
+        dc.DrawRectangle(20, 0, 20, 20);
+    }
+    auto* ltr = new pwxBmpCheckBox(frame, wxID_ANY, "", &halves, &halves, &halves, &halves,
+                                   wxPoint(0, 0), kSize, wxNO_BORDER);
+    auto* rtl = new pwxBmpCheckBox(frame, wxID_ANY, "", &halves, &halves, &halves, &halves,
+                                   wxPoint(0, 40), kSize, wxNO_BORDER);
+    rtl->SetLayoutDirection(wxLayout_RightToLeft);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(rtl));
+    const wxImage expected = pwxtest::CaptureClient(ltr);
+    EXPECT_EQ(PixelAt(expected, 5, 10), kPressed);
+    EXPECT_EQ(PixelAt(expected, 30, 10), kReleased);
+    EXPECT_EQ(pwxtest::FirstDifference(expected, pwxtest::CaptureClient(rtl)), "");
+}

@@ -523,3 +523,31 @@ TEST(SwitcherPaint, DrawsNothingPastTheClientArea)
         delete switcher;
     }
 }
+
+// In a right-to-left window the switcher shows the face it shows in a left-to-right one, pixel
+// for pixel: the picture at its left, its left half on the left.
+TEST(SwitcherRightToLeft, ShowsTheFaceOfALeftToRightWindow)
+{
+    pwxtest::TestFrame frame(wxSize(200, 200));
+    frame.Parent()->SetBackgroundColour(kBackground);
+    const auto halves = [] {
+        auto* bitmap = new wxBitmap(40, 20, 24);
+        wxMemoryDC dc(*bitmap);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(kColours[0]));
+        dc.DrawRectangle(0, 0, 20, 20);
+        dc.SetBrush(wxBrush(kColours[1]));
+        dc.DrawRectangle(20, 0, 20, 20);
+        return bitmap;
+    };
+    auto* ltr = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), kSize, 0);
+    auto* rtl = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 70), kSize, 0);
+    ltr->AddBitmap(halves());
+    rtl->AddBitmap(halves());
+    rtl->SetLayoutDirection(wxLayout_RightToLeft);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(rtl));
+    const wxImage expected = pwxtest::CaptureClient(ltr);
+    EXPECT_EQ(PixelAt(expected, 5, 10), kColours[0]);
+    EXPECT_EQ(PixelAt(expected, 30, 10), kColours[1]);
+    EXPECT_EQ(pwxtest::FirstDifference(expected, pwxtest::CaptureClient(rtl)), "");
+}

@@ -149,9 +149,10 @@ PWX_EXPORT std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// which is double-buffered already, at the screen's device resolution, each pixel once, so
 /// nothing flickers; the toolkit never erases the window. A bitmap is drawn from a copy made
 /// for the paint (pwx::detail::DrawFaceBitmap), so that the toolkit's drawing copy of its
-/// pixels goes with the paint rather than staying in the host's bitmap. A greyed face, and one
-/// whose bitmap is larger than the client area, are composed in a picture of the client size
-/// made for the paint. A resize repaints the whole face (so the hover frame runs along the new
+/// pixels goes with the paint rather than staying in the host's bitmap. A greyed face, one
+/// whose bitmap is larger than the client area and one in a right-to-left window (which shows
+/// the same face as a left-to-right one) are composed in a picture of the client size made for
+/// the paint. A resize repaints the whole face (so the hover frame runs along the new
 /// edges). A client area without area paints nothing. Nor does a client area past what a
 /// picture can hold (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over
 /// half a billion): the rest of the window is drawn as ever, and a return to a smaller size
@@ -269,8 +270,8 @@ private:
     void Draw(wxDC& dc, const wxSize& client) const;
     // The chosen bitmap (for the scale of @a dc) and the hover frame.
     void DrawFace(wxDC& dc, const wxSize& client) const;
-    // Paints the face straight into @a window, or, greyed or with a bitmap larger than the
-    // client area, composes it in a picture made for the paint and copies that.
+    // Paints the face straight into @a window, or, greyed, with a bitmap larger than the client
+    // area or right to left, composes it in a picture made for the paint and copies that.
     void PaintTo(wxDC& window, const wxSize& client) override;
     // Composes the face in @a picture at the client size and the window's scale, its free
     // pixels transparent while the parent shows behind.

@@ -73,13 +73,14 @@ PWX_EXPORT Choice ChooseBitmap(int state, int count);
 /// straight into the toolkit's paint context, which is double-buffered already, at the
 /// screen's device resolution, each pixel once; the window is never erased by the toolkit. A
 /// picture is drawn from a copy made for the paint (pwx::detail::DrawFaceBitmap), so that the
-/// toolkit's drawing copy of its pixels goes with the paint; one larger than the client area
-/// is composed in a picture of the client size made for the paint, which cuts it off. A resize
-/// repaints the whole face. A client area without area paints
-/// nothing (and brings no state back into the list); so does one past what a picture can hold
-/// (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over half a billion),
-/// and the rest of the window is drawn as ever. Without bitmaps, or for a state whose bitmap
-/// is null or not IsOk(), the switcher shows its background.
+/// toolkit's drawing copy of its pixels goes with the paint; one larger than the client area,
+/// and one in a right-to-left window (which shows the same face as a left-to-right one), is
+/// composed in a picture of the client size made for the paint, which cuts it off. A resize
+/// repaints the whole face. A client area without area paints nothing (and brings no state
+/// back into the list); so does one past what a picture can hold (pwx::detail::CanHoldPicture:
+/// a side over 32767 pixels, or an area over half a billion), and the rest of the window is
+/// drawn as ever. Without bitmaps, or for a state whose bitmap is null or not IsOk(), the
+/// switcher shows its background.
 class PWX_EXPORT pwxBmpSwitcher : public pwx::detail::SelfPainted<wxWindow>
 {
 public:
@@ -146,8 +147,8 @@ private:
     friend struct pwx::detail::PaintHooks;
 
     // Counts the bitmaps, brings the state back into the list and paints the chosen picture
-    // straight into @a window, or, for one larger than the client area, composes it in a
-    // picture made for the paint and copies that.
+    // straight into @a window, or, for one larger than the client area or right to left,
+    // composes it in a picture made for the paint and copies that.
     void PaintTo(wxDC& window, const wxSize& client) override;
     // Composes the face in @a picture at the client size and the window's scale, its free
     // pixels transparent while the parent shows behind.
