@@ -207,13 +207,8 @@ void pwxBmpCheckBox::PaintTo(wxDC& window, const wxSize& client)
     }
     else
     {
-        // What the face leaves to the parent is not painted at all: the parent's pixels stay.
-        if ( !ShowsParentBehind() )
-        {
-            window.SetPen(*wxTRANSPARENT_PEN);
-            window.SetBrush(pwx::detail::SolidBrush(GetBackgroundColour()));
-            window.DrawRectangle(wxPoint(0, 0), client);
-        }
+        pwx::detail::PaintFaceBackground(window, client, ShowsParentBehind(),
+                                         GetBackgroundColour());
         DrawFace(window, client);
     }
     if ( TakesKeys() && m_focused )

@@ -128,13 +128,7 @@ void pwxBmpSwitcher::PaintTo(wxDC& window, const wxSize& client)
         picture.CopyTo(window, client);
         return;
     }
-    // What the picture leaves to the parent is not painted at all: the parent's pixels stay.
-    if ( !ShowsParentBehind() )
-    {
-        window.SetPen(*wxTRANSPARENT_PEN);
-        window.SetBrush(pwx::detail::SolidBrush(GetBackgroundColour()));
-        window.DrawRectangle(wxPoint(0, 0), client);
-    }
+    pwx::detail::PaintFaceBackground(window, client, ShowsParentBehind(), GetBackgroundColour());
     DrawChosenBitmap(window);
 }
 

@@ -78,6 +78,12 @@ inline bool FitsIn(const wxSize& picture, const wxSize& client)
 /// parent can stay transparent and the parent's own pixels show through the copy.
 constexpr int kFaceBufferDepth = 32;
 
+/// Paints the background of a face drawn straight into a window's paint context @a dc, over a
+/// client area of @a client: nothing for a face whose free pixels show the parent behind it
+/// (the parent's own pixels stay there), else the solid @a background.
+PWX_EXPORT void PaintFaceBackground(wxDC& dc, const wxSize& client, bool showParentBehind,
+                                    const wxColour& background);
+
 /// Clears @a dc (on a buffer of kFaceBufferDepth) to transparent, for a face whose free pixels
 /// show the parent behind it, or else to the solid @a background.
 PWX_EXPORT void ClearFaceBuffer(wxDC& dc, bool showParentBehind, const wxColour& background);
