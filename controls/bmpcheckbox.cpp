@@ -157,7 +157,6 @@ bool pwxBmpCheckBox::Build(wxWindow* parent, wxWindowID id, FaceBitmap pressed, 
     m_mouseState = m_lastRefreshed = pwx::bmpcheckbox::Away;
     m_hoverFrame = true;
     m_hoverFrameStyle = wxPENSTYLE_DOT;
-    m_buffer.Fit(GetClientSize(), pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this));
     return true;
 }
 
@@ -173,6 +172,13 @@ void pwxBmpCheckBox::SetHoverFrameStyle(int penStyle)
     m_hoverFrameStyle = penStyle;
 }
 
+bool pwxBmpCheckBox::SetBackgroundColour(const wxColour& colour)
+{
+    // The toolkit's own setter would also style the widget; the erase that would paint with
+    // that style is a no-op here, and the face paints from the colour kept by the base.
+    return wxWindowBase::SetBackgroundColour(colour);
+}
+
 wxSize pwxBmpCheckBox::DoGetBestClientSize() const
 {
     const wxSize largest =
@@ -183,19 +189,52 @@ wxSize pwxBmpCheckBox::DoGetBestClientSize() const
 
 void pwxBmpCheckBox::PaintTo(wxDC& window, const wxSize& client)
 {
-    if ( !m_buffer.Fit(client, pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this)) )
+    m_picture.Reset();
+    if ( !pwx::detail::CanHoldPicture(client, pwx::detail::PictureScale(*this)) )
         return;
 
-    // The kept context will do: the clear and DrawFace set every pen and brush they use. What
-    // the face leaves to the parent stays transparent, and the copy lays the face over what
-    // the parent painted.
-    wxMemoryDC& memory = m_buffer.DC();
-    pwx::detail::ClearFaceBuffer(memory, ShowsParentBehind(), GetBackgroundColour());
-    DrawFace(memory, client);
-    m_buffer.SetGreyed(!IsEnabled());
-    m_buffer.CopyTo(window, client);
+    // The toolkit's paint context is double-buffered already: the face goes straight into it,
+    // each pixel once. A greyed face is read back whole, a bitmap larger than the client area
+    // is cut off at its edges, and a right-to-left context would mirror where the bitmap goes:
+    // those are composed in a picture of the client size first.
+    if ( !IsEnabled() || !pwx::detail::FitsIn(BitmapFor(CurrentFace()).GetSize(), client) ||
+         window.GetLayoutDirection() == wxLayout_RightToLeft )
+    {
+        pwx::detail::KeptPicture picture;
+        Compose(picture, client);
+        picture.SetGreyed(!IsEnabled());
+        picture.CopyTo(window, client);
+    }
+    else
+    {
+        pwx::detail::PaintFaceBackground(window, client, ShowsParentBehind(),
+                                         GetBackgroundColour());
+        DrawFace(window, client);
+    }
     if ( TakesKeys() && m_focused )
         pwx::detail::DrawFocusIndicator(window, client, GetBackgroundColour());
+}
+
+void pwxBmpCheckBox::Compose(pwx::detail::KeptPicture& picture, const wxSize& client) const
+{
+    if ( !picture.Fit(client, pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this)) )
+        return;
+    // What the face leaves to the parent stays transparent, and the copy lays the face over
+    // what the parent painted.
+    wxMemoryDC& memory = picture.DC();
+    pwx::detail::ClearFaceBuffer(memory, ShowsParentBehind(), GetBackgroundColour());
+    DrawFace(memory, client);
+}
+
+const wxBitmap& pwxBmpCheckBox::Picture()
+{
+    Compose(m_picture, GetClientSize());
+    return m_picture.Bitmap();
+}
+
+Face pwxBmpCheckBox::CurrentFace() const
+{
+    return pwx::bmpcheckbox::ChooseLook(m_mouseState, m_pressed).face;
 }
 
 void pwxBmpCheckBox::Draw(wxDC& dc, const wxSize& client) const
@@ -209,7 +248,7 @@ void pwxBmpCheckBox::DrawFace(wxDC& dc, const wxSize& client) const
 {
     const pwx::bmpcheckbox::Look look = pwx::bmpcheckbox::ChooseLook(m_mouseState, m_pressed);
     if ( const wxBitmap* bitmap = BitmapFor(look.face).At(dc.GetContentScaleFactor()) )
-        dc.DrawBitmap(*bitmap, 0, 0, true);
+        pwx::detail::DrawFaceBitmap(dc, *bitmap);
 
     if ( m_hoverFrame && look.frameAllowed )
     {

@@ -1,6 +1,8 @@
 #include "pwx/bmpswitcher.h"
 
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/pen.h>
 
 #include <climits>
 
@@ -47,13 +49,11 @@ bool pwxBmpSwitcher::Create(wxWindow* parent, wxWindowID id, const wxString& WXU
     SetAutoLayout(true);
     Refresh();
     m_state = 0;
-    m_buffer.Fit(GetClientSize(), pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this));
     return true;
 }
 
 pwxBmpSwitcher::~pwxBmpSwitcher()
 {
-    m_buffer.Reset();
     for ( std::unique_ptr<wxBitmap>& bitmap : m_bitmaps )
         bitmap.reset();
 }
@@ -70,6 +70,13 @@ void pwxBmpSwitcher::AddBitmap(const wxBitmapBundle& bundle)
     m_bitmaps.emplace_back();
     m_pictures.emplace_back(bundle);
     InvalidateBestSize();
+}
+
+bool pwxBmpSwitcher::SetBackgroundColour(const wxColour& colour)
+{
+    // The toolkit's own setter would also style the widget; the erase that would paint with
+    // that style is a no-op here, and the face paints from the colour kept by the base.
+    return wxWindowBase::SetBackgroundColour(colour);
 }
 
 wxSize pwxBmpSwitcher::DoGetBestClientSize() const
@@ -103,29 +110,50 @@ void pwxBmpSwitcher::NextState()
 void pwxBmpSwitcher::PaintTo(wxDC& window, const wxSize& client)
 {
     m_stateCount = GetBitmapCount();
-    if ( !m_buffer.Fit(client, pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this)) )
+    m_picture.Reset();
+    if ( !pwx::detail::CanHoldPicture(client, pwx::detail::PictureScale(*this)) )
         return;
-
-    // The kept context will do: the clear sets its brush, and a bitmap is drawn with none.
-    // What the picture leaves to the parent stays transparent, and the copy lays the face over
-    // what the parent painted.
-    wxMemoryDC& memory = m_buffer.DC();
-    ClearBuffer(memory);
-    DrawChosenBitmap(memory);
-    m_buffer.CopyTo(window, client);
-}
-
-void pwxBmpSwitcher::ClearBuffer(wxDC& dc) const
-{
-    pwx::detail::ClearFaceBuffer(dc, ShowsParentBehind(), GetBackgroundColour());
-}
-
-void pwxBmpSwitcher::DrawChosenBitmap(wxDC& dc)
-{
     const pwx::bmpswitcher::Choice choice = pwx::bmpswitcher::ChooseBitmap(m_state, m_stateCount);
     m_state = choice.state;
+
+    // The toolkit's paint context is double-buffered already: the picture goes straight into
+    // it, each pixel once. One larger than the client area is cut off at its edges, and a
+    // right-to-left context would mirror where it goes: those are composed in a picture of the
+    // client size first.
+    if ( (choice.index >= 0 && !pwx::detail::FitsIn(m_pictures[choice.index].GetSize(), client)) ||
+         window.GetLayoutDirection() == wxLayout_RightToLeft )
+    {
+        pwx::detail::KeptPicture picture;
+        Compose(picture, client);
+        picture.CopyTo(window, client);
+        return;
+    }
+    pwx::detail::PaintFaceBackground(window, client, ShowsParentBehind(), GetBackgroundColour());
+    DrawChosenBitmap(window);
+}
+
+void pwxBmpSwitcher::Compose(pwx::detail::KeptPicture& picture, const wxSize& client) const
+{
+    if ( !picture.Fit(client, pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this)) )
+        return;
+    // What the picture leaves to the parent stays transparent, and the copy lays the face over
+    // what the parent painted.
+    wxMemoryDC& memory = picture.DC();
+    pwx::detail::ClearFaceBuffer(memory, ShowsParentBehind(), GetBackgroundColour());
+    DrawChosenBitmap(memory);
+}
+
+const wxBitmap& pwxBmpSwitcher::Picture()
+{
+    Compose(m_picture, GetClientSize());
+    return m_picture.Bitmap();
+}
+
+void pwxBmpSwitcher::DrawChosenBitmap(wxDC& dc) const
+{
+    const pwx::bmpswitcher::Choice choice = pwx::bmpswitcher::ChooseBitmap(m_state, m_stateCount);
     if ( choice.index < 0 )
         return;
     if ( const wxBitmap* bitmap = m_pictures[choice.index].At(dc.GetContentScaleFactor()) )
-        dc.DrawBitmap(*bitmap, 0, 0, true);
+        pwx::detail::DrawFaceBitmap(dc, *bitmap);
 }

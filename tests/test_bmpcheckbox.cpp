@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -928,4 +929,112 @@ TEST_F(CheckBoxControl, ResizedItRepaintsItsWholeFaceAtTheNewSize)
     EXPECT_EQ(PixelAt(image, 41, 29), kReleasedOver) << "the old bottom edge, repainted";
     EXPECT_EQ(PixelAt(image, 100, 20), kBackground) << "past the bitmap";
     EXPECT_EQ(pwx::detail::PaintHooks::Picture(*m_box).GetSize(), resized);
+}
+
+// A lent bitmap is the host's: drawn, it stays the host's one bitmap (a copy of it still shares
+// its pixels), and a change the host makes to it afterwards, drawn into it or assigned anew,
+// shows at the next paint.
+TEST_F(CheckBoxControl, ShowsALentBitmapChangedByTheHostAtTheNextPaint)
+{
+    const wxColour drawnIn(90, 40, 160);
+    const wxColour assigned(30, 160, 140);
+    const wxBitmap alias = *m_released;
+    ASSERT_TRUE(m_frame.ShowAndWaitForPaint(m_box));
+    EXPECT_EQ(PixelAt(pwxtest::CaptureClient(m_box), 41, 15), kReleased);
+    EXPECT_TRUE(m_released->IsSameAs(alias)) << "painting made no copy of the host's bitmap";
+
+    const struct
+    {
+        const char* how;
+        std::function<void()> change;
+        wxColour shown;
+    } rows[] = {
+        {"drawn into",
+         [&] {
+             wxMemoryDC dc(*m_released);
+             dc.SetBackground(wxBrush(drawnIn));
+             dc.Clear();
+         },
+         drawnIn},
+        {"assigned", [&] { *m_released = *SolidBitmap(assigned); }, assigned},
+    };
+    for ( const auto& row : rows )
+    {
+        row.change();
+        const wxImage image = pwxtest::CaptureClient(m_box);
+        EXPECT_EQ(PixelAt(image, 41, 15), row.shown) << row.how;
+        EXPECT_EQ(PixelAt(image, 0, 0), row.shown) << row.how;
+    }
+}
+
+// Whatever context a paint is given, it draws inside the client area only: a bitmap larger than
+// the client is cut off at its edges, a smaller one leaves the rest to the background, and the
+// context past the client area keeps its pixels.
+TEST(CheckBoxPaint, DrawsNothingPastTheClientArea)
+{
+    const wxColour marker(1, 2, 3);
+    const wxColour own(0, 90, 0);
+    pwxtest::TestFrame frame(wxSize(200, 100));
+    frame.Parent()->SetBackgroundColour(kBackground);
+    const struct
+    {
+        wxSize bitmap;
+        bool ownColour;
+    } rows[] = {{{120, 50}, false}, {{120, 50}, true}, {{40, 20}, true}, {{83, 30}, false}};
+    for ( const auto& row : rows )
+    {
+        wxBitmap lent(row.bitmap.x, row.bitmap.y, 24);
+        {
+            wxMemoryDC dc(lent);
+            dc.SetBackground(wxBrush(kReleasedOver));
+            dc.Clear();
+        }
+        auto* box = new pwxBmpCheckBox(frame, wxID_ANY, "", &lent, &lent, &lent, &lent,
+                                       wxPoint(0, 0), kSize, wxNO_BORDER);
+        if ( row.ownColour )
+            box->SetBackgroundColour(own);
+        box->SetHoverFrameStyle(wxPENSTYLE_SOLID);
+        SendMouse(box, wxEVT_ENTER_WINDOW, 20, 10, false);
+        const wxImage image = pwxtest::PaintOffScreen(wxSize(150, 60), marker, [&](wxDC& dc) {
+            pwx::detail::PaintHooks::PaintTo(*box, dc, kSize);
+        });
+        const std::string name = std::to_string(row.bitmap.x) + (row.ownColour ? " own" : "");
+        EXPECT_EQ(PixelAt(image, 20, 10), kReleasedOver) << name;
+        EXPECT_EQ(PixelAt(image, 82, 10), wxColour(255, 0, 0)) << name << ": the right edge";
+        EXPECT_EQ(PixelAt(image, 83, 10), marker) << name << ": right of the client area";
+        EXPECT_EQ(PixelAt(image, 20, 30), marker) << name << ": below the client area";
+        EXPECT_EQ(PixelAt(image, 110, 45), marker) << name << ": where the bitmap reaches";
+        if ( row.ownColour && row.bitmap.x < kSize.x )
+        {
+            EXPECT_EQ(PixelAt(image, 60, 15), own) << name << ": past the bitmap";
+        }
+        delete box;
+    }
+}
+
+// In a right-to-left window the box shows the face it shows in a left-to-right one, pixel for
+// pixel: the bitmap at its left, its left half on the left.
+TEST(CheckBoxRightToLeft, ShowsTheFaceOfALeftToRightWindow)
+{
+    pwxtest::TestFrame frame(wxSize(200, 100));
+    frame.Parent()->SetBackgroundColour(kBackground);
+    wxBitmap halves(40, 20, 24);
+    {
+        wxMemoryDC dc(halves);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(kPressed));
+        dc.DrawRectangle(0, 0, 20, 20);
+        dc.SetBrush(wxBrush(kReleased));
+        dc.DrawRectangle(20, 0, 20, 20);
+    }
+    auto* ltr = new pwxBmpCheckBox(frame, wxID_ANY, "", &halves, &halves, &halves, &halves,
+                                   wxPoint(0, 0), kSize, wxNO_BORDER);
+    auto* rtl = new pwxBmpCheckBox(frame, wxID_ANY, "", &halves, &halves, &halves, &halves,
+                                   wxPoint(0, 40), kSize, wxNO_BORDER);
+    rtl->SetLayoutDirection(wxLayout_RightToLeft);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(rtl));
+    const wxImage expected = pwxtest::CaptureClient(ltr);
+    EXPECT_EQ(PixelAt(expected, 5, 10), kPressed);
+    EXPECT_EQ(PixelAt(expected, 30, 10), kReleased);
+    EXPECT_EQ(pwxtest::FirstDifference(expected, pwxtest::CaptureClient(rtl)), "");
 }

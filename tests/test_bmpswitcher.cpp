@@ -469,3 +469,85 @@ TEST_F(SwitcherControl, ResizedItRepaintsItsWholeFaceAtTheNewSize)
     EXPECT_EQ(PixelAt(image, 89, 89), kColours[2]) << "the part of the picture it now has room for";
     EXPECT_EQ(pwx::detail::PaintHooks::Picture(*m_switcher).GetSize(), resized);
 }
+
+// A picture is the switcher's own, but the host may still draw into it: the change shows at
+// the next paint, and painting made no copy of it (a copy the host took still shares it).
+TEST_F(SwitcherControl, ShowsAPictureChangedInPlaceAtTheNextPaint)
+{
+    wxBitmap* picture = SolidBitmap(kColours[0]);
+    const wxBitmap alias = *picture;
+    m_switcher->AddBitmap(picture);
+    Repaint();
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_TRUE(picture->IsSameAs(alias)) << "painting made no copy of the picture";
+    {
+        wxMemoryDC dc(*picture);
+        dc.SetBackground(wxBrush(kColours[2]));
+        dc.Clear();
+    }
+    EXPECT_EQ(Shown(), 2);
+}
+
+// Whatever context a paint is given, it draws inside the client area only: a picture larger
+// than the client is cut off at its edges, and the context past the client area keeps its
+// pixels.
+TEST(SwitcherPaint, DrawsNothingPastTheClientArea)
+{
+    const wxColour marker(1, 2, 3);
+    const wxColour own(0, 90, 0);
+    pwxtest::TestFrame frame(wxSize(200, 200));
+    frame.Parent()->SetBackgroundColour(kBackground);
+    const struct
+    {
+        wxSize picture;
+        bool ownColour;
+    } rows[] = {{{100, 100}, false}, {{100, 100}, true}, {{30, 30}, true}, {{60, 60}, false}};
+    for ( const auto& row : rows )
+    {
+        auto* switcher = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), kSize, 0);
+        if ( row.ownColour )
+            switcher->SetBackgroundColour(own);
+        switcher->AddBitmap(SolidBitmap(kColours[1], row.picture));
+        const wxImage image = pwxtest::PaintOffScreen(wxSize(120, 120), marker, [&](wxDC& dc) {
+            pwx::detail::PaintHooks::PaintTo(*switcher, dc, kSize);
+        });
+        const std::string name = std::to_string(row.picture.x) + (row.ownColour ? " own" : "");
+        EXPECT_EQ(PixelAt(image, 20, 20), kColours[1]) << name;
+        EXPECT_EQ(PixelAt(image, kSize.x, 20), marker) << name << ": right of the client area";
+        EXPECT_EQ(PixelAt(image, 20, kSize.y), marker) << name << ": below the client area";
+        EXPECT_EQ(PixelAt(image, 90, 90), marker) << name << ": where the picture reaches";
+        if ( row.ownColour && row.picture.x < kSize.x )
+        {
+            EXPECT_EQ(PixelAt(image, 45, 45), own) << name << ": past the picture";
+        }
+        delete switcher;
+    }
+}
+
+// In a right-to-left window the switcher shows the face it shows in a left-to-right one, pixel
+// for pixel: the picture at its left, its left half on the left.
+TEST(SwitcherRightToLeft, ShowsTheFaceOfALeftToRightWindow)
+{
+    pwxtest::TestFrame frame(wxSize(200, 200));
+    frame.Parent()->SetBackgroundColour(kBackground);
+    const auto halves = [] {
+        auto* bitmap = new wxBitmap(40, 20, 24);
+        wxMemoryDC dc(*bitmap);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(kColours[0]));
+        dc.DrawRectangle(0, 0, 20, 20);
+        dc.SetBrush(wxBrush(kColours[1]));
+        dc.DrawRectangle(20, 0, 20, 20);
+        return bitmap;
+    };
+    auto* ltr = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), kSize, 0);
+    auto* rtl = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 70), kSize, 0);
+    ltr->AddBitmap(halves());
+    rtl->AddBitmap(halves());
+    rtl->SetLayoutDirection(wxLayout_RightToLeft);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(rtl));
+    const wxImage expected = pwxtest::CaptureClient(ltr);
+    EXPECT_EQ(PixelAt(expected, 5, 10), kColours[0]);
+    EXPECT_EQ(PixelAt(expected, 30, 10), kColours[1]);
+    EXPECT_EQ(pwxtest::FirstDifference(expected, pwxtest::CaptureClient(rtl)), "");
+}

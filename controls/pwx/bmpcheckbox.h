@@ -144,10 +144,15 @@ PWX_EXPORT std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// it is left to the toolkit. A size given at construction is kept, and is also its minimum
 /// size in a sizer, as with the toolkit's own controls.
 ///
-/// The control owns its back buffer: each picture is composed there at the screen's device
-/// resolution and copied to the window in one blit, and the toolkit never erases the window.
-/// The buffer follows the client size: a repaint that finds the client area of another size
-/// makes it anew, and a resize repaints the whole face (so the hover frame runs along the new
+/// The control keeps no picture of its own: beside the window, what it holds are the four
+/// pointers (or bundles). Each paint draws the face straight into the toolkit's paint context,
+/// which is double-buffered already, at the screen's device resolution, each pixel once, so
+/// nothing flickers; the toolkit never erases the window. A bitmap is drawn from a copy made
+/// for the paint (pwx::detail::DrawFaceBitmap), so that the toolkit's drawing copy of its
+/// pixels goes with the paint rather than staying in the host's bitmap. A greyed face, one
+/// whose bitmap is larger than the client area and one in a right-to-left window (which shows
+/// the same face as a left-to-right one) are composed in a picture of the client size made for
+/// the paint. A resize repaints the whole face (so the hover frame runs along the new
 /// edges). A client area without area paints nothing. Nor does a client area past what a
 /// picture can hold (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over
 /// half a billion): the rest of the window is drawn as ever, and a return to a smaller size
@@ -204,6 +209,12 @@ public:
     /// pen has no stipple bitmap, so a style that draws with one (wxPENSTYLE_STIPPLE,
     /// wxPENSTYLE_STIPPLE_MASK, wxPENSTYLE_STIPPLE_MASK_OPAQUE) draws a solid frame.
     void SetHoverFrameStyle(int penStyle);
+    /// Takes @a colour as the face's background, as the toolkit does (GetBackgroundColour(),
+    /// UseBgCol()), without giving the toolkit's widget a style of its own: the control paints
+    /// its whole face itself, and under GTK 3 that style is a CSS provider of the window's own
+    /// (about 4 kB a control) that nothing would draw with. Stored without a repaint, seen at
+    /// the next paint, as the toolkit's own setter. False when the colour is the one it had.
+    bool SetBackgroundColour(const wxColour& colour) override;
 
     /// Keyboard use, off by default: the box then takes the mouse alone, as ever, and is no
     /// Tab stop. Enabled, it is a Tab stop (it accepts the focus, also from the keyboard) and,
@@ -259,11 +270,16 @@ private:
     void Draw(wxDC& dc, const wxSize& client) const;
     // The chosen bitmap (for the scale of @a dc) and the hover frame.
     void DrawFace(wxDC& dc, const wxSize& client) const;
-    // Composes the face in the kept picture, its free pixels transparent while the parent
-    // shows behind, and copies it to @a window.
+    // Paints the face straight into @a window, or, greyed, with a bitmap larger than the client
+    // area or right to left, composes it in a picture made for the paint and copies that.
     void PaintTo(wxDC& window, const wxSize& client) override;
-    // The kept picture as the last paint left it, its context released.
-    const wxBitmap& Picture() { return m_buffer.Bitmap(); }
+    // Composes the face in @a picture at the client size and the window's scale, its free
+    // pixels transparent while the parent shows behind.
+    void Compose(pwx::detail::KeptPicture& picture, const wxSize& client) const;
+    // The face as a paint now shows it (ungreyed), composed on request for the tests and kept
+    // until the next paint; a paint keeps no picture.
+    const wxBitmap& Picture();
+    pwx::bmpcheckbox::Face CurrentFace() const;
     const pwx::detail::FaceBitmap& BitmapFor(pwx::bmpcheckbox::Face face) const;
 
     bool m_pressed = false;
@@ -276,7 +292,7 @@ private:
     pwx::detail::FaceBitmap m_releasedBitmap;      // lent, or a bundle kept
     pwx::detail::FaceBitmap m_pressedOverBitmap;   // lent, or a bundle kept
     pwx::detail::FaceBitmap m_releasedOverBitmap;  // lent, or a bundle kept
-    pwx::detail::KeptPicture m_buffer;             // the face, of the client size
+    pwx::detail::KeptPicture m_picture;            // only what Picture() composed
     bool m_keyboard = false;                       // Space toggles, and the box is a Tab stop
     bool m_focused = false;    // between a focus event and the loss of the focus
     bool m_spaceDown = false;  // Space went down while the box had the focus

@@ -69,14 +69,18 @@ PWX_EXPORT Choice ChooseBitmap(int state, int count);
 /// repaint that count is 0, so both are ignored until the switcher has been painted; the state
 /// starts at 0 and so shows the first bitmap.
 ///
-/// Painting goes through an off-screen bitmap of the client size at the screen's device
-/// resolution, copied to the window in one blit; the window is never erased by the toolkit.
-/// The buffer follows the client size: a repaint that finds the client area of another size
-/// makes it anew, and a resize repaints the whole face. A client area without area paints
-/// nothing (and brings no state back into the list); so does one past what a picture can hold
-/// (pwx::detail::CanHoldPicture: a side over 32767 pixels, or an area over half a billion),
-/// and the rest of the window is drawn as ever. Without bitmaps, or for a state whose bitmap
-/// is null or not IsOk(), the switcher shows its background.
+/// The switcher keeps no picture of its own beside the pictures it was given: each paint draws
+/// straight into the toolkit's paint context, which is double-buffered already, at the
+/// screen's device resolution, each pixel once; the window is never erased by the toolkit. A
+/// picture is drawn from a copy made for the paint (pwx::detail::DrawFaceBitmap), so that the
+/// toolkit's drawing copy of its pixels goes with the paint; one larger than the client area,
+/// and one in a right-to-left window (which shows the same face as a left-to-right one), is
+/// composed in a picture of the client size made for the paint, which cuts it off. A resize
+/// repaints the whole face. A client area without area paints nothing (and brings no state
+/// back into the list); so does one past what a picture can hold (pwx::detail::CanHoldPicture:
+/// a side over 32767 pixels, or an area over half a billion), and the rest of the window is
+/// drawn as ever. Without bitmaps, or for a state whose bitmap is null or not IsOk(), the
+/// switcher shows its background.
 class PWX_EXPORT pwxBmpSwitcher : public pwx::detail::SelfPainted<wxWindow>
 {
 public:
@@ -124,6 +128,13 @@ public:
     /// The number of bitmaps held now.
     int GetBitmapCount() const { return static_cast<int>(m_pictures.size()); }
 
+    /// Takes @a colour as the face's background, as the toolkit does (GetBackgroundColour(),
+    /// UseBgCol()), without giving the toolkit's widget a style of its own: the switcher paints
+    /// its whole face itself, and under GTK 3 that style is a CSS provider of the window's own
+    /// (about 4 kB a control) that nothing would draw with. Stored without a repaint, seen at
+    /// the next paint, as the toolkit's own setter. False when the colour is the one it had.
+    bool SetBackgroundColour(const wxColour& colour) override;
+
     /// Shows and takes no input: never takes the focus, so never a Tab stop.
     bool AcceptsFocus() const override { return false; }
 
@@ -135,19 +146,22 @@ protected:
 private:
     friend struct pwx::detail::PaintHooks;
 
-    // Counts the bitmaps, composes the chosen one in the kept picture and copies that to
-    // @a window.
+    // Counts the bitmaps, brings the state back into the list and paints the chosen picture
+    // straight into @a window, or, for one larger than the client area or right to left,
+    // composes it in a picture made for the paint and copies that.
     void PaintTo(wxDC& window, const wxSize& client) override;
-    // The kept picture as the last paint left it, its context released.
-    const wxBitmap& Picture() { return m_buffer.Bitmap(); }
-    // Transparent while the parent shows behind, the background colour otherwise.
-    void ClearBuffer(wxDC& dc) const;
+    // Composes the face in @a picture at the client size and the window's scale, its free
+    // pixels transparent while the parent shows behind.
+    void Compose(pwx::detail::KeptPicture& picture, const wxSize& client) const;
+    // The face as a paint now shows it, composed on request for the tests and kept until the
+    // next paint; a paint keeps no picture.
+    const wxBitmap& Picture();
     // The chosen picture, for the scale of @a dc.
-    void DrawChosenBitmap(wxDC& dc);
+    void DrawChosenBitmap(wxDC& dc) const;
 
     std::vector<std::unique_ptr<wxBitmap>> m_bitmaps;  // owned, in order; null for a bundle
     std::vector<pwx::detail::FaceBitmap> m_pictures;   // the states' pictures, in order
-    pwx::detail::KeptPicture m_buffer;                 // off-screen picture
+    pwx::detail::KeptPicture m_picture;                // only what Picture() composed
     int m_stateCount = 0;                              // bitmaps at the last repaint
     int m_state = 0;                                   // index of the picture to show
 

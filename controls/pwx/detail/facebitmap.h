@@ -50,6 +50,13 @@ private:
     mutable double m_chosenScale = 0.0;  // 0 before the first choice
 };
 
+/// Draws @a bitmap at the origin of @a dc through its mask, as wxDC::DrawBitmap does, without
+/// leaving a second copy of its pixels in it. wxGTK keeps a bitmap made from an image (a file,
+/// an XPM) as a pixbuf, and the first drawing adds a cairo surface of the same pixels, which
+/// stays with the bitmap for good: for a lent bitmap, a copy the host's bitmap carries because
+/// the control drew it. Drawn from a copy made for the paint, the surface goes with the copy.
+PWX_EXPORT void DrawFaceBitmap(wxDC& dc, const wxBitmap& bitmap);
+
 /// The largest width and the largest height among @a first and @a rest, each on its own: the
 /// size that holds every one of them.
 template <class... Sizes>
@@ -60,9 +67,22 @@ wxSize LargestOf(const wxSize& first, const Sizes&... rest)
     return largest;
 }
 
+/// Whether a picture of logical size @a picture, drawn at the origin, stays inside a client area
+/// of @a client: nothing of it needs cutting off.
+inline bool FitsIn(const wxSize& picture, const wxSize& client)
+{
+    return picture.x <= client.x && picture.y <= client.y;
+}
+
 /// The depth of a bitmap control's buffer: with alpha, so that what the face leaves to the
 /// parent can stay transparent and the parent's own pixels show through the copy.
 constexpr int kFaceBufferDepth = 32;
+
+/// Paints the background of a face drawn straight into a window's paint context @a dc, over a
+/// client area of @a client: nothing for a face whose free pixels show the parent behind it
+/// (the parent's own pixels stay there), else the solid @a background.
+PWX_EXPORT void PaintFaceBackground(wxDC& dc, const wxSize& client, bool showParentBehind,
+                                    const wxColour& background);
 
 /// Clears @a dc (on a buffer of kFaceBufferDepth) to transparent, for a face whose free pixels
 /// show the parent behind it, or else to the solid @a background.
