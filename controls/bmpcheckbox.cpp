@@ -172,13 +172,6 @@ void pwxBmpCheckBox::SetHoverFrameStyle(int penStyle)
     m_hoverFrameStyle = penStyle;
 }
 
-bool pwxBmpCheckBox::SetBackgroundColour(const wxColour& colour)
-{
-    // The toolkit's own setter would also style the widget; the erase that would paint with
-    // that style is a no-op here, and the face paints from the colour kept by the base.
-    return wxWindowBase::SetBackgroundColour(colour);
-}
-
 wxSize pwxBmpCheckBox::DoGetBestClientSize() const
 {
     const wxSize largest =

@@ -72,13 +72,6 @@ void pwxBmpSwitcher::AddBitmap(const wxBitmapBundle& bundle)
     InvalidateBestSize();
 }
 
-bool pwxBmpSwitcher::SetBackgroundColour(const wxColour& colour)
-{
-    // The toolkit's own setter would also style the widget; the erase that would paint with
-    // that style is a no-op here, and the face paints from the colour kept by the base.
-    return wxWindowBase::SetBackgroundColour(colour);
-}
-
 wxSize pwxBmpSwitcher::DoGetBestClientSize() const
 {
     wxSize largest(0, 0);

@@ -209,12 +209,6 @@ public:
     /// pen has no stipple bitmap, so a style that draws with one (wxPENSTYLE_STIPPLE,
     /// wxPENSTYLE_STIPPLE_MASK, wxPENSTYLE_STIPPLE_MASK_OPAQUE) draws a solid frame.
     void SetHoverFrameStyle(int penStyle);
-    /// Takes @a colour as the face's background, as the toolkit does (GetBackgroundColour(),
-    /// UseBgCol()), without giving the toolkit's widget a style of its own: the control paints
-    /// its whole face itself, and under GTK 3 that style is a CSS provider of the window's own
-    /// (about 4 kB a control) that nothing would draw with. Stored without a repaint, seen at
-    /// the next paint, as the toolkit's own setter. False when the colour is the one it had.
-    bool SetBackgroundColour(const wxColour& colour) override;
 
     /// Keyboard use, off by default: the box then takes the mouse alone, as ever, and is no
     /// Tab stop. Enabled, it is a Tab stop (it accepts the focus, also from the keyboard) and,

@@ -128,13 +128,6 @@ public:
     /// The number of bitmaps held now.
     int GetBitmapCount() const { return static_cast<int>(m_pictures.size()); }
 
-    /// Takes @a colour as the face's background, as the toolkit does (GetBackgroundColour(),
-    /// UseBgCol()), without giving the toolkit's widget a style of its own: the switcher paints
-    /// its whole face itself, and under GTK 3 that style is a CSS provider of the window's own
-    /// (about 4 kB a control) that nothing would draw with. Stored without a repaint, seen at
-    /// the next paint, as the toolkit's own setter. False when the colour is the one it had.
-    bool SetBackgroundColour(const wxColour& colour) override;
-
     /// Shows and takes no input: never takes the focus, so never a Tab stop.
     bool AcceptsFocus() const override { return false; }
 
