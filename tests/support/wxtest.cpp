@@ -18,7 +18,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <utility>
+
+#include <dlfcn.h>
 
 namespace pwxtest {
 
@@ -51,6 +54,32 @@ protected:
 
 }  // namespace
 
+namespace {
+
+// Waits until the X server takes a connection, for up to about five seconds. A server busy with
+// many test processes starting at once may refuse one for a moment, and the toolkit gives up at
+// the first refusal. Xlib is loaded with the toolkit; found at run time, it needs no link here.
+void WaitForTheDisplay()
+{
+    using Open = void* (*)(const char*);
+    using Close = int (*)(void*);
+    const auto open = reinterpret_cast<Open>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
+    const auto close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "XCloseDisplay"));
+    if ( !open || !close || !std::getenv("DISPLAY") )
+        return;
+    for ( int attempt = 0; attempt < 50; ++attempt )
+    {
+        if ( void* display = open(nullptr) )
+        {
+            close(display);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+}  // namespace
+
 int RunWxTests(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -60,6 +89,7 @@ int RunWxTests(int argc, char** argv)
     // Quieter, and fewer leak reports from the accessibility bridge.
     setenv("NO_AT_BRIDGE", "1", 0);
 
+    WaitForTheDisplay();
     if ( !wxEntryStart(argc, argv) )
     {
         fprintf(stderr, "wxWidgets could not start (is there an X display?)\n");
