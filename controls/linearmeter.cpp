@@ -193,7 +193,6 @@ bool pwxLinearMeter::Create(wxWindow* parent, wxWindowID id, const wxString& WXU
     SetInitialSize(size);
     Bind(wxEVT_SIZE, &pwxLinearMeter::OnSize, this);
     Refresh();
-    m_buffer.Make(GetClientSize(), -1, pwx::detail::PictureScale(*this));
     return true;
 }
 
@@ -426,21 +425,69 @@ void pwxLinearMeter::AddTag(int value)
 
 void pwxLinearMeter::PaintTo(wxDC& window, const wxSize& client)
 {
-    Compose(client);
-    // The window's context is clipped to what was invalidated: the copy puts only that much on
-    // the screen, and the rest of the window already shows the same pixels.
-    m_buffer.CopyTo(window, client);
-    // A kept context would cost each meter a good tenth of its memory; the next paint, which
-    // copies back only what moved, makes one for less than that saves.
-    m_buffer.Release();
-    if ( !m_buffer.IsOk() )
+    // A picture composed for the tests, or by the last paint that needed one, is not kept.
+    m_buffer.Reset();
+    m_shown.reset();
+    if ( !PaintFromFaces(window, client) )
     {
-        m_shown.reset();
-        return;
+        Compose(client);
+        // The window's context is clipped to what was invalidated: the copy puts only that
+        // much on the screen, and the rest of the window already shows the same pixels.
+        m_buffer.CopyTo(window, client);
+        const bool painted = m_buffer.IsOk();
+        // Composed for this paint only: a buffer kept would cost each meter most of its
+        // memory.
+        m_buffer.Reset();
+        if ( !painted )
+            return;
     }
     m_shown.reset(new pwx::detail::LinearMeterShown{
-        Look(client), m_buffer.GetScale(), m_showValueText, *m_valueTextColour, m_value,
+        Look(client), pwx::detail::PictureScale(*this), m_showValueText, *m_valueTextColour,
+        m_value,
         pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client)});
+}
+
+bool pwxLinearMeter::PaintFromFaces(wxDC& window, const wxSize& client)
+{
+    // Only pictures are copied onto the window, which shows them exactly as a memory context
+    // would: the faces and the glyphs. A face the toolkit mirrors (right to left), or one drawn
+    // at a scale above 1, is composed in a picture first.
+    if ( GetLayoutDirection() == wxLayout_RightToLeft ||
+         pwx::detail::PictureScale(*this) != 1.0 || !pwx::detail::CanHoldPicture(client) )
+        return false;
+    m_faces->Update(Look(client), client,
+                    {[&](wxDC& dc) { DrawFrame(dc, client); },
+                     [&](wxDC& dc, std::vector<wxRect>* marks) { DrawMarks(dc, client, marks); }});
+    const wxRect bar =
+        pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client);
+    if ( !m_faces->CanShow(bar) )
+        return false;
+    std::string number;
+    wxPoint textOrigin;
+    if ( m_showValueText )
+    {
+        m_glyphs->Update(*m_valueTextColour);
+        if ( !m_glyphs->Add() )
+            return false;
+        number = std::to_string(m_value);
+        const wxSize textSize = m_glyphs->Extent(number);
+        textOrigin = pwx::linearmeter::ValueTextOrigin(textSize, client);
+        if ( m_faces->Touches(wxRect(textOrigin, textSize)) )
+            return false;
+    }
+    // The context is clipped to what the paint must cover: the copy needs no more. Each pixel
+    // is written once, but for the value text's, laid over the face as in the picture.
+    wxRect area(client);
+    wxRect clip;
+    window.GetClippingBox(clip);
+    if ( !clip.IsEmpty() )
+        area.Intersect(clip);
+    if ( area.IsEmpty() )
+        return true;
+    m_faces->CopyWithin(window, bar, area);
+    if ( !number.empty() )
+        m_glyphs->LayDown(window, number, textOrigin);
+    return true;
 }
 
 pwx::detail::LinearMeterLook pwxLinearMeter::Look(const wxSize& client) const
@@ -453,6 +500,9 @@ pwx::detail::LinearMeterLook pwxLinearMeter::Look(const wxSize& client) const
 
 const wxBitmap& pwxLinearMeter::Picture()
 {
+    // A paint keeps no picture: the face is composed as a paint shows it, on request.
+    if ( !m_buffer.IsOk() && GetHandle() )
+        Compose(GetClientSize());
     return m_buffer.Bitmap();
 }
 

@@ -272,7 +272,15 @@ void LinearMeterFaces::CopyTo(wxDC& dc, const wxRect& bar, const wxRect& text)
     wxRect area;
     for ( size_t i = 0; i < count; ++i )
         area = area.IsEmpty() ? areas[i] : area.Union(areas[i]);
-    area.Intersect(wxRect(m_size));
+    CopyWithin(dc, bar, area);
+    m_buffered = true;
+    m_bufferedBar = bar;
+    m_bufferedText = text;
+}
+
+void LinearMeterFaces::CopyWithin(wxDC& dc, const wxRect& bar, const wxRect& within)
+{
+    const wxRect area = wxRect(within).Intersect(wxRect(m_size));
     const bool hasBar = bar.width != 0 && bar.height != 0;
     if ( !area.IsEmpty() )
     {
@@ -285,15 +293,16 @@ void LinearMeterFaces::CopyTo(wxDC& dc, const wxRect& bar, const wxRect& text)
     }
     if ( hasBar )
     {
-        // The full face has those of the fixed end already.
+        // The full face has those of the fixed end already. A corner outside the area has
+        // nothing to change there.
         const std::array<wxPoint, 4> corners = Corners(bar);
         const std::array<int, 2> moving = MovingCorners(m_horizontal);
         for ( size_t i = 0; i < moving.size(); ++i )
-            CopyCorner(dc, corners[moving[i]], m_corners[i]);
+        {
+            if ( area.Contains(corners[moving[i]]) )
+                CopyCorner(dc, corners[moving[i]], m_corners[i]);
+        }
     }
-    m_buffered = true;
-    m_bufferedBar = bar;
-    m_bufferedText = text;
 }
 
 void LinearMeterFaces::CopyCorner(wxDC& dc, const wxPoint& at, Face& face)

@@ -112,6 +112,10 @@ public:
     // Records that the buffer holds anything else (made anew, or drawn straightforwardly):
     // the next CopyTo() copies the faces whole.
     void DrewOverAnywhere() { m_buffered = false; }
+    // Copies the faces with @a bar, one CanShow() accepts, into @a dc within @a area only:
+    // the window's own context, clipped to what a paint must cover, which holds nothing of
+    // the faces before. Leaves what CopyTo() records of its buffer as it was.
+    void CopyWithin(wxDC& dc, const wxRect& bar, const wxRect& area);
 
     // The face over the fill, by identity (null without one): for the tests, which check that
     // meters of the same look share it.

@@ -144,7 +144,6 @@ bool pwxLinearRegulator::Create(wxWindow* parent, wxWindowID id, const wxString&
     // A default width or height is the best size's, which is kDefaultSize while horizontal.
     SetInitialSize(size);
     Bind(wxEVT_SIZE, &pwxLinearRegulator::OnSize, this);
-    m_buffer.Make(GetClientSize(), -1, pwx::detail::PictureScale(*this));
     return true;
 }
 
@@ -228,11 +227,12 @@ void pwxLinearRegulator::RefreshBar()
     constexpr int kMargin = 3;
     std::vector<wxRect> areas =
         BandsBetween(m_horizontal, shown->bar, CurrentBarRect(client), client, kMargin);
-    if ( m_showValueText && m_buffer.IsOk() )
+    if ( m_showValueText )
     {
-        // Measured with the font the next paint writes it in: its fresh context, kept for it.
-        wxMemoryDC& dc = m_buffer.FreshDC();
-        m_freshDC = true;
+        // Measured with the font the next paint writes it in, that of a fresh context: the
+        // paint composes its picture anew.
+        wxBitmap probe(1, 1, -1);
+        wxMemoryDC dc(probe);
         areas.push_back(ValueTextArea(dc, m_currentValue, client).Inflate(kMargin));
         areas.push_back(wxRect(shown->valueTextArea).Inflate(kMargin));
     }
@@ -401,34 +401,78 @@ void pwxLinearRegulator::UpdateFromPointer()
 
 void pwxLinearRegulator::PaintTo(wxDC& window, const wxSize& client)
 {
-    Compose();
-    // The window's context is clipped to what was invalidated: the copy puts only that much on
-    // the screen, and the rest of the window already shows the same pixels.
+    // A picture composed for the tests, or by the last paint that needed one, is not kept.
+    m_buffer.Reset();
     const bool greyed = GetHandle() && !IsEnabled();
-    m_buffer.SetGreyed(greyed);
-    m_buffer.CopyTo(window, client);
     // Also with an empty range, where the keys change nothing: the focus is there all the same.
     const bool focus = m_keyboard && m_focused && IsEnabled();
-    if ( focus && m_buffer.IsOk() )
-        pwx::detail::DrawFocusIndicator(window, client, *m_fillColour);
-    if ( !m_buffer.IsOk() || !GetHandle() )
+    double scale = 1.0;
+    if ( !greyed && !focus && PaintFromFaces(window, client) )
+        m_valueTextArea = wxRect();
+    else
     {
-        m_shown.reset();
-        return;
+        Compose();
+        // The window's context is clipped to what was invalidated: the copy puts only that
+        // much on the screen, and the rest of the window already shows the same pixels.
+        m_buffer.SetGreyed(greyed);
+        m_buffer.CopyTo(window, client);
+        if ( focus && m_buffer.IsOk() )
+            pwx::detail::DrawFocusIndicator(window, client, *m_fillColour);
+        const bool painted = m_buffer.IsOk();
+        scale = m_buffer.GetScale();
+        // Composed for this paint only: a buffer kept would cost each slide most of its
+        // memory.
+        m_buffer.Reset();
+        if ( !painted || !GetHandle() )
+        {
+            m_shown.reset();
+            return;
+        }
     }
     if ( !m_shown )
         m_shown = std::make_unique<pwx::detail::LinearRegulatorShown>();
     *m_shown = pwx::detail::LinearRegulatorShown{Look(client),
-                                                 m_buffer.GetScale(),
+                                                 scale,
                                                  m_showValueText,
                                                  *m_valueTextColour,
                                                  m_valueTextArea,
                                                  CurrentBarRect(client),
                                                  greyed,
                                                  focus};
-    // A context kept from paint to paint would cost each slide about a tenth of its picture
-    // again, to spare a paint a few hundredths of its work.
-    m_buffer.Release();
+}
+
+bool pwxLinearRegulator::PaintFromFaces(wxDC& window, const wxSize& client)
+{
+    // Only the faces, pictures, are copied onto the window, which shows them exactly as a
+    // memory context would. The value text, a face the toolkit mirrors (right to left) or
+    // one drawn at a scale above 1 is composed in a picture first.
+    if ( !GetHandle() || m_showValueText || GetLayoutDirection() == wxLayout_RightToLeft ||
+         pwx::detail::PictureScale(*this) != 1.0 || client != GetClientSize() ||
+         !pwx::detail::CanHoldPicture(client) )
+        return false;
+    const wxRect bar = CurrentBarRect(client);
+    if ( !pwx::detail::LinearRegulatorFaces::CanShow(client, client, m_horizontal, bar) )
+        return false;
+    m_faces->Update(Look(client), client,
+                    {[&](wxDC& dc, const wxRect& under) {
+                         DrawTrack(dc, client);
+                         DrawBar(dc, under);
+                     },
+                     [&](wxDC& dc) {
+                         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+                         DrawMarks(dc, client);
+                     }});
+    // The context is clipped to what the paint must cover: the copy needs no more, and writes
+    // each pixel once.
+    wxRect area(client);
+    wxRect clip;
+    window.GetClippingBox(clip);
+    if ( !clip.IsEmpty() )
+        area.Intersect(clip);
+    if ( !area.IsEmpty() )
+        m_faces->CopyTo(window, bar, area);
+    m_composedLook.reset();
+    return true;
 }
 
 long pwxLinearRegulator::FaceHolders() const
@@ -438,6 +482,9 @@ long pwxLinearRegulator::FaceHolders() const
 
 const wxBitmap& pwxLinearRegulator::Picture()
 {
+    // A paint keeps no picture: the face is composed as a paint shows it, on request.
+    if ( !m_buffer.IsOk() )
+        Compose();
     return m_buffer.IsOk() ? m_buffer.Bitmap() : wxNullBitmap;
 }
 

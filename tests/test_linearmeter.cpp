@@ -415,23 +415,36 @@ TEST_F(LinearMeterDrawing, ColoursAreBorrowedAndReadAtPaintTime)
 
 // Painting: the buffer, the blit, the caches, the repaints.
 
-TEST_F(LinearMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
+namespace {
+
+// A paint copies pictures onto the window and draws nothing there: the first copy covers the
+// whole client area (a context without a clip asks for all of it), and no copy reaches past it.
+void ExpectOnlyCopiesOverTheClient(const RecordingDC& window, const wxSize& client)
+{
+    ASSERT_FALSE(window.GetCalls().empty());
+    EXPECT_EQ(window.GetCalls()[0].rect, wxRect(client));
+    EXPECT_EQ(window.GetCalls()[0].points[0], wxPoint(0, 0));
+    for ( const DrawCall& call : window.GetCalls() )
+    {
+        EXPECT_EQ(call.kind, DrawCall::Blit);
+        EXPECT_EQ(call.rop, wxCOPY);
+        EXPECT_TRUE(wxRect(client).Contains(call.rect)) << call.rect.x << "," << call.rect.y;
+    }
+}
+
+}  // namespace
+
+TEST_F(LinearMeterDrawing, APaintOnlyCopiesPicturesAndKeepsNone)
 {
     ConfigureAsDemo(m_meter);
-    const wxBitmap* buffer = &PaintHooks::Picture(*m_meter);
     for ( int round = 0; round < 3; ++round )
     {
         RecordingDC window(kDemoSize);
         PaintHooks::PaintTo(*m_meter, window, kDemoSize);
-        ASSERT_EQ(window.GetCalls().size(), 1u);
-        const DrawCall& blit = window.GetCalls()[0];
-        EXPECT_EQ(blit.kind, DrawCall::Blit);
-        EXPECT_EQ(blit.rect, wxRect(0, 0, 50, 200));
-        EXPECT_EQ(blit.points[0], wxPoint(0, 0));
-        EXPECT_EQ(blit.rop, wxCOPY);
-        EXPECT_FALSE(blit.useMask);
+        ExpectOnlyCopiesOverTheClient(window, kDemoSize);
+        EXPECT_FALSE(window.GetCalls()[0].useMask);
     }
-    EXPECT_EQ(&PaintHooks::Picture(*m_meter), buffer);
+    // The hook composes the face on request, at the client size.
     EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), kDemoSize);
 }
 
@@ -440,8 +453,7 @@ TEST_F(LinearMeterDrawing, ALargerWindowGetsAWholePictureOfItsSize)
     m_meter->SetSize(80, 260);
     RecordingDC window(wxSize(80, 260));
     PaintHooks::PaintTo(*m_meter, window, m_meter->GetClientSize());
-    ASSERT_EQ(window.GetCalls().size(), 1u);
-    EXPECT_EQ(window.GetCalls()[0].rect, wxRect(0, 0, 80, 260));
+    ExpectOnlyCopiesOverTheClient(window, wxSize(80, 260));
     EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), wxSize(80, 260));
 }
 

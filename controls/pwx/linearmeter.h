@@ -264,13 +264,18 @@ private:
     // Composes the face for a client area of @a client in the off-screen bitmap, from the kept
     // faces where they can show it, else drawn straightforwardly.
     void Compose(const wxSize& client);
-    // The off-screen bitmap, holding the picture of the last paint; the same bitmap while the
-    // client size and the scale stay.
+    // The off-screen bitmap, holding the picture of the last Compose(), or composed now when a
+    // paint has dropped it: the face as a paint shows it.
     const wxBitmap& Picture();
-    // Composes the face and copies it to @a window.
+    // Paints the face into @a window: straight from the shared faces and the glyphs where they
+    // show it exactly, else composed in a picture made for this paint only and copied. Keeps
+    // no picture of its own between paints.
     void PaintTo(wxDC& window, const wxSize& client) override;
     // Lays the bar and the value text over a copy of the kept faces, when they can show them.
     bool ComposeFromFaces(wxDC& dc, const wxSize& client);
+    // Paints the face straight into @a window from the shared faces and the value text's
+    // glyphs, where they can show it exactly; false, having drawn nothing, where not.
+    bool PaintFromFaces(wxDC& window, const wxSize& client);
     // What the labels, the tags and the frame show for a client area of @a client.
     pwx::detail::LinearMeterLook Look(const wxSize& client) const;
     // Asks for a repaint of what moves from the bar @a shown, as the window shows it, to the
@@ -291,7 +296,7 @@ private:
     bool m_horizontal;
     int m_valueMax;
     int m_valueMin;
-    pwx::detail::KeptPicture m_buffer;                   // off-screen picture, client size
+    pwx::detail::KeptPicture m_buffer;                   // composed on request, dropped by a paint
     std::array<int, pwx::linearmeter::kMaxTags> m_tags;  // the first m_tagCount are in use
     int m_tagCount;
     bool m_showValueText;

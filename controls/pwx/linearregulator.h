@@ -296,10 +296,17 @@ private:
     // together from kept faces drawn again only when anything they show has changed. Without
     // a window there is no bitmap, and nothing is composed.
     void Compose();
-    // The off-screen bitmap as the last Compose() left it, wxNullBitmap without a window.
+    // The off-screen bitmap as the last Compose() left it, or composed now when a paint has
+    // dropped it; wxNullBitmap without a window.
     const wxBitmap& Picture();
-    // Composes the picture and copies it to @a window.
+    // Paints the face into @a window: straight from the shared faces where they show it
+    // exactly, else composed in a picture made for this paint only (greyed, with the focus
+    // indicator, the value text, right to left, a scale above 1) and copied. Keeps no picture
+    // of its own between paints.
     void PaintTo(wxDC& window, const wxSize& client) override;
+    // Paints the face straight into @a window from the shared faces, where they show it
+    // exactly; false, having drawn nothing, where not.
+    bool PaintFromFaces(wxDC& window, const wxSize& client);
 
     wxRect CurrentBarRect(const wxSize& client) const;
     // Everything of the picture of a client area of @a client but the bar and the value text.
@@ -328,7 +335,7 @@ private:
     bool m_showValueText = true;
     bool m_showLimits = true;
     wxPoint m_lastPointer;              // client coordinates of the last pointer event used
-    pwx::detail::KeptPicture m_buffer;  // the picture is composed here (client size), then copied
+    pwx::detail::KeptPicture m_buffer;  // composed on request, dropped by a paint
     pwx::detail::FaceColour m_barColour;
     pwx::detail::FaceColour m_fillColour;
     pwx::detail::FaceColour m_borderColour;
