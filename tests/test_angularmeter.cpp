@@ -283,7 +283,8 @@ struct LaidOutTick
     int label;
 };
 
-LaidOutTick LaidOutTickAt(int j, int count, int min, int max, int start, int end, const wxSize& client)
+LaidOutTick LaidOutTickAt(int j, int count, int min, int max, int start, int end,
+                          const wxSize& client)
 {
     const double pi = 4 * std::atan(1.0);
     const double a = start + j * ((end - start) / (count + 1.0));
@@ -1135,6 +1136,11 @@ struct PartialDialCase
     bool parentBehind;         // the corners show the parent (a shaped copy)
     bool rightToLeft = false;  // in a right-to-left window, which mirrors what it paints
 };
+
+void PrintTo(const PartialDialCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class AngularMeterPartialRepaint : public ::testing::TestWithParam<PartialDialCase>
 {};

@@ -864,7 +864,8 @@ TEST_P(KnobFacePicture, IsTheStraightforwardDrawingPixelForPixel)
     {
         knob->SetValue(value);
         const wxImage composed = PaintHooks::Composed(*knob).ConvertToImage();
-        EXPECT_EQ(pwxtest::FirstDifference(composed, DrawnStraight(knob, c.size)), "") << "value " << value;
+        EXPECT_EQ(pwxtest::FirstDifference(composed, DrawnStraight(knob, c.size)), "")
+            << "value " << value;
     }
 }
 
@@ -1226,8 +1227,7 @@ TEST(KnobSharing, KnobsOfOneFaceShareItAndAChangedOneMovesToItsOwn)
     ASSERT_TRUE(frame.ShowAndWaitForPaint(fresh));
     Repaint(fresh);
     EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*fresh), 2);
-    EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::ReadClient(second), pwxtest::ReadClient(fresh)),
-              0);
+    EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::ReadClient(second), pwxtest::ReadClient(fresh)), 0);
     EXPECT_GT(pwxtest::DifferentPixels(pwxtest::ReadClient(second), firstBefore), 0);
 
     // One of two that share destroyed: the other paints as before.
@@ -1257,6 +1257,11 @@ struct PartialKnobCase
     wxSize size = kDemoSize;   // a small dial runs its knob outside the disc
     bool focused = false;      // keys take it, and the focus indicator is shown
 };
+
+void PrintTo(const PartialKnobCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class KnobPartialRepaint : public ::testing::TestWithParam<PartialKnobCase>
 {
@@ -1298,8 +1303,8 @@ TEST_P(KnobPartialRepaint, EachNewValueLeavesTheScreenAsAFullRepaintDoes)
         int value;
         bool small;  // the knob moves a few pixels at most
     };
-    const Step steps[] = {{76, true},   {74, true}, {73, true},  {151, false}, {150, true},
-                          {400, false}, {0, false}, {1, true},   {-50, false}, {120, false},
+    const Step steps[] = {{76, true},   {74, true}, {73, true}, {151, false}, {150, true},
+                          {400, false}, {0, false}, {1, true},  {-50, false}, {120, false},
                           {119, true},  {9, false}, {75, false}};
     for ( const Step& step : steps )
     {
@@ -1387,8 +1392,7 @@ TEST_P(KnobPartialRepaint, ASettingChangedBeforeTheValueRepaintsTheWholeFace)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KnobPartialRepaint,
-    ::testing::Values(PartialKnobCase{"parentBehind", true},
-                      PartialKnobCase{"ownColour", false},
+    ::testing::Values(PartialKnobCase{"parentBehind", true}, PartialKnobCase{"ownColour", false},
                       PartialKnobCase{"rightToLeft", true, true},
                       PartialKnobCase{"smallDial", true, false, wxSize(40, 40)},
                       PartialKnobCase{"focused", true, false, kDemoSize, true}),

@@ -643,6 +643,11 @@ struct PartialBarCase
     bool rightToLeft = false;  // in a right-to-left window, which mirrors what it paints
 };
 
+void PrintTo(const PartialBarCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LinearMeterPartialRepaint : public ::testing::TestWithParam<PartialBarCase>
 {};
 

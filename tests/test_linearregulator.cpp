@@ -1188,8 +1188,7 @@ TEST(SlideSharing, SlidesOfOneLookShareTheirFacesAndAChangedOneMovesToItsOwn)
     ASSERT_TRUE(frame.ShowAndWaitForPaint(fresh));
     Repaint(fresh);
     EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*fresh), 2);
-    EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::ReadClient(second), pwxtest::ReadClient(fresh)),
-              0);
+    EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::ReadClient(second), pwxtest::ReadClient(fresh)), 0);
     EXPECT_GT(pwxtest::DifferentPixels(pwxtest::ReadClient(second), firstBefore), 0);
 
     // One of two that share destroyed: the other paints as before, at other values too.
@@ -1223,6 +1222,11 @@ struct PartialSlideCase
     bool focused = false;  // keys take it, and the focus indicator is shown, whose dotted
                            // lines every band of the bar crosses: it repaints all
 };
+
+void PrintTo(const PartialSlideCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SlidePartialRepaint : public ::testing::TestWithParam<PartialSlideCase>
 {
@@ -1264,9 +1268,9 @@ TEST_P(SlidePartialRepaint, EachNewValueLeavesTheScreenAsAFullRepaintDoes)
         int value;
         bool small;  // the bar's end moves a few pixels at most
     };
-    const Step steps[] = {{51, true},  {49, true},   {48, true},   {100, false}, {99, true},
-                          {100, true}, {400, false}, {0, false},   {1, true},    {0, true},
-                          {-50, true}, {80, false},  {-100, false}, {9, false},  {50, false}};
+    const Step steps[] = {{51, true},  {49, true},   {48, true},    {100, false}, {99, true},
+                          {100, true}, {400, false}, {0, false},    {1, true},    {0, true},
+                          {-50, true}, {80, false},  {-100, false}, {9, false},   {50, false}};
     const int clientArea = Size().x * Size().y;
     for ( const Step& step : steps )
     {
