@@ -21,8 +21,6 @@
 #include <thread>
 #include <utility>
 
-#include <dlfcn.h>
-
 namespace pwxtest {
 
 namespace {
@@ -54,32 +52,6 @@ protected:
 
 }  // namespace
 
-namespace {
-
-// Waits until the X server takes a connection, for up to about five seconds. A server busy with
-// many test processes starting at once may refuse one for a moment, and the toolkit gives up at
-// the first refusal. Xlib is loaded with the toolkit; found at run time, it needs no link here.
-void WaitForTheDisplay()
-{
-    using Open = void* (*)(const char*);
-    using Close = int (*)(void*);
-    const auto open = reinterpret_cast<Open>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
-    const auto close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "XCloseDisplay"));
-    if ( !open || !close || !std::getenv("DISPLAY") )
-        return;
-    for ( int attempt = 0; attempt < 50; ++attempt )
-    {
-        if ( void* display = open(nullptr) )
-        {
-            close(display);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-}
-
-}  // namespace
-
 int RunWxTests(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -89,8 +61,16 @@ int RunWxTests(int argc, char** argv)
     // Quieter, and fewer leak reports from the accessibility bridge.
     setenv("NO_AT_BRIDGE", "1", 0);
 
-    WaitForTheDisplay();
-    if ( !wxEntryStart(argc, argv) )
+    // An X server busy with many test processes starting at once may refuse a connection for a
+    // moment, and the toolkit gives up at the first refusal: it is asked again for a while.
+    bool started = false;
+    for ( int attempt = 0; attempt < 40 && !started; ++attempt )
+    {
+        if ( attempt > 0 )
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        started = wxEntryStart(argc, argv);
+    }
+    if ( !started )
     {
         fprintf(stderr, "wxWidgets could not start (is there an X display?)\n");
         return 2;
