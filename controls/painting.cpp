@@ -43,11 +43,40 @@ wxSize DeviceSize(const wxSize& size, double scale)
     return wxSize(side(size.x), side(size.y));
 }
 
+namespace {
+
+// Where the window lies within its top-level window, from the positions the toolkit keeps
+// (asking the X server would cost a round trip a repaint).
+int TopOffsetInTopLevel(const wxWindow& window)
+{
+    int y = 0;
+    for ( const wxWindow* w = &window; w && !w->IsTopLevel(); w = w->GetParent() )
+        y += w->GetPosition().y;
+    return y;
+}
+
+int FloorToBand(int y)
+{
+    return (y >= 0 ? y : y - (kInvalidBand - 1)) / kInvalidBand * kInvalidBand;
+}
+
+}  // namespace
+
 void RefreshFaceRect(wxWindow& window, const wxRect& area)
 {
     wxRect target = area;
     if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
         target.x = window.GetClientSize().x - area.x - area.width;
+    if ( !target.IsEmpty() )
+    {
+        const int offset = TopOffsetInTopLevel(window);
+        const int top = FloorToBand(offset + target.y) - offset;
+        const int bottom = FloorToBand(offset + target.GetBottom()) + kInvalidBand - offset;
+        target.y = std::max(0, top);
+        target.height = std::min(window.GetClientSize().y, bottom) - target.y;
+        if ( target.height <= 0 )
+            return;  // wholly above or below the client area
+    }
     window.RefreshRect(target);
 }
 

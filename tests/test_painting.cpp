@@ -267,3 +267,67 @@ TEST(SelfPaintedUpdate, OfAHiddenControlPaintsNothing)
     face->Update();
     EXPECT_EQ(0, face->Paints());
 }
+
+namespace {
+
+// Where RefreshFaceRect() rounds @a area of a window at @a at in a frame to, in the frame's
+// coordinates; empty when it invalidates nothing.
+wxRect InvalidatedInFrame(const wxPoint& at, const wxRect& area,
+                          wxLayoutDirection direction = wxLayout_LeftToRight)
+{
+    pwxtest::TestFrame frame(wxSize(300, 200));
+    auto* window =
+        new pwxtest::RefreshRecorder<wxWindow>(frame, wxID_ANY, at, wxSize(60, 90), wxNO_BORDER);
+    window->SetLayoutDirection(direction);
+    pwx::detail::RefreshFaceRect(*window, area);
+    if ( window->GetRefreshes().empty() )
+        return wxRect();
+    EXPECT_EQ(1u, window->GetRefreshes().size());
+    const pwxtest::RefreshCall& call = window->GetRefreshes().front();
+    EXPECT_FALSE(call.wholeWindow);
+    wxRect inFrame = call.rect;
+    inFrame.Offset(at + frame.Parent()->GetPosition());
+    return inFrame;
+}
+
+}  // namespace
+
+// Controls updated together leave the toolkit one invalid region for the whole frame: their
+// rectangles, rounded to bands fixed in the frame, share their edges whatever each one moved.
+TEST(RefreshFaceRect, RoundsToBandsSharedByTheWholeFrame)
+{
+    const int band = pwx::detail::kInvalidBand;
+    const wxRect a = InvalidatedInFrame(wxPoint(0, 7), wxRect(10, 20, 30, 4));
+    const wxRect b = InvalidatedInFrame(wxPoint(100, 7), wxRect(5, 18, 30, 20));
+    const wxRect c = InvalidatedInFrame(wxPoint(200, 19), wxRect(5, 6, 30, 18));
+    for ( const wxRect& r : {a, b, c} )
+    {
+        SCOPED_TRACE(testing::PrintToString(r));
+        EXPECT_EQ(0, r.y % band);
+        EXPECT_EQ(0, (r.y + r.height) % band);
+    }
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_EQ(a.y, c.y);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_EQ(a.height, c.height);
+    // Each holds what it was given, widthwise exactly, and no more than a band each way.
+    EXPECT_TRUE(a.Contains(wxRect(10, 27, 30, 4)));
+    EXPECT_EQ(10, a.x);
+    EXPECT_EQ(30, a.width);
+    EXPECT_LT(a.height, 4 + 2 * band);
+}
+
+TEST(RefreshFaceRect, StaysWithinTheClientAreaAndKeepsTheMirroredColumns)
+{
+    // Rounded past the client area's top and bottom, the rectangle stops at them.
+    const wxRect whole = InvalidatedInFrame(wxPoint(0, 10), wxRect(0, 1, 60, 88));
+    EXPECT_EQ(wxRect(0, 10, 60, 90), whole);
+    // An area wholly outside the client area invalidates nothing.
+    EXPECT_TRUE(InvalidatedInFrame(wxPoint(0, 10), wxRect(0, 95, 60, 10)).IsEmpty());
+    EXPECT_TRUE(InvalidatedInFrame(wxPoint(0, 10), wxRect(0, -30, 60, 10)).IsEmpty());
+    // Right to left, the face's columns are the window's mirrored ones.
+    const wxRect mirrored =
+        InvalidatedInFrame(wxPoint(0, 0), wxRect(10, 20, 15, 4), wxLayout_RightToLeft);
+    EXPECT_EQ(60 - 10 - 15, mirrored.x);
+    EXPECT_EQ(15, mirrored.width);
+}

@@ -58,9 +58,20 @@ PWX_EXPORT bool CanHoldPicture(const wxSize& size, double scale = 1.0);
 /// there. Not IsOk() for a size that CanHoldPicture() refuses.
 PWX_EXPORT std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size, double scale = 1.0);
 
+/// The height of the bands, fixed in the top-level window, to which RefreshFaceRect() rounds
+/// what it invalidates. GTK keeps one invalid region for the whole top-level window and clips
+/// every child's draw and blit to it: the rectangles of ragged heights that many controls
+/// updated together invalidate would split it into hundreds of pieces, which every draw then
+/// walks. Rounded out to shared bands, the rectangles of a row of controls share their top and
+/// bottom edges and the region keeps a few pieces a row. A band this high adds little to one
+/// control's repaint.
+constexpr int kInvalidBand = 25;
+
 /// Invalidates @a area of @a window's face, given in the face's own coordinates (left to
 /// right): in a right-to-left window, whose paint context mirrors the face, that is the
-/// mirrored area of the window.
+/// mirrored area of the window. The area is first rounded out, upwards and downwards, to
+/// bands of kInvalidBand pixels counted from the top of the top-level window, and cut to
+/// the client area.
 PWX_EXPORT void RefreshFaceRect(wxWindow& window, const wxRect& area);
 
 /// Paints what is invalid in @a window's top-level window now, as wxWindow::Update() does, but
