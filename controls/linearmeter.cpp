@@ -452,29 +452,13 @@ bool pwxLinearMeter::PaintFromFaces(wxDC& window, const wxSize& client)
     // Only pictures are copied onto the window, which shows them exactly as a memory context
     // would: the faces and the glyphs. A face the toolkit mirrors (right to left), or one drawn
     // at a scale above 1, is composed in a picture first.
-    if ( GetLayoutDirection() == wxLayout_RightToLeft ||
-         pwx::detail::PictureScale(*this) != 1.0 || !pwx::detail::CanHoldPicture(client) )
+    if ( GetLayoutDirection() == wxLayout_RightToLeft || pwx::detail::PictureScale(*this) != 1.0 ||
+         !pwx::detail::CanHoldPicture(client) )
         return false;
-    m_faces->Update(Look(client), client,
-                    {[&](wxDC& dc) { DrawFrame(dc, client); },
-                     [&](wxDC& dc, std::vector<wxRect>* marks) { DrawMarks(dc, client, marks); }});
-    const wxRect bar =
-        pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client);
-    if ( !m_faces->CanShow(bar) )
+    UpdateFaces(client, client);
+    const ValueOnFaces value = PlaceValueOnFaces(client);
+    if ( !value.shown )
         return false;
-    std::string number;
-    wxPoint textOrigin;
-    if ( m_showValueText )
-    {
-        m_glyphs->Update(*m_valueTextColour);
-        if ( !m_glyphs->Add() )
-            return false;
-        number = std::to_string(m_value);
-        const wxSize textSize = m_glyphs->Extent(number);
-        textOrigin = pwx::linearmeter::ValueTextOrigin(textSize, client);
-        if ( m_faces->Touches(wxRect(textOrigin, textSize)) )
-            return false;
-    }
     // The context is clipped to what the paint must cover: the copy needs no more. Each pixel
     // is written once, but for the value text's, laid over the face as in the picture.
     wxRect area(client);
@@ -484,10 +468,43 @@ bool pwxLinearMeter::PaintFromFaces(wxDC& window, const wxSize& client)
         area.Intersect(clip);
     if ( area.IsEmpty() )
         return true;
-    m_faces->CopyWithin(window, bar, area);
-    if ( !number.empty() )
-        m_glyphs->LayDown(window, number, textOrigin);
+    m_faces->CopyWithin(window, value.bar, area);
+    if ( !value.number.empty() )
+        m_glyphs->LayDown(window, value.number, value.textOrigin);
     return true;
+}
+
+void pwxLinearMeter::UpdateFaces(const wxSize& client, const wxSize& pictureSize)
+{
+    m_faces->Update(Look(client), pictureSize,
+                    {[&](wxDC& dc) { DrawFrame(dc, client); },
+                     [&](wxDC& dc, std::vector<wxRect>* marks) { DrawMarks(dc, client, marks); }});
+}
+
+pwxLinearMeter::ValueOnFaces pwxLinearMeter::PlaceValueOnFaces(const wxSize& client)
+{
+    ValueOnFaces value;
+    value.bar = pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client);
+    if ( !m_faces->CanShow(value.bar) )
+        return value;
+    // The value text is drawn before the labels and the tags; written last, it must not touch
+    // them. It is laid down glyph by glyph, which needs glyphs that add up to the number.
+    if ( m_showValueText )
+    {
+        m_glyphs->Update(*m_valueTextColour);
+        if ( !m_glyphs->Add() )
+            return value;
+        const std::string number = std::to_string(m_value);
+        const wxSize textSize = m_glyphs->Extent(number);
+        value.textOrigin = pwx::linearmeter::ValueTextOrigin(textSize, client);
+        value.textBox = wxRect(value.textOrigin, textSize);
+        if ( m_faces->Touches(value.textBox) )
+            return value;
+        value.number = number;
+        value.textBox.Inflate(pwx::detail::ValueGlyphs::kMargin);
+    }
+    value.shown = true;
+    return value;
 }
 
 pwx::detail::LinearMeterLook pwxLinearMeter::Look(const wxSize& client) const
@@ -539,9 +556,7 @@ void pwxLinearMeter::Compose(const wxSize& client)
     }
     // The labels and tags cost most of a straightforward paint, text layout above all, and
     // change only with the settings; they are drawn once into the faces and copied.
-    m_faces->Update(Look(client), m_buffer.GetSize(),
-                    {[&](wxDC& dc) { DrawFrame(dc, client); },
-                     [&](wxDC& dc, std::vector<wxRect>* marks) { DrawMarks(dc, client, marks); }});
+    UpdateFaces(client, m_buffer.GetSize());
     // A paint from the faces only copies into the kept context, so what it has selected does
     // not matter; the straightforward paint needs a fresh one.
     if ( !ComposeFromFaces(m_buffer.DC(), client) )
@@ -553,31 +568,11 @@ void pwxLinearMeter::Compose(const wxSize& client)
 
 bool pwxLinearMeter::ComposeFromFaces(wxDC& dc, const wxSize& client)
 {
-    const wxRect bar =
-        pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client);
-    if ( !m_faces->CanShow(bar) )
+    const ValueOnFaces value = PlaceValueOnFaces(client);
+    if ( !value.shown )
         return false;
-
-    // The value text is drawn before the labels and the tags; written last, it must not touch
-    // them. It is laid down glyph by glyph, which needs glyphs that add up to the number.
-    std::string number;
-    wxPoint textOrigin;
-    wxRect textBox;
-    if ( m_showValueText )
-    {
-        m_glyphs->Update(*m_valueTextColour);
-        if ( !m_glyphs->Add() )
-            return false;
-        number = std::to_string(m_value);
-        const wxSize textSize = m_glyphs->Extent(number);
-        textOrigin = pwx::linearmeter::ValueTextOrigin(textSize, client);
-        if ( m_faces->Touches(wxRect(textOrigin, textSize)) )
-            return false;
-        textBox = wxRect(textOrigin, textSize).Inflate(pwx::detail::ValueGlyphs::kMargin);
-    }
-
-    m_faces->CopyTo(dc, bar, textBox);
-    m_glyphs->LayDown(dc, number, textOrigin);
+    m_faces->CopyTo(dc, value.bar, value.textBox);
+    m_glyphs->LayDown(dc, value.number, value.textOrigin);
     return true;
 }
 

@@ -215,8 +215,8 @@ void pwxLinearRegulator::RefreshBar()
     if ( !shown ||
          !(shown->valueText == m_showValueText &&
            (!m_showValueText || shown->valueTextColour == *m_valueTextColour) &&
-           shown->greyed == !IsEnabled() &&
-           !shown->focus && !(m_keyboard && m_focused && IsEnabled()) &&
+           shown->greyed == !IsEnabled() && !shown->focus &&
+           !(m_keyboard && m_focused && IsEnabled()) &&
            shown->scale == pwx::detail::PictureScale(*this) && shown->look == Look(client)) )
     {
         Refresh();
@@ -431,14 +431,24 @@ void pwxLinearRegulator::PaintTo(wxDC& window, const wxSize& client)
     }
     if ( !m_shown )
         m_shown = std::make_unique<pwx::detail::LinearRegulatorShown>();
-    *m_shown = pwx::detail::LinearRegulatorShown{Look(client),
-                                                 scale,
-                                                 m_showValueText,
-                                                 *m_valueTextColour,
-                                                 m_valueTextArea,
-                                                 CurrentBarRect(client),
-                                                 greyed,
-                                                 focus};
+    *m_shown = pwx::detail::LinearRegulatorShown{Look(client),    scale,
+                                                 m_showValueText, *m_valueTextColour,
+                                                 m_valueTextArea, CurrentBarRect(client),
+                                                 greyed,          focus};
+}
+
+void pwxLinearRegulator::UpdateFaces(const pwx::detail::LinearRegulatorLook& look,
+                                     const wxSize& client)
+{
+    m_faces->Update(look, client,
+                    {[&](wxDC& dc, const wxRect& under) {
+                         DrawTrack(dc, client);
+                         DrawBar(dc, under);
+                     },
+                     [&](wxDC& dc) {
+                         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+                         DrawMarks(dc, client);
+                     }});
 }
 
 bool pwxLinearRegulator::PaintFromFaces(wxDC& window, const wxSize& client)
@@ -453,15 +463,7 @@ bool pwxLinearRegulator::PaintFromFaces(wxDC& window, const wxSize& client)
     const wxRect bar = CurrentBarRect(client);
     if ( !pwx::detail::LinearRegulatorFaces::CanShow(client, client, m_horizontal, bar) )
         return false;
-    m_faces->Update(Look(client), client,
-                    {[&](wxDC& dc, const wxRect& under) {
-                         DrawTrack(dc, client);
-                         DrawBar(dc, under);
-                     },
-                     [&](wxDC& dc) {
-                         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-                         DrawMarks(dc, client);
-                     }});
+    UpdateFaces(Look(client), client);
     // The context is clipped to what the paint must cover: the copy needs no more, and writes
     // each pixel once.
     wxRect area(client);
@@ -503,8 +505,8 @@ void pwxLinearRegulator::Compose()
     if ( !GetHandle() )
         return;
     const double scale = pwx::detail::PictureScale(*this);
-    const bool anew = !m_buffer.IsOk() || m_buffer.GetSize() != GetClientSize() ||
-                      m_buffer.GetScale() != scale;
+    const bool anew =
+        !m_buffer.IsOk() || m_buffer.GetSize() != GetClientSize() || m_buffer.GetScale() != scale;
     if ( !m_buffer.Fit(GetClientSize(), -1, scale) )
     {
         m_buffer.Reset();
@@ -527,23 +529,14 @@ void pwxLinearRegulator::Compose()
     {
         // A context made fresh to measure the value text since the last paint is as fresh.
         wxMemoryDC& dc = fresh ? m_buffer.DC() : m_buffer.FreshDC();
-        m_valueTextArea =
-            m_showValueText ? ValueTextArea(dc, m_currentValue, client) : wxRect();
+        m_valueTextArea = m_showValueText ? ValueTextArea(dc, m_currentValue, client) : wxRect();
         Draw(dc, client);
         m_composedLook.reset();
         return;
     }
     m_valueTextArea = wxRect();
     const pwx::detail::LinearRegulatorLook look = Look(client);
-    m_faces->Update(look, client,
-                    {[&](wxDC& dc, const wxRect& under) {
-                         DrawTrack(dc, client);
-                         DrawBar(dc, under);
-                     },
-                     [&](wxDC& dc) {
-                         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-                         DrawMarks(dc, client);
-                     }});
+    UpdateFaces(look, client);
     // A buffer that holds the faces' picture of the same look needs only the bands where its
     // bar and the new one differ copied again (the pixels of the far end included); any other
     // needs all of it.

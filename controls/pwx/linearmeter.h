@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 #include <pwx/export.h>
 
@@ -278,6 +279,21 @@ private:
     bool PaintFromFaces(wxDC& window, const wxSize& client);
     // What the labels, the tags and the frame show for a client area of @a client.
     pwx::detail::LinearMeterLook Look(const wxSize& client) const;
+    // Brings the shared faces up to the settings, for a picture of @a pictureSize.
+    void UpdateFaces(const wxSize& client, const wxSize& pictureSize);
+    // Where the faces show the value: the bar's rectangle and, while the value text shows,
+    // the number, its origin and the box its glyphs may write in (none without the text).
+    // Not shown where the faces cannot show the value exactly: a bar they do not hold, or a
+    // number whose glyphs do not add up to it or that would touch the labels or the tags.
+    struct ValueOnFaces
+    {
+        bool shown = false;
+        wxRect bar;
+        std::string number;
+        wxPoint textOrigin;
+        wxRect textBox;
+    };
+    ValueOnFaces PlaceValueOnFaces(const wxSize& client);
     // Asks for a repaint of what moves from the bar @a shown, as the window shows it, to the
     // bar of the value now, and of the value text; of the whole window when @a shown is null.
     void RefreshChange(const pwx::detail::LinearMeterShown* shown);

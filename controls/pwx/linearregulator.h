@@ -311,6 +311,8 @@ private:
     wxRect CurrentBarRect(const wxSize& client) const;
     // Everything of the picture of a client area of @a client but the bar and the value text.
     pwx::detail::LinearRegulatorLook Look(const wxSize& client) const;
+    // Brings the shared faces up to @a look, drawn for a client area of @a client.
+    void UpdateFaces(const pwx::detail::LinearRegulatorLook& look, const wxSize& client);
     // After the bar or the value changed: repaints the bar's moving ends and the value text,
     // or the whole window when it may show anything else than the look of now.
     void RefreshBar();
