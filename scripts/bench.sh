@@ -32,6 +32,16 @@ big_screen() {
 big_screen "$bench" --benchmark_format=csv \
     --benchmark_filter="${BENCH_FILTER:-.}" >"$out/times.csv" 2>"$out/times.log"
 
+# The page once more with GDK's double buffer on the client side (GDK_RENDERING=image), which a
+# host program can choose for itself: one upload a frame to the X server in place of one for
+# each control's copy.
+if echo page/meters | grep -Eq "${BENCH_FILTER:-.}"; then
+    GDK_RENDERING=image big_screen "$bench" --benchmark_format=csv \
+        --benchmark_filter='^page/' >"$out/times-image.csv" 2>>"$out/times.log"
+else
+    : >"$out/times-image.csv"
+fi
+
 echo "# median us per repaint (10th-90th percentile)"
 printf '%-8s %-24s %-24s %-24s\n' face render screen blit
 # The columns are found by their names in the header: Google Benchmark writes one column per
@@ -61,6 +71,11 @@ awk -F, '
         for (i = 1; i <= npages; ++i)
             print pages[i]
     }' "$out/times.csv"
+awk -F, '
+    FNR == 1 { for (i = 1; i <= NF; ++i) { h = $i; gsub(/"/, "", h); col[h] = i }; next }
+    { printf "page/meters, GDK_RENDERING=image: %.1f (%.1f-%.1f) us per frame, %s paints per frame\n",
+             $col["median_us"], $col["p10_us"], $col["p90_us"], $col["paints_per_frame"] }' \
+    "$out/times-image.csv"
 
 # Instruction counts: "FACE MODE IR" a line, per repaint (per frame for the page).
 : >"$out/ir.txt"
@@ -84,6 +99,12 @@ if [ "${CG:-1}" != 0 ]; then
         ir=$(grep -m1 '^totals:' "$out/cg.page" | awk '{ print $2 }')
         echo "page | screen | $((ir / 5)) Ir/frame, $(grep -o 'paints per frame.*' "$out/cg.page.log")"
         echo "page screen $((ir / 5))" >>"$out/ir.txt"
+        GDK_RENDERING=image big_screen valgrind --tool=callgrind --instr-atstart=no \
+            --collect-atstart=no --callgrind-out-file="$out/cg.page-image" "$bench" --callgrind page 5 \
+            >"$out/cg.page-image.log" 2>&1
+        ir=$(grep -m1 '^totals:' "$out/cg.page-image" | awk '{ print $2 }')
+        echo "page | screen, GDK_RENDERING=image | $((ir / 5)) Ir/frame"
+        echo "page-image screen $((ir / 5))" >>"$out/ir.txt"
     fi
 fi
 
@@ -163,6 +184,14 @@ awk -F'|' -v peerlog="${PEER_LOG:-}" -v cpubound="$idle_cpu_bound" -v irbound="$
         if (part[1] == "page") { pagems = f[col["median_us"]] / 1000; pagepaints = f[col["paints_per_frame"]] }
         next
     }
+    FILENAME ~ /times-image\.csv$/ {
+        if (FNR == 1) {
+            n = split($0, h, ","); for (i = 1; i <= n; ++i) { x = h[i]; gsub(/"/, "", x); icol[x] = i }
+            next
+        }
+        split($0, f, ","); imagems = f[icol["median_us"]] / 1000; imagepaints = f[icol["paints_per_frame"]]
+        next
+    }
     FILENAME ~ /ir\.txt$/ { split($0, w, " "); ir[w[1], w[2]] = w[3]; next }
     FILENAME ~ /memory\.txt$/ { mem[$2] = $5; lent[$2] = $6; msize[$2] = $3 * $4 * 4 / 1024.0; next }
     FILENAME ~ /idle\.txt$/ {
@@ -201,10 +230,14 @@ awk -F'|' -v peerlog="${PEER_LOG:-}" -v cpubound="$idle_cpu_bound" -v irbound="$
             printf "page     | %.2f ms per frame (%s Ir), %s paints per frame | <=0.5 peer ms/Ir: %s\n", pagems,
                    ("page" SUBSEP "screen") in ir ? ir["page", "screen"] : "-", pagepaints,
                    check(pagems, peerpage, ir["page", "screen"], peerir["page", "screen"], 0.5)
+        if (imagems != "")
+            printf "page, GDK_RENDERING=image | %.2f ms per frame (%s Ir), %s paints per frame | <=0.5 peer ms/Ir: %s\n",
+                   imagems, ("page-image" SUBSEP "screen") in ir ? ir["page-image", "screen"] : "-", imagepaints,
+                   check(imagems, peerpage, ir["page-image", "screen"], peerir["page", "screen"], 0.5)
         if (idlecpu != "")
             # The CPU time is counted in clock ticks: one tick more than the baseline is within
             # what the count can tell.
             printf "idle     | %.2f ms CPU per second (bound %.2f, to one tick: %s)%s\n", idlecpu, cpubound,
                    met(idlecpu <= cpubound + idletick),
                    idleir != "" ? sprintf(", %d Ir per second (bound %d: %s)", idleir, irbound, met(idleir <= irbound)) : ""
-    }' "$out/times.csv" "$out/ir.txt" "$out/memory.txt" "$out/idle.txt" ${PEER_LOG:+"$PEER_LOG"}
+    }' "$out/times.csv" "$out/times-image.csv" "$out/ir.txt" "$out/memory.txt" "$out/idle.txt" ${PEER_LOG:+"$PEER_LOG"}

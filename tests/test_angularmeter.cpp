@@ -1163,29 +1163,14 @@ TEST_P(AngularMeterPartialRepaint, EachNewValueLeavesTheScreenAsAFullRepaintDoes
     meter->Refresh();
     meter->Update();
 
-    // Small and large steps both ways, to the limits and past them, and back.
-    struct Step
-    {
-        int value;
-        bool small;  // the needle moves a few degrees at most
-    };
-    const Step steps[] = {{76, true},  {74, true}, {73, true}, {151, false}, {150, true},
-                          {400, true}, {0, false}, {1, true},  {-50, true},  {120, false},
-                          {119, true}, {9, false}, {75, false}};
-    for ( const Step& step : steps )
-    {
-        meter->ClearRefreshes();
-        meter->SetValue(step.value);
-        ASSERT_EQ(meter->GetRefreshes().size(), 1u) << step.value;
-        const pwxtest::RefreshCall& call = meter->GetRefreshes()[0];
-        EXPECT_FALSE(call.wholeWindow) << step.value;
-        if ( step.small )
-        {
-            EXPECT_LT(call.rect.width * call.rect.height, kDemoSize.x * kDemoSize.y / 2)
-                << step.value;
-        }
-        EXPECT_EQ(pwxtest::PartialRepaintDifference(meter), "") << "after " << step.value;
-    }
+    // Small and large steps both ways, to the limits and past them, and back. A small step
+    // moves the needle a few degrees at most.
+    const std::vector<pwxtest::ValueStep> steps = {
+        {76, true}, {74, true},  {73, true},   {151, false}, {150, true}, {400, true}, {0, false},
+        {1, true},  {-50, true}, {120, false}, {119, true},  {9, false},  {75, false}};
+    EXPECT_EQ(pwxtest::ValueStepsDifference(*meter, steps,
+                                            [&](int value) { meter->SetValue(value); }, {1, 1}),
+              "");
 }
 
 TEST_P(AngularMeterPartialRepaint, ASettingChangedBeforeTheValueRepaintsTheWholeFace)

@@ -1292,33 +1292,18 @@ protected:
 
 TEST_P(KnobPartialRepaint, EachNewValueLeavesTheScreenAsAFullRepaintDoes)
 {
-    const PartialKnobCase& c = GetParam();
     pwxtest::TestFrame frame(wxSize(260, 260));
     Knob* knob = MakeShown(frame);
     ASSERT_NE(knob, nullptr);
 
-    // Small and large steps both ways, to the limits and past them, and back.
-    struct Step
-    {
-        int value;
-        bool small;  // the knob moves a few pixels at most
-    };
-    const Step steps[] = {{76, true},   {74, true}, {73, true}, {151, false}, {150, true},
-                          {400, false}, {0, false}, {1, true},  {-50, false}, {120, false},
-                          {119, true},  {9, false}, {75, false}};
-    for ( const Step& step : steps )
-    {
-        knob->ClearRefreshes();
-        knob->SetValue(step.value);
-        ASSERT_EQ(knob->GetRefreshes().size(), 1u) << step.value;
-        const pwxtest::RefreshCall& call = knob->GetRefreshes()[0];
-        EXPECT_FALSE(call.wholeWindow) << step.value;
-        if ( step.small )
-        {
-            EXPECT_LT(call.rect.width * call.rect.height, c.size.x * c.size.y / 2) << step.value;
-        }
-        EXPECT_EQ(pwxtest::PartialRepaintDifference(knob), "") << "after " << step.value;
-    }
+    // Small and large steps both ways, to the limits and past them, and back. A small step
+    // moves the knob a few pixels at most.
+    const std::vector<pwxtest::ValueStep> steps = {
+        {76, true}, {74, true},   {73, true},   {151, false}, {150, true}, {400, false}, {0, false},
+        {1, true},  {-50, false}, {120, false}, {119, true},  {9, false},  {75, false}};
+    EXPECT_EQ(pwxtest::ValueStepsDifference(*knob, steps, [&](int value) { knob->SetValue(value); },
+                                            {1, 1}),
+              "");
 }
 
 TEST_P(KnobPartialRepaint, TheDragAndTheKeysRepaintOnlyTheKnobToo)

@@ -670,33 +670,14 @@ TEST_P(LinearMeterPartialRepaint, EachNewValueLeavesTheScreenAsAFullRepaintDoes)
     meter->Refresh();
     meter->Update();
 
-    // Small and large steps both ways, to the limits and past them, and back.
-    struct Step
-    {
-        int value;
-        bool small;  // the bar's end moves a few pixels at most
-    };
-    const Step steps[] = {{76, true},   {74, true},   {73, true},  {151, false}, {150, true},
-                          {151, true},  {400, false}, {0, false},  {1, true},    {0, true},
-                          {-50, false}, {120, false}, {119, true}, {75, false}};
-    const int clientArea = size.x * size.y;
-    for ( const Step& step : steps )
-    {
-        meter->ClearRefreshes();
-        meter->SetValue(step.value);
-        ASSERT_FALSE(meter->GetRefreshes().empty()) << step.value;
-        int area = 0;
-        for ( const pwxtest::RefreshCall& call : meter->GetRefreshes() )
-        {
-            EXPECT_FALSE(call.wholeWindow) << step.value;
-            area += call.rect.width * call.rect.height;
-        }
-        if ( step.small )
-        {
-            EXPECT_LT(area, clientArea / 2) << step.value;
-        }
-        EXPECT_EQ(pwxtest::PartialRepaintDifference(meter), "") << "after " << step.value;
-    }
+    // Small and large steps both ways, to the limits and past them, and back. A small step
+    // moves the bar's end a few pixels at most.
+    const std::vector<pwxtest::ValueStep> steps = {
+        {76, true}, {74, true}, {73, true}, {151, false}, {150, true},  {151, true}, {400, false},
+        {0, false}, {1, true},  {0, true},  {-50, false}, {120, false}, {119, true}, {75, false}};
+    EXPECT_EQ(pwxtest::ValueStepsDifference(*meter, steps,
+                                            [&](int value) { meter->SetValue(value); }, {1}),
+              "");
 }
 
 TEST_P(LinearMeterPartialRepaint, ASettingChangedBeforeTheValueRepaintsTheWholeFace)

@@ -1262,32 +1262,17 @@ TEST_P(SlidePartialRepaint, EachNewValueLeavesTheScreenAsAFullRepaintDoes)
     pwxtest::TestFrame frame(wxSize(260, 260));
     Slide* slide = MakeShown(frame);
     ASSERT_NE(slide, nullptr);
-    // Small and large steps both ways, to the limits and past them, and back.
-    struct Step
-    {
-        int value;
-        bool small;  // the bar's end moves a few pixels at most
-    };
-    const Step steps[] = {{51, true},  {49, true},   {48, true},    {100, false}, {99, true},
-                          {100, true}, {400, false}, {0, false},    {1, true},    {0, true},
-                          {-50, true}, {80, false},  {-100, false}, {9, false},   {50, false}};
-    const int clientArea = Size().x * Size().y;
-    for ( const Step& step : steps )
-    {
-        slide->ClearRefreshes();
-        slide->SetValue(step.value);
-        int area = 0;
-        for ( const pwxtest::RefreshCall& call : slide->GetRefreshes() )
-        {
-            EXPECT_EQ(call.wholeWindow, GetParam().focused) << step.value;
-            area += call.rect.width * call.rect.height;
-        }
-        if ( step.small && !GetParam().focused )
-        {
-            EXPECT_LT(area, clientArea / 2) << step.value;
-        }
-        EXPECT_EQ(pwxtest::PartialRepaintDifference(slide), "") << "after " << step.value;
-    }
+    // Small and large steps both ways, to the limits and past them, and back. A small step
+    // moves the bar's end a few pixels at most; a focused slide repaints whole.
+    const std::vector<pwxtest::ValueStep> steps = {
+        {51, true},  {49, true},   {48, true},    {100, false}, {99, true},
+        {100, true}, {400, false}, {0, false},    {1, true},    {0, true},
+        {-50, true}, {80, false},  {-100, false}, {9, false},   {50, false}};
+    pwxtest::RepaintsAsked asked;
+    asked.wholeWindow = GetParam().focused;
+    EXPECT_EQ(pwxtest::ValueStepsDifference(
+                  *slide, steps, [&](int value) { slide->SetValue(value); }, asked),
+              "");
 }
 
 TEST_P(SlidePartialRepaint, TheDragAndTheKeysRepaintOnlyTheMovingPartsToo)

@@ -12,6 +12,7 @@
 #include <wx/modalhook.h>
 #include <wx/window.h>
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -247,28 +248,68 @@ private:
     std::vector<RefreshCall> m_refreshes;
 };
 
-/// Passes each of @a values to @a set (a SetValue of @a control) in turn; after each, checks
-/// that the control asked for a repaint of part of the window only and that the screen, once
-/// that repaint has happened, is as a full repaint leaves it (PartialRepaintDifference()).
-/// Empty when every value passes, else what failed first.
+/// A step of a table of new values: the value, and whether the moving parts move a few pixels
+/// at most for it, so that its repaint must cover less than half the client area.
+struct ValueStep
+{
+    int value;
+    bool small = false;
+};
+
+/// How a control is to ask for the repaint of a new value: how many rectangles (at least, at
+/// most) and whether each is the whole window (a focused regulator's, which repaints whole).
+struct RepaintsAsked
+{
+    size_t least = 0;
+    size_t most = SIZE_MAX;
+    bool wholeWindow = false;
+};
+
+/// Passes each step's value to @a set (a SetValue of @a control, or a drag, or a key) in turn;
+/// after each, checks that the control asked for the repaints @a asked says, that a small
+/// step's rectangles cover less than half the client area, and that the screen, once that
+/// repaint has happened, is as a full repaint leaves it (PartialRepaintDifference()). Empty
+/// when every step passes, else what failed first.
+template <class Control, class Set>
+std::string ValueStepsDifference(RefreshRecorder<Control>& control,
+                                 const std::vector<ValueStep>& steps, Set set,
+                                 const RepaintsAsked& asked = {})
+{
+    const wxSize client = control.GetClientSize();
+    for ( const ValueStep& step : steps )
+    {
+        const std::string which = "value " + std::to_string(step.value);
+        control.ClearRefreshes();
+        set(step.value);
+        const std::vector<RefreshCall>& calls = control.GetRefreshes();
+        if ( calls.size() < asked.least || calls.size() > asked.most )
+            return which + " asked for " + std::to_string(calls.size()) + " repaints";
+        long area = 0;
+        for ( const RefreshCall& call : calls )
+        {
+            if ( call.wholeWindow != asked.wholeWindow )
+                return which + (call.wholeWindow ? " repainted the whole window"
+                                                 : " repainted part of the window");
+            area += long(call.rect.width) * call.rect.height;
+        }
+        if ( step.small && !asked.wholeWindow && area >= long(client.x) * client.y / 2 )
+            return which + " repainted " + std::to_string(area) + " pixels for a small step";
+        const std::string difference = PartialRepaintDifference(&control);
+        if ( !difference.empty() )
+            return "after " + which + ": " + difference;
+    }
+    return std::string();
+}
+
+/// ValueStepsDifference() for @a values, none of them small, each repainted in part only.
 template <class Control, class Set>
 std::string PartialRepaintsDifference(RefreshRecorder<Control>& control,
                                       const std::vector<int>& values, Set set)
 {
+    std::vector<ValueStep> steps;
     for ( const int value : values )
-    {
-        control.ClearRefreshes();
-        set(value);
-        for ( const RefreshCall& call : control.GetRefreshes() )
-        {
-            if ( call.wholeWindow )
-                return "value " + std::to_string(value) + " repainted the whole window";
-        }
-        const std::string difference = PartialRepaintDifference(&control);
-        if ( !difference.empty() )
-            return "after value " + std::to_string(value) + ": " + difference;
-    }
-    return std::string();
+        steps.push_back({value});
+    return ValueStepsDifference(control, steps, set);
 }
 
 /// A check box at @a pos of @a parent, of the best size, without a border, whose four 60 x 30
