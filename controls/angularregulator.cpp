@@ -375,35 +375,34 @@ void pwxAngularRegulator::UpdateFromPointer()
 
 void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
 {
-    Compose();
-    if ( !m_buffer.IsOk() )
-    {
-        m_shown.reset();
-        return;
-    }
     // The window's context is clipped to what was invalidated: the copies put only that much
     // on the screen, and the rest of the window already shows the same pixels.
     const bool greyed = GetHandle() && !IsEnabled();
     const bool shaped = ShowsParentBehind();
-    m_buffer.SetGreyed(greyed);
-    if ( !shaped )
-        m_buffer.CopyTo(window, client);
-    else if ( !greyed && GetLayoutDirection() != wxLayout_RightToLeft && KnobAreaWithinDisc() )
+    // The shared face carries the shape, and the knob is copied over it where it lies wholly
+    // inside the disc. (A right-to-left context places a part of a copy at the part's
+    // mirrored place, unmirrored, where the whole copy lands as ever.)
+    const bool overFace = !greyed && GetLayoutDirection() != wxLayout_RightToLeft &&
+                          (!shaped || KnobAreaWithinDisc());
+    if ( !overFace || !PaintOverFace(window, client, shaped) )
     {
-        // The shared face carries the shape; the knob lies wholly inside it, where the buffer
-        // is copied over the face as it is. (A right-to-left context places a part of a copy
-        // at the part's mirrored place, unmirrored, where the whole copy lands as ever.)
-        m_buffer.ClearShape();
-        m_face.Picture().CopyShapedTo(window, client);
-        const wxRect knob = wxRect(client).Intersect(m_composedKnob);
-        if ( !knob.IsEmpty() )
-            window.Blit(knob.x, knob.y, knob.width, knob.height, &m_buffer.DC(), knob.x, knob.y,
-                        wxCOPY, false);
-    }
-    else
-    {
-        UpdateShape();
-        m_buffer.CopyShapedTo(window, client);
+        Compose();
+        if ( !m_buffer.IsOk() )
+        {
+            m_shown.reset();
+            return;
+        }
+        m_buffer.SetGreyed(greyed);
+        if ( shaped )
+        {
+            UpdateShape();
+            m_buffer.CopyShapedTo(window, client);
+        }
+        else
+            m_buffer.CopyTo(window, client);
+        // A picture kept from paint to paint would cost each knob as much memory again as
+        // all the rest of it.
+        m_buffer.Reset();
     }
     // Also with an empty range, where the keys change nothing: the focus is there all the same.
     const bool focus = m_keyboard && m_focused && IsEnabled();
@@ -411,11 +410,53 @@ void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
         pwx::detail::DrawFocusIndicator(window, client, GetBackgroundColour());
     if ( !m_shown )
         m_shown = std::make_unique<Shown>();
-    *m_shown = Shown{*m_composedFace, *m_knobBorderColour, *m_knobColour, shaped, greyed, focus,
-                     m_composedKnob};
-    // A context kept from paint to paint would cost each knob about a tenth of its picture
-    // again, to spare a paint less than a tenth of its work.
-    m_buffer.Release();
+    *m_shown = Shown{*m_composedFace, *m_knobBorderColour, *m_knobColour, shaped, greyed,
+                     focus,           m_composedKnob};
+}
+
+bool pwxAngularRegulator::PaintOverFace(wxDC& window, const wxSize& client, bool shaped)
+{
+    const double scale = pwx::detail::PictureScale(*this);
+    if ( !RenewFace(scale) )
+        return false;
+    pwx::detail::KeptPicture& face = m_face.Picture();
+    if ( shaped )
+        face.CopyShapedTo(window, client);
+    else
+        face.CopyTo(window, client);
+    // The knob is drawn as into the whole picture, over the same pixels of the face: moved by
+    // whole pixels, its anti-aliased edges come out the same.
+    const wxRect knob = KnobArea();
+    if ( !knob.IsEmpty() && m_knobSprite.Fit(knob.GetSize(), -1, scale) )
+    {
+        wxMemoryDC& dc = m_knobSprite.DC();
+        dc.Blit(0, 0, knob.width, knob.height, &face.DC(), knob.x, knob.y, wxCOPY, false);
+        dc.SetLogicalOrigin(knob.x, knob.y);
+        DrawKnob(dc);
+        dc.SetLogicalOrigin(0, 0);
+        const wxRect shown = wxRect(client).Intersect(knob);
+        if ( !shown.IsEmpty() )
+            window.Blit(shown.x, shown.y, shown.width, shown.height, &dc, shown.x - knob.x,
+                        shown.y - knob.y, wxCOPY, false);
+    }
+    const FaceKey key = CurrentFaceKey();
+    if ( !m_composedFace || !(*m_composedFace == key) )
+        m_composedFace = std::make_unique<FaceKey>(key);
+    m_composedKnob = knob;
+    return true;
+}
+
+bool pwxAngularRegulator::RenewFace(double scale)
+{
+    // Drawing the anti-aliased circles is nine tenths of a paint; they change far less often
+    // than the knob moves, and knobs of the same face share them.
+    if ( m_face.Renew(CurrentFaceKey()) )
+    {
+        pwx::detail::KeptPicture& face = m_face.Picture();
+        if ( face.Fit(FaceSize(), -1, scale) )
+            DrawSharedFace(face);
+    }
+    return m_face.IsOk();
 }
 
 wxRect pwxAngularRegulator::KnobArea() const
@@ -528,20 +569,12 @@ void pwxAngularRegulator::Compose()
         m_buffer.Reset();
         return;
     }
-    // Drawing the anti-aliased circles is nine tenths of a paint; they change far less often
-    // than the knob moves, and knobs of the same face share them.
-    const FaceKey key = CurrentFaceKey();
-    if ( m_face.Renew(key) )
-    {
-        pwx::detail::KeptPicture& face = m_face.Picture();
-        if ( face.Fit(m_buffer.GetSize(), -1, m_buffer.GetScale()) )
-            DrawSharedFace(face);
-    }
-    if ( !m_face.IsOk() )
+    if ( !RenewFace(m_buffer.GetScale()) )
     {
         m_buffer.Reset();
         return;
     }
+    const FaceKey key = CurrentFaceKey();
     // A buffer that holds the same face with the knob drawn over it needs the face back only
     // where the knob lay; any other (made anew, or of another face) needs all of it.
     const bool sameFace = m_composedFace && *m_composedFace == key && !anew;
@@ -583,6 +616,9 @@ void pwxAngularRegulator::DrawSharedFace(pwx::detail::KeptPicture& face) const
 
 const wxBitmap& pwxAngularRegulator::Picture()
 {
+    // A paint keeps no picture: the face is composed as a paint shows it, on request.
+    if ( !m_buffer.IsOk() )
+        Compose();
     return m_buffer.IsOk() ? m_buffer.Bitmap() : wxNullBitmap;
 }
 

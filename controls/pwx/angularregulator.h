@@ -152,7 +152,9 @@ PWX_EXPORT Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 /// The picture of the face without the knob is shared by every knob of the process with the
 /// same settings, background and size: a page of like knobs keeps one face between them, and
 /// a knob whose settings change moves to the face of its new settings (drawn, or taken from a
-/// knob that shows it), leaving the others theirs.
+/// knob that shows it), leaving the others theirs. Each knob keeps only a picture of its knob's
+/// area; the whole picture is composed for a paint that needs it (a greyed face, a mirrored
+/// one, a knob outside the disc) and dropped after it.
 ///
 /// Outside the outer circle the face shows the background. While the control keeps the colour
 /// it took from its parent, a paint leaves those pixels to the parent, so that whatever the
@@ -317,11 +319,20 @@ private:
     // that the result is the picture Draw() gives, pixel for pixel, the background colour in
     // the corners included. Without a window there is no bitmap: Compose() and PaintTo() draw
     // nothing and Picture() is wxNullBitmap. PaintTo() copies at most @a client of the
-    // picture; while ShowsParentBehind(), only what FaceShape() holds of it.
+    // picture; while ShowsParentBehind(), only what FaceShape() holds of it. A paint keeps no
+    // picture of the whole face: it copies the shared face and the knob over it from a
+    // picture of the knob's area (PaintOverFace()), or, for a face greyed, mirrored or with
+    // the knob outside the disc it is shaped by, composes the whole picture for that paint.
     void Draw(wxDC& dc) const;
     void Compose();
     const wxBitmap& Picture();
     void PaintTo(wxDC& window, const wxSize& client) override;
+    // Brings the shared face up to the settings, at @a scale; false where there is none.
+    bool RenewFace(double scale);
+    // Copies the shared face into @a window, shaped by it when @a shaped, and the knob over
+    // it, composed over that part of the face in m_knobSprite; false, having drawn nothing,
+    // where no face can be made.
+    bool PaintOverFace(wxDC& window, const wxSize& client, bool shaped);
 
     // Returns at once when the owner deleted the control in its handler of the change.
     void UpdateFromPointer();
@@ -337,7 +348,7 @@ private:
     // area.
     wxRect KnobArea() const;
     // Whether all of KnobArea() lies within the face's own shape (the disc), so that a paint
-    // may copy the shaped face and then that area of the buffer over it.
+    // may copy the shaped face and then the knob's picture over it.
     bool KnobAreaWithinDisc() const;
     // After the knob moved: repaints the area of the knob the window shows and of the knob
     // now, or the whole window when it may show anything else than the face of now.
@@ -404,19 +415,20 @@ private:
     pwx::detail::FaceColour m_limitsColour;
     std::array<int, kMaxTags> m_tags{};
     int m_tagCount = 0;
-    pwx::detail::KeptPicture m_buffer;  // the picture is composed here, then copied
+    pwx::detail::KeptPicture m_buffer;      // the whole picture, composed for a paint or on request
+    pwx::detail::KeptPicture m_knobSprite;  // KnobArea() of the picture, the knob drawn over it
     // The picture without the knob, shared by every knob of the same face; it carries the
     // face's shape (what it covers and the disc).
     pwx::detail::SharedPicture<FaceKey> m_face;
-    // The face the buffer holds under the knob, and where the knob's drawing lies over it
-    // (empty: anywhere).
+    // The face last painted under the knob, and where the knob's drawing lay over it (empty:
+    // anywhere).
     std::unique_ptr<FaceKey> m_composedFace;
     wxRect m_composedKnob;
     std::unique_ptr<Shown> m_shown;  // what the window shows; none before the first paint
     bool m_faceShapeStale = true;    // the face changed since the buffer's shape was found
-    wxRect m_shapeKnob;            // the knob's box the shape holds, when outside the disc
-    bool m_keyboard = false;       // keys and wheel are used, and the knob is a Tab stop
-    int m_pageSize = 0;            // value units of a page; 0: a tenth of the range
+    wxRect m_shapeKnob;              // the knob's box the shape holds, when outside the disc
+    bool m_keyboard = false;         // keys and wheel are used, and the knob is a Tab stop
+    int m_pageSize = 0;              // value units of a page; 0: a tenth of the range
     pwx::keyboard::WheelNotches m_wheel;
     bool m_focused = false;  // between a focus event and the loss of the focus
 
