@@ -457,7 +457,7 @@ bool pwxLinearMeter::PaintFromFaces(wxDC& window, const wxSize& client)
         return false;
     UpdateFaces(client, client);
     const ValueOnFaces value = PlaceValueOnFaces(client);
-    if ( !value.shown )
+    if ( !value.shown || value.drawBar )
         return false;
     // The context is clipped to what the paint must cover: the copy needs no more. Each pixel
     // is written once, but for the value text's, laid over the face as in the picture.
@@ -486,7 +486,11 @@ pwxLinearMeter::ValueOnFaces pwxLinearMeter::PlaceValueOnFaces(const wxSize& cli
     ValueOnFaces value;
     value.bar = pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client);
     if ( !m_faces->CanShow(value.bar) )
-        return value;
+    {
+        if ( !m_faces->CanDrawOver(value.bar) )
+            return value;
+        value.drawBar = true;
+    }
     // The value text is drawn before the labels and the tags; written last, it must not touch
     // them. It is laid down glyph by glyph, which needs glyphs that add up to the number.
     if ( m_showValueText )
@@ -571,7 +575,16 @@ bool pwxLinearMeter::ComposeFromFaces(wxDC& dc, const wxSize& client)
     const ValueOnFaces value = PlaceValueOnFaces(client);
     if ( !value.shown )
         return false;
-    m_faces->CopyTo(dc, value.bar, value.textBox);
+    if ( value.drawBar )
+    {
+        // Drawn after the frame and before the value text, as a straightforward paint draws
+        // it; the buffer then holds more than a copy of the faces.
+        m_faces->CopyTo(dc, wxRect(), value.textBox);
+        DrawBar(dc, client);
+        m_faces->DrewOverAnywhere();
+    }
+    else
+        m_faces->CopyTo(dc, value.bar, value.textBox);
     m_glyphs->LayDown(dc, value.number, value.textOrigin);
     return true;
 }

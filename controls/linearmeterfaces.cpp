@@ -227,6 +227,14 @@ bool LinearMeterFaces::CanShow(const wxRect& bar) const
     return inside.Contains(bar);
 }
 
+bool LinearMeterFaces::CanDrawOver(const wxRect& bar) const
+{
+    if ( !IsOk() || bar.width <= 0 || bar.height <= 0 || (bar.width != 1 && bar.height != 1) )
+        return false;
+    const wxRect inside = wxRect(1, 1, m_client.x - 2, m_client.y - 2).Intersect(wxRect(m_size));
+    return inside.Contains(bar) && !Touches(bar);
+}
+
 bool LinearMeterFaces::Touches(const wxRect& box) const
 {
     const wxRect grown = wxRect(box).Inflate(kMarkMargin);

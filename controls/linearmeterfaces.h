@@ -101,6 +101,10 @@ public:
     // so does its copy from the full face; an empty bar shows nothing of it. Thinner bars,
     // bars of negative length and bars that reach the border are not theirs to show.
     bool CanShow(const wxRect& bar) const;
+    // Whether @a bar, a pixel thin (drawn as a line, which no copy of the full face gives),
+    // may be drawn over the empty face: inside the border, and touching neither the limits
+    // nor the tags, which are drawn after the bar.
+    bool CanDrawOver(const wxRect& bar) const;
     // Whether a drawing inside @a box could touch a pixel of the limits or the tags.
     bool Touches(const wxRect& box) const;
     // Copies the faces with @a bar, one CanShow() accepts, into @a dc, the meter's buffer,

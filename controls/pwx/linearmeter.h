@@ -284,10 +284,12 @@ private:
     // Where the faces show the value: the bar's rectangle and, while the value text shows,
     // the number, its origin and the box its glyphs may write in (none without the text).
     // Not shown where the faces cannot show the value exactly: a bar they do not hold, or a
-    // number whose glyphs do not add up to it or that would touch the labels or the tags.
+    // number whose glyphs do not add up to it or that would touch the labels or the tags. A
+    // bar a pixel thin is drawn over the empty face (drawBar), which only a picture allows.
     struct ValueOnFaces
     {
         bool shown = false;
+        bool drawBar = false;
         wxRect bar;
         std::string number;
         wxPoint textOrigin;
