@@ -530,6 +530,31 @@ TEST(LcdPixels, AResizeErasesWhatTheOldScaleDrewAndCentresAnew)
     EXPECT_EQ(PixelAt(image, At(5, kTopInterior).x + 167, 10), kLit);
 }
 
+// Update() paints the new value before it returns, as the toolkit's does, though without its
+// wait for the X server first.
+TEST(LcdPixels, UpdatePaintsTheNewValueBeforeItReturns)
+{
+    pwxtest::TestFrame frame(wxSize(400, 200));
+    auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
+    lcd->SetClientSize(335, 90);
+    lcd->SetValue("11");
+    int paints = 0;
+    lcd->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(lcd));
+    pwxtest::Pump(50);
+    const int before = paints;
+
+    lcd->Update();  // nothing invalid: nothing painted
+    EXPECT_EQ(before, paints);
+    lcd->SetValue("75");
+    lcd->Update();
+    EXPECT_EQ(before + 1, paints);
+    ExpectSeventyFive(pwxtest::CaptureClient(lcd), wxPoint(0, 0));
+}
+
 TEST(LcdPixels, NoCellsLeaveOnlyTheBlackBackground)
 {
     pwxtest::TestFrame frame(wxSize(400, 200));

@@ -223,6 +223,15 @@ public:
     /// read-out too, inherits this).
     bool AcceptsFocus() const override { return false; }
 
+    /// Repaints what is invalid now, as wxWindow::Update() does, without the toolkit's wait for
+    /// the X server first (pwx::detail::UpdateWithoutWaiting()): the cells are finished
+    /// pictures, and nothing a paint does waits on what was sent before it.
+    void Update() override
+    {
+        if ( !pwx::detail::UpdateWithoutWaiting(*this) )
+            wxWindow::Update();
+    }
+
 protected:
     /// The best client size of this read-out were it to have @a digits cells.
     wxSize BestClientSizeFor(int digits) const;
