@@ -521,14 +521,11 @@ void pwxLinearRegulator::Compose()
     // At a scale above 1 the bar's outline reaches half a logical pixel past its rectangle,
     // where the faces, copied logical pixel by logical pixel, have the empty track: such a
     // paint draws everything too.
-    const bool fresh = m_freshDC;
-    m_freshDC = false;
     if ( m_showValueText || scale != 1.0 ||
          !pwx::detail::LinearRegulatorFaces::CanShow(m_buffer.GetSize(), client, m_horizontal,
                                                      bar) )
     {
-        // A context made fresh to measure the value text since the last paint is as fresh.
-        wxMemoryDC& dc = fresh ? m_buffer.DC() : m_buffer.FreshDC();
+        wxMemoryDC& dc = m_buffer.FreshDC();
         m_valueTextArea = m_showValueText ? ValueTextArea(dc, m_currentValue, client) : wxRect();
         Draw(dc, client);
         m_composedLook.reset();

@@ -350,7 +350,6 @@ private:
     // What the window shows; none before the first paint.
     std::unique_ptr<pwx::detail::LinearRegulatorShown> m_shown;
     wxRect m_valueTextArea;  // where the last composed picture has the value text
-    bool m_freshDC = false;  // the buffer's context is fresh (a measure since the last paint)
     // The look and the bar the buffer holds as copied from the faces; no look when it holds
     // anything else.
     std::unique_ptr<pwx::detail::LinearRegulatorLook> m_composedLook;
