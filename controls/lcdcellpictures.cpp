@@ -80,12 +80,6 @@ bool CellLook::operator==(const CellLook& other) const
            digits == other.digits && colours == other.colours && scale == other.scale;
 }
 
-std::vector<std::weak_ptr<CellPictures::Set>>& CellPictures::SharedSets()
-{
-    static std::vector<std::weak_ptr<Set>> sets;
-    return sets;
-}
-
 CellPictures::CellPictures(const Geometry& geometry, DrawCell drawCell, const void* sharedBy)
     : m_geometry(geometry)
     , m_drawCell(std::move(drawCell))
@@ -159,30 +153,13 @@ void CellPictures::Renew(const CellLook& look)
     if ( m_set && m_set->look == look )
         return;
     m_set.reset();
-    if ( m_sharedBy )
-    {
-        auto& sets = SharedSets();
-        for ( auto entry = sets.begin(); entry != sets.end(); )
-        {
-            std::shared_ptr<Set> held = entry->lock();
-            if ( !held )
-            {
-                entry = sets.erase(entry);
-                continue;
-            }
-            if ( held->sharedBy == m_sharedBy && held->look == look )
-            {
-                m_set = std::move(held);
-                return;
-            }
-            ++entry;
-        }
-    }
-    m_set = std::make_shared<Set>();
-    m_set->look = look;
-    m_set->sharedBy = m_sharedBy;
-    if ( m_sharedBy )
-        SharedSets().push_back(m_set);
+    const SetKey key{m_sharedBy, look};
+    if ( m_sharedBy && (m_set = SharedSets::Find(key)) != nullptr )
+        return;
+    auto set = std::make_unique<Set>();
+    set->look = look;
+    set->sharedBy = m_sharedBy;
+    m_set = m_sharedBy ? SharedSets::Add(key, std::move(set)) : std::shared_ptr<Set>(std::move(set));
 }
 
 bool CellPictures::DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const wxPoint& origin,

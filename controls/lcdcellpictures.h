@@ -5,6 +5,8 @@
 
 #include "pwx/lcddisplay.h"
 
+#include <pwx/detail/painting.h>
+
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 
@@ -12,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace pwx::detail {
@@ -119,10 +122,10 @@ private:
         long area = 0;              // device pixels of all pictures kept
     };
 
-    // The sets that holders with a sharing tag paint from; a set goes when its last holder
-    // does. Few looks are shown at once: a list searched from the front serves them, and a
-    // holder searches it only when its look changes.
-    static std::vector<std::weak_ptr<Set>>& SharedSets();
+    // The sets that holders with a sharing tag paint from, found by the tag and the look; a
+    // set goes, entry and all, when its last holder does.
+    using SetKey = std::pair<const void*, CellLook>;
+    using SharedSets = detail::LookTable<SetKey, Set>;
     // Holds the set of @a look: the one held, another holder's, or a new one without pictures.
     void Renew(const CellLook& look);
     // False, and nothing drawn, where no picture of the client's size can be made.

@@ -36,32 +36,7 @@ std::array<wxPoint, 4> Corners(const wxRect& bar)
 // Where the marks of each look that some meter shows lie, found by the key of its empty face:
 // the meters that share the faces share them too, and only the one that draws the faces
 // measures them.
-using MarksTable =
-    std::vector<std::pair<LinearMeterFaceKey, std::weak_ptr<const std::vector<wxRect>>>>;
-
-MarksTable& Marks()
-{
-    static MarksTable table;
-    return table;
-}
-
-std::shared_ptr<const std::vector<wxRect>> FindMarks(const LinearMeterFaceKey& key)
-{
-    MarksTable& table = Marks();
-    for ( auto entry = table.begin(); entry != table.end(); )
-    {
-        std::shared_ptr<const std::vector<wxRect>> marks = entry->second.lock();
-        if ( !marks )
-        {
-            entry = table.erase(entry);
-            continue;
-        }
-        if ( entry->first == key )
-            return marks;
-        ++entry;
-    }
-    return nullptr;
-}
+using MarksTable = LookTable<LinearMeterFaceKey, const std::vector<wxRect>>;
 
 }  // namespace
 
@@ -115,7 +90,7 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
         draw.frame(empty.FreshDC());
         draw.marks(empty.DC(), marks.get());
     }
-    else if ( (m_marks = FindMarks(emptyKey)) == nullptr )
+    else if ( (m_marks = MarksTable::Find(emptyKey)) == nullptr )
     {
         // Not to be had from the meters that show the face: measured as the drawing measures
         // them, in a fresh context of its own.
@@ -127,8 +102,8 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
     {
         for ( wxRect& mark : *marks )
             mark.Inflate(kMarkMargin);
-        m_marks = marks;
-        Marks().emplace_back(emptyKey, m_marks);
+        m_marks = MarksTable::Add(emptyKey, std::make_unique<const std::vector<wxRect>>(
+                                                std::move(*marks)));
     }
 
     if ( m_full.Renew({shared, size, LinearMeterFaceKey::kFull, wxColour()}) )

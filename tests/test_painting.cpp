@@ -185,6 +185,26 @@ TEST(SharedPicture, IsDrawnOnceForAllHoldersOfALookAndAnewOnceNoneHoldsIt)
     EXPECT_TRUE(DrawIfAsked(later, grey));
 }
 
+TEST(SharedPicture, KeepsNothingOfALookOnceItsLastHolderLetsGo)
+{
+    using Holder = pwx::detail::SharedPicture<LookForSharing>;
+    using Table = pwx::detail::LookTable<LookForSharing, pwx::detail::KeptPicture>;
+    const size_t before = Table::Size();
+    {
+        Holder first;
+        Holder second;
+        for ( unsigned char shade = 0; shade < 100; ++shade )
+        {
+            DrawIfAsked(first, LookForSharing{wxSize(8, 8), shade});
+            DrawIfAsked(second, LookForSharing{wxSize(8, 8), shade});
+        }
+        EXPECT_EQ(before + 1, Table::Size()) << "only the look the two hold now";
+        second.Invalidate();
+        EXPECT_EQ(before + 1, Table::Size()) << "still held by the first";
+    }
+    EXPECT_EQ(before, Table::Size());
+}
+
 TEST(SharedPicture, APictureWithoutPixelsIsNotShared)
 {
     using Holder = pwx::detail::SharedPicture<LookForSharing>;

@@ -16,6 +16,7 @@
 #include <wx/pen.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -191,14 +192,78 @@ private:
     std::unique_ptr<Key> m_drawn;
 };
 
+/// Values that every holder of the same look shares, found by @a Key: an entry lives exactly as
+/// long as some holder keeps its value. The last holder's letting go takes the entry out, key
+/// and all, so that a host that goes through thousands of looks (a colour cycled, tags moved)
+/// or deletes its controls keeps nothing of the looks no control shows any more. For the
+/// toolkit's main thread, as every paint is.
+template <class Key, class Value>
+class LookTable
+{
+public:
+    /// The value a holder keeps for @a key, for which @a usable answers true; null when no
+    /// holder keeps one.
+    template <class Usable>
+    static std::shared_ptr<Value> Find(const Key& key, Usable usable)
+    {
+        for ( const Entry& entry : Entries() )
+        {
+            std::shared_ptr<Value> held = entry.value.lock();
+            if ( held && usable(*held) && entry.key == key )
+                return held;
+        }
+        return nullptr;
+    }
+    static std::shared_ptr<Value> Find(const Key& key)
+    {
+        return Find(key, [](const Value&) { return true; });
+    }
+    /// Enters @a value for @a key and gives it as its first holder's.
+    static std::shared_ptr<Value> Add(const Key& key, std::unique_ptr<Value> value)
+    {
+        std::shared_ptr<Value> held(value.release(), &Drop);
+        Entries().push_back(Entry{key, held});
+        return held;
+    }
+    /// How many looks the table holds: for the tests.
+    static size_t Size() { return Entries().size(); }
+
+private:
+    struct Entry
+    {
+        Key key;
+        std::weak_ptr<Value> value;
+    };
+    // Few looks are ever shown at once: a list searched from the front serves them. Never
+    // destroyed, so that a holder that outlives the others at exit still finds it; empty by
+    // then, since every holder has let go.
+    static std::vector<Entry>& Entries()
+    {
+        static auto* entries = new std::vector<Entry>;
+        return *entries;
+    }
+    // The last holder has let go: its entry, now expired, goes with the value.
+    static void Drop(Value* value)
+    {
+        delete value;
+        std::vector<Entry>& entries = Entries();
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [](const Entry& entry) { return entry.value.expired(); }),
+                      entries.end());
+        if ( entries.empty() )
+            std::vector<Entry>().swap(entries);
+    }
+};
+
 /// A picture that every holder showing the same thing shares: controls of identical settings
 /// and size (a page of like meters) keep one picture of their static face between them, not one
 /// each. Holders find each other by @a Key, which holds everything the picture shows, the size
-/// and the scale included, as for KeyedPicture; the picture lives while a holder keeps it. A
-/// holder draws into the picture only right after Renew() asked for it, before anything else
-/// looks for that key: from then on every holder of the key reads it, and none draws into it
-/// again. What differs between holders (a shape, the greyed look) stays in pictures of their
-/// own. For the toolkit's main thread, as every paint is.
+/// and the scale included, as for KeyedPicture; the picture lives while a holder keeps it, and
+/// nothing of it is kept after (LookTable). A holder draws into the picture only right after
+/// Renew() asked for it, before anything else looks for that key: from then on every holder of
+/// the key reads it, and none draws into it again. What differs between holders (a shape, the
+/// greyed look) stays in pictures of their own. For the toolkit's main thread, as every paint
+/// is.
 template <class Key>
 class SharedPicture
 {
@@ -211,28 +276,12 @@ public:
     {
         if ( IsOk() && m_key && *m_key == key )
             return false;
-        m_picture.reset();
-        m_key.reset();
-        auto& table = Table();
-        for ( auto entry = table.begin(); entry != table.end(); )
-        {
-            std::shared_ptr<KeptPicture> held = entry->picture.lock();
-            if ( !held )
-            {
-                entry = table.erase(entry);
-                continue;
-            }
-            if ( held->IsOk() && entry->key == key )
-            {
-                m_picture = std::move(held);
-                m_key = std::make_unique<Key>(key);
-                return false;
-            }
-            ++entry;
-        }
-        m_picture = std::make_shared<KeptPicture>();
+        Invalidate();
+        m_picture = Table::Find(key, [](const KeptPicture& held) { return held.IsOk(); });
         m_key = std::make_unique<Key>(key);
-        table.push_back(Entry{key, m_picture});
+        if ( m_picture )
+            return false;
+        m_picture = Table::Add(key, std::make_unique<KeptPicture>());
         return true;
     }
     /// Lets go of the picture, so that the next Renew() looks again.
@@ -249,17 +298,7 @@ public:
     long Holders() const { return m_picture ? m_picture.use_count() : 0; }
 
 private:
-    struct Entry
-    {
-        Key key;
-        std::weak_ptr<KeptPicture> picture;
-    };
-    // Few looks are ever shown at once: a list searched from the front serves them.
-    static std::vector<Entry>& Table()
-    {
-        static std::vector<Entry> table;
-        return table;
-    }
+    using Table = LookTable<Key, KeptPicture>;
 
     std::shared_ptr<KeptPicture> m_picture;
     std::unique_ptr<Key> m_key;
