@@ -162,8 +162,9 @@ pwxAngularRegulator::pwxAngularRegulator(wxWindow* parent, wxWindowID id, const 
 }
 
 bool pwxAngularRegulator::Create(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
-                                 const wxPoint& pos, const wxSize& size, long style)
+                                 const wxPoint& pos, const wxSize& requestedSize, long style)
 {
+    const wxSize size = pwx::detail::NonNegativeSize(requestedSize);
     // The toolkit makes no child without a parent: the knob stays as the default constructor
     // leaves it.
     if ( !parent )

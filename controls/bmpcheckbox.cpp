@@ -110,8 +110,9 @@ pwxBmpCheckBox::pwxBmpCheckBox(wxWindow* parent, wxWindowID id, const wxString& 
                                const wxBitmapBundle& pressed, const wxBitmapBundle& released,
                                const wxBitmapBundle& pressedOver,
                                const wxBitmapBundle& releasedOver, const wxPoint& pos,
-                               const wxSize& size, long style)
+                               const wxSize& requestedSize, long style)
 {
+    const wxSize size = pwx::detail::NonNegativeSize(requestedSize);
     Create(parent, id, label, pressed, released, pressedOver, releasedOver, pos, size, style);
 }
 

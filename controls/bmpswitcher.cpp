@@ -35,8 +35,9 @@ pwxBmpSwitcher::pwxBmpSwitcher(wxWindow* parent, wxWindowID id, const wxString& 
 pwxBmpSwitcher::pwxBmpSwitcher() = default;
 
 bool pwxBmpSwitcher::Create(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
-                            const wxPoint& pos, const wxSize& size, long WXUNUSED(style))
+                            const wxPoint& pos, const wxSize& requestedSize, long WXUNUSED(style))
 {
+    const wxSize size = pwx::detail::NonNegativeSize(requestedSize);
     // The toolkit makes no child without a parent: the switcher stays without a window.
     if ( !parent )
         return false;

@@ -64,6 +64,11 @@ pwxLCDClock::pwxLCDClock()
 
 bool pwxLCDClock::Create(wxWindow* parent, const wxPoint& pos, const wxSize& size)
 {
+    // A clock left to its best size is one whose host expects it to show the time: the
+    // read-out's usual six cells would show ":MM:SS".
+    const wxSize usable = pwx::detail::NonNegativeSize(size);
+    if ( usable.x == wxDefaultCoord || usable.y == wxDefaultCoord )
+        SetDefaultNumberDigits(pwx::lcdclock::kTimeCells);
     // Called once the clock is whole (from its constructor's body at the earliest), the
     // read-out's Create sizes it by the clock's own best size.
     return pwxLCDDisplay::Create(parent, pos, size);

@@ -189,8 +189,21 @@ pwxLCDDisplay::pwxLCDDisplay()
     SetBackgroundColour(wxColour(0, 0, 0));
 }
 
-bool pwxLCDDisplay::Create(wxWindow* parent, const wxPoint& pos, const wxSize& size)
+void pwxLCDDisplay::DoSetSize(int x, int y, int width, int height, int sizeFlags)
 {
+    const wxSize size = pwx::detail::NonNegativeSize(wxSize(width, height));
+    wxWindow::DoSetSize(x, y, size.x, size.y, sizeFlags);
+}
+
+void pwxLCDDisplay::DoSetClientSize(int width, int height)
+{
+    const wxSize size = pwx::detail::NonNegativeSize(wxSize(width, height));
+    wxWindow::DoSetClientSize(size.x, size.y);
+}
+
+bool pwxLCDDisplay::Create(wxWindow* parent, const wxPoint& pos, const wxSize& requestedSize)
+{
+    const wxSize size = pwx::detail::NonNegativeSize(requestedSize);
     // The toolkit makes no child without a parent: the read-out stays without a window.
     if ( !parent )
         return false;
@@ -208,9 +221,20 @@ void pwxLCDDisplay::SetNumberDigits(int digits)
 {
     const wxSize before = DoGetBestClientSize();
     m_digits = digits;
+    m_digitsSet = true;
     if ( DoGetBestClientSize() != before )
         InvalidateBestSize();
     Refresh(false);
+}
+
+void pwxLCDDisplay::SetDefaultNumberDigits(int digits)
+{
+    if ( m_digitsSet )
+        return;
+    const wxSize before = DoGetBestClientSize();
+    m_digits = digits;
+    if ( DoGetBestClientSize() != before )
+        InvalidateBestSize();
 }
 
 void pwxLCDDisplay::SetLayoutDirection(wxLayoutDirection WXUNUSED(dir))

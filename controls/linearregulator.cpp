@@ -123,8 +123,9 @@ pwxLinearRegulator::pwxLinearRegulator(wxWindow* parent, wxWindowID id, const wx
 }
 
 bool pwxLinearRegulator::Create(wxWindow* parent, wxWindowID id, const wxString& WXUNUSED(label),
-                                const wxPoint& pos, const wxSize& size, long style)
+                                const wxPoint& pos, const wxSize& requestedSize, long style)
 {
+    const wxSize size = pwx::detail::NonNegativeSize(requestedSize);
     // The toolkit makes no child without a parent: the slide stays as the default constructor
     // leaves it.
     if ( !parent )

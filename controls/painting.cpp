@@ -25,6 +25,12 @@ wxSize UsableSize(const wxSize& requested, const wxSize& fallback)
                   requested.y > 0 ? requested.y : fallback.y);
 }
 
+wxSize NonNegativeSize(const wxSize& size)
+{
+    const auto side = [](int length) { return length < wxDefaultCoord ? 0 : length; };
+    return wxSize(side(size.x), side(size.y));
+}
+
 double PictureScale(const wxWindow& window)
 {
     const double scale = window.GetDPIScaleFactor();

@@ -472,3 +472,35 @@ TEST(LcdClockRightToLeft, ShowsTheTimeInOrder)
     EXPECT_EQ(differing, 0);
     EXPECT_GT(mirroredDiffering, 0) << "the time is not its own mirror image";
 }
+
+// A clock left to its best size shows the whole time, as one given eight cells does; a host's
+// own number of cells, or a size of its own, keeps the read-out's six.
+TEST(LcdClockAtItsBestSize, ShowsTheWholeTimeUnlessItsHostSetTheCells)
+{
+    pwxtest::TestFrame frame(wxSize(400, 300));
+    const wxSize eightCells = pwx::lcddisplay::BestClientSize(pwx::lcddisplay::Geometry(), 8);
+    auto* asked = new pwxLCDClock(frame, wxPoint(0, 0), eightCells);
+    asked->SetClientSize(eightCells);
+    asked->SetNumberDigits(8);
+    auto* best = new pwxLCDClock(frame, wxPoint(0, 50), wxDefaultSize);
+    auto* bestWidth = new pwxLCDClock(frame, wxPoint(0, 100), wxSize(-1, 40));
+    bestWidth->SetClientSize(eightCells);
+    auto* sixFirst = new pwxLCDClock();
+    sixFirst->SetNumberDigits(6);
+    sixFirst->Create(frame, wxPoint(0, 150), wxDefaultSize);
+    auto* sized = new pwxLCDClock(frame, wxPoint(0, 200), eightCells);
+    sized->SetClientSize(eightCells);
+    for ( pwxLCDClock* clock : {asked, best, bestWidth, sixFirst, sized} )
+        clock->ShowTime(LocalTime(12, 34, 56));
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(sized));
+
+    EXPECT_EQ(best->GetNumberDigits(), 8);
+    EXPECT_EQ(bestWidth->GetNumberDigits(), 8);
+    EXPECT_EQ(sixFirst->GetNumberDigits(), 6);
+    EXPECT_EQ(sized->GetNumberDigits(), 6);
+    const wxImage whole = pwxtest::CaptureClient(asked);
+    EXPECT_EQ(pwxtest::FirstDifference(pwxtest::CaptureClient(best), whole), "");
+    EXPECT_EQ(pwxtest::FirstDifference(pwxtest::CaptureClient(bestWidth), whole), "");
+    EXPECT_NE(pwxtest::FirstDifference(pwxtest::CaptureClient(sixFirst), whole), "");
+    EXPECT_NE(pwxtest::FirstDifference(pwxtest::CaptureClient(sized), whole), "");
+}

@@ -24,6 +24,7 @@
 #include <climits>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -329,6 +330,138 @@ TEST(PastThePictureLimit, AControlLeavesItsSiblingPaintedAndReportsNoDrawingFail
 
     EXPECT_EQ(reported.find("drawing failure"), std::string::npos) << reported;
     EXPECT_EQ(PixelAt(pwxtest::ReadClient(panel), meterRect.x + 20, meterRect.y + 15), *wxGREEN);
+}
+
+// --- Sizes below zero --------------------------------------------------------------------------
+
+// A side below zero, as a host's arithmetic may give (a width less a margin wider than it),
+// counts as zero; -1 (wxDefaultCoord) keeps its meaning, the best size.
+struct NegativeSize
+{
+    wxSize given;
+    wxSize expected;  // -1: the best size's side
+};
+
+const NegativeSize kNegativeSizes[] = {
+    {wxSize(-20, 60), wxSize(0, 60)},
+    {wxSize(60, -5), wxSize(60, 0)},
+    {wxSize(-20, -20), wxSize(0, 0)},
+    {wxSize(INT_MIN, -1), wxSize(0, -1)},
+};
+
+class BelowZero : public testing::TestWithParam<ControlKind>
+{};
+
+wxSize Expected(const NegativeSize& size, const wxSize& best)
+{
+    return wxSize(size.expected.x == -1 ? best.x : size.expected.x,
+                  size.expected.y == -1 ? best.y : size.expected.y);
+}
+
+TEST_P(BelowZero, ASizeCountsAsZeroWithoutACriticalWhenConstructedOrResized)
+{
+    const ControlKind& kind = GetParam();
+    pwxtest::TestFrame frame(wxSize(400, 300), true);
+    wxWindow* panel = frame.Parent();
+    const wxRect meterRect(10, 80, 150, 30);
+    auto* meter =
+        new pwxLinearMeter(panel, wxID_ANY, "", meterRect.GetPosition(), meterRect.GetSize(), 0);
+    meter->ShowValueText(false);
+    meter->ShowLimits(false);
+    meter->SetValue(50);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+    const wxSize best = kind.create(panel, wxDefaultSize)->GetBestSize();
+
+    for ( const NegativeSize& size : kNegativeSizes )
+    {
+        SCOPED_TRACE(testing::Message() << "given " << size.given.x << " x " << size.given.y);
+        StderrCapture capture;
+        wxWindow* made = kind.create(panel, size.given);
+        const wxSize madeSize = made->GetSize();
+        const wxSize madeBest = made->GetBestSize();
+        wxWindow* resized = kind.create(panel, wxSize(40, 40));
+        resized->SetSize(size.given);
+        const wxSize resizedSize = resized->GetSize();
+        kind.setValue(made);
+        kind.setValue(resized);
+        panel->Refresh();
+        panel->Update();
+        const std::string reported = capture.Finish();
+
+        EXPECT_EQ(reported.find("CRITICAL"), std::string::npos) << reported;
+        EXPECT_EQ(reported.find("drawing failure"), std::string::npos) << reported;
+        EXPECT_EQ(Expected(size, best), madeSize);
+        EXPECT_GE(madeBest.x, 0);
+        EXPECT_GE(madeBest.y, 0);
+        // SetSize() keeps the side it is given -1 for as it was.
+        EXPECT_EQ(Expected(size, wxSize(40, 40)), resizedSize);
+        EXPECT_EQ(PixelAt(pwxtest::ReadClient(panel), meterRect.x + 20, meterRect.y + 15),
+                  *wxGREEN);
+        made->Destroy();
+        resized->Destroy();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryControl, BelowZero, testing::ValuesIn(kKinds), KindName);
+
+// --- The default border --------------------------------------------------------------------
+
+// Made with style 0, as a designer or an XRC file without a style makes them.
+const std::pair<const char*, std::function<wxWindow*(wxWindow* parent, long style)>>
+    kStyledKinds[] = {
+        {"AngularMeter",
+         [](wxWindow* p, long style) {
+             return new pwxAngularMeter(p, wxID_ANY, "", wxPoint(0, 0), wxSize(60, 60), style);
+         }},
+        {"LinearMeter",
+         [](wxWindow* p, long style) {
+             return new pwxLinearMeter(p, wxID_ANY, "", wxPoint(0, 0), wxSize(60, 60), style);
+         }},
+        {"AngularRegulator",
+         [](wxWindow* p, long style) {
+             return new pwxAngularRegulator(p, wxID_ANY, "", wxPoint(0, 0), wxSize(60, 60),
+                                            style);
+         }},
+        {"LinearRegulator",
+         [](wxWindow* p, long style) {
+             return new pwxLinearRegulator(p, wxID_ANY, "", wxPoint(0, 0), wxSize(60, 60),
+                                           style);
+         }},
+        {"BmpCheckBox",
+         [](wxWindow* p, long style) {
+             return new pwxBmpCheckBox(p, wxID_ANY, "", LentBitmap(), LentBitmap(), LentBitmap(),
+                                       LentBitmap(), wxPoint(0, 0), wxSize(60, 60), style);
+         }},
+        {"BmpSwitcher",
+         [](wxWindow* p, long style) {
+             return new pwxBmpSwitcher(p, wxID_ANY, "", wxPoint(0, 0), wxSize(60, 60), style);
+         }},
+};
+
+TEST(DefaultBorder, IsNoneForEveryControlMadeWithStyleZero)
+{
+    pwxtest::TestFrame frame(wxSize(400, 300), true);
+    for ( const auto& kind : kStyledKinds )
+    {
+        wxWindow* control = kind.second(frame.Parent(), 0);
+        EXPECT_EQ(control->GetBorder(), wxBORDER_NONE) << kind.first;
+        EXPECT_EQ(control->GetClientSize(), control->GetSize()) << kind.first;
+        control->Destroy();
+    }
+}
+
+TEST(DefaultBorder, IsTheOneAControlOfTheToolkitsKindIsAskedFor)
+{
+    pwxtest::TestFrame frame(wxSize(400, 300), true);
+    for ( const auto& kind : kStyledKinds )
+    {
+        wxWindow* control = kind.second(frame.Parent(), wxBORDER_THEME);
+        if ( control->IsKindOf(wxCLASSINFO(wxControl)) )
+        {
+            EXPECT_EQ(control->GetBorder(), wxBORDER_THEME) << kind.first;
+        }
+        control->Destroy();
+    }
 }
 
 // --- The ends of int in the arithmetic that takes a client size -------------------------------

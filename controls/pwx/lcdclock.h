@@ -24,8 +24,10 @@ PWX_EXPORT wxDateTime CurrentLocalTime();
 /// An LCD read-out that shows the local time as HH:MM:SS and keeps it current by itself once
 /// started.
 ///
-/// The text is eight characters, so the full time needs eight cells (SetNumberDigits(8)); the
-/// read-out starts with its usual six, which show the rightmost six characters. Each colon takes a
+/// The text is eight characters, so the full time needs eight cells. A clock made with
+/// wxDefaultSize (or a side of -1) has them from the start, unless its host has set a number of
+/// cells before Create(); one made with a size of its own starts with the read-out's usual six,
+/// which show the rightmost six characters, until SetNumberDigits(8). Each colon takes a
 /// cell of its own, drawn as two lit dots. Until the first tick after Start, and for ever if Start
 /// is never called, the clock shows blank cells.
 ///

@@ -232,11 +232,30 @@ public:
             wxWindow::Update();
     }
 
+    /// A size below zero counts as zero (pwx::detail::NonNegativeSize()).
+    void SetMinSize(const wxSize& size) override
+    {
+        wxWindow::SetMinSize(pwx::detail::NonNegativeSize(size));
+    }
+    /// A size below zero counts as zero (pwx::detail::NonNegativeSize()).
+    void SetMaxSize(const wxSize& size) override
+    {
+        wxWindow::SetMaxSize(pwx::detail::NonNegativeSize(size));
+    }
+
 protected:
+    /// Gives the read-out @a digits cells unless its host has set a number of cells
+    /// (SetNumberDigits()): a default of a kind of read-out, such as the clock's whole time.
+    /// Requests no repaint.
+    void SetDefaultNumberDigits(int digits);
     /// The best client size of this read-out were it to have @a digits cells.
     wxSize BestClientSizeFor(int digits) const;
     /// BestClientSizeFor() the number of cells.
     wxSize DoGetBestClientSize() const override;
+    /// A side below zero counts as zero (pwx::detail::NonNegativeSize()).
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
+    /// A side below zero counts as zero (pwx::detail::NonNegativeSize()).
+    void DoSetClientSize(int width, int height) override;
 
 private:
     friend struct pwx::detail::PaintHooks;
@@ -260,6 +279,7 @@ private:
 
     pwx::lcddisplay::Geometry m_geometry;  // segment length, thickness and spacing; fixed
     int m_digits;
+    bool m_digitsSet = false;  // the host has called SetNumberDigits()
     wxString m_value;
     wxColour m_litColour;
     wxColour m_unlitColour;

@@ -60,7 +60,7 @@ class pwxLinearRegulator;
 ///   bitmaps, so the handler sets it at the first idle time after the switcher's first
 ///   repaint (until then the switcher shows its first bitmap).
 ///
-/// The example `examples/demo_panel.xrc` builds the demo program's panel this way.
+/// The example `examples/xrc/demo_panel.xrc` builds the demo program's panel this way.
 namespace pwx::xrc {
 
 /// What the handlers share: the property readers the controls' XRC formats need.

@@ -34,6 +34,11 @@ PWX_EXPORT const wxBrush& SolidBrush(const wxColour& colour);
 /// taken from @a fallback.
 PWX_EXPORT wxSize UsableSize(const wxSize& requested, const wxSize& fallback);
 
+/// @a size with each side below -1 taken as 0: a host's arithmetic may give a side below zero
+/// (a width less a margin wider than it), which the toolkit would hand on to GTK as it is.
+/// -1 (wxDefaultCoord) keeps its meaning, the default.
+PWX_EXPORT wxSize NonNegativeSize(const wxSize& size);
+
 /// The longest side a picture can have: the toolkit draws into pictures through cairo, whose
 /// image surfaces end there; a context opened on a longer one fails and the toolkit asserts.
 constexpr int kMaxPictureSide = 32767;
@@ -338,6 +343,11 @@ public:
             Window::Update();
     }
 
+    /// A size below zero counts as zero (NonNegativeSize()).
+    void SetMinSize(const wxSize& size) override { Window::SetMinSize(NonNegativeSize(size)); }
+    /// A size below zero counts as zero (NonNegativeSize()).
+    void SetMaxSize(const wxSize& size) override { Window::SetMaxSize(NonNegativeSize(size)); }
+
 protected:
     SelfPainted()
     {
@@ -387,6 +397,21 @@ protected:
     /// Paints the face for a client area of @a client into @a window, the context a paint has
     /// just opened (or, from the tests, any context).
     virtual void PaintTo(wxDC& window, const wxSize& client) = 0;
+
+    /// No border unless the style asks for one, for every control of the set alike: a control
+    /// of the toolkit takes the theme's border by default, a plain window none.
+    wxBorder GetDefaultBorder() const override { return wxBORDER_NONE; }
+
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags) override
+    {
+        const wxSize size = NonNegativeSize(wxSize(width, height));
+        Window::DoSetSize(x, y, size.x, size.y, sizeFlags);
+    }
+    void DoSetClientSize(int width, int height) override
+    {
+        const wxSize size = NonNegativeSize(wxSize(width, height));
+        Window::DoSetClientSize(size.x, size.y);
+    }
 
 private:
     void OnPaint(wxPaintEvent&)
