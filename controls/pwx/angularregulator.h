@@ -262,10 +262,10 @@ public:
     /// Keyboard and wheel use, off by default: the knob then takes the mouse alone, as ever,
     /// and is no Tab stop. Enabled, it is a Tab stop (it accepts the focus, also from the
     /// keyboard, and from a press of the left button, as a stock control does) and, while it
-    /// has the focus, Up and Right turn it one unit towards the
-    /// maximum, Down and Left one unit towards the minimum, Page Up and Page Down a page, Home
-    /// and End to the limits (see pwx/keyboard.h); a notch of the wheel over it is one unit,
-    /// away from the user towards the maximum. Each value is held within the range and counts
+    /// has the focus, Up and Right turn it one unit towards the maximum, Down and Left one unit
+    /// towards the minimum, Page Up and Page Down a page, Home and End to the limits (see
+    /// pwx/keyboard.h); a notch of the wheel over it is one unit, away from the user towards
+    /// the maximum. Each value is held within the range and counts
     /// from GetValue(). A key or notch that changes the value stores it (GetValue() reports
     /// it), sends pwxEVT_ANGULARREG_CHANGE as a drag does (the same type, identifier and event
     /// object, the new value stored and the knob not yet moved), then places the knob at the

@@ -234,8 +234,8 @@ public:
     /// Keyboard and wheel use, off by default: the slide then takes the mouse alone, as ever,
     /// and is no Tab stop. Enabled, it is a Tab stop (it accepts the focus, also from the
     /// keyboard, and from a press of the left button, as a stock control does) and, while it
-    /// has the focus, the keys move the value (see pwx/keyboard.h) in
-    /// either orientation alike: the track runs left to right or bottom to top, so Up and
+    /// has the focus, the keys move the value (see pwx/keyboard.h) in either orientation
+    /// alike: the track runs left to right or bottom to top, so Up and
     /// Right point towards the maximum, Down and Left towards the minimum (under a right to
     /// left layout too, where the face is not mirrored); Page Up and Page Down move a page,
     /// Home and End go to the limits. A notch of the wheel over it is one unit, away from the
