@@ -341,6 +341,7 @@ wxRect pwxAngularRegulator::GetKnobRect() const
 void pwxAngularRegulator::OnMouse(wxMouseEvent& event)
 {
     // Consumed in every case: nothing of the pointer's doings goes on to the parent.
+    pwx::keyboard::TakeFocusOnPress(*this, event);
     if ( m_pointerState.Follow(event) )
     {
         m_lastPointer = event.GetPosition();

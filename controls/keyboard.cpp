@@ -1,5 +1,7 @@
 #include "pwx/keyboard.h"
 
+#include "pwx/pointerdrag.h"
+
 #include <wx/event.h>
 
 namespace pwx::keyboard {
@@ -36,6 +38,14 @@ void ApplyKeyboardUse(wxWindow& window, bool enable)
     window.SetCanFocus(enable);
     RenewTabOrder(window);
     window.Refresh();
+}
+
+void TakeFocusOnPress(wxWindow& window, const wxMouseEvent& event)
+{
+    if ( !IsLeftPress(event.GetEventType()) || !window.GetHandle() || !window.IsEnabled() ||
+         !window.AcceptsFocus() || window.HasFocus() )
+        return;
+    window.SetFocus();
 }
 
 }  // namespace pwx::keyboard

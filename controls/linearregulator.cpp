@@ -360,6 +360,7 @@ void pwxLinearRegulator::AddTag(int value)
 void pwxLinearRegulator::OnMouse(wxMouseEvent& event)
 {
     // Consumed in every case: nothing of the pointer's doings goes on to the parent.
+    pwx::keyboard::TakeFocusOnPress(*this, event);
     if ( m_pointer.Follow(event) )
     {
         m_lastPointer = event.GetPosition();

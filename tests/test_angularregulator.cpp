@@ -3,6 +3,7 @@
 #include "recordingdc.h"
 #include "wxtest.h"
 
+#include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ar = pwx::angularregulator;
 using ar::Dial;
@@ -500,10 +502,19 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"OtherButtonsAloneDoNothing",
                   {{wxEVT_ENTER_WINDOW, kLeft, false},
                    {wxEVT_RIGHT_DOWN, kUp, false},
-                   {wxEVT_LEFT_DCLICK, kUp, true},
+                   {wxEVT_MIDDLE_DCLICK, kUp, false},
                    {wxEVT_MOUSEWHEEL, kUp, false}},
                   0,
                   0},
+        StateCase{"ADoubleClickPressesAsAPressDoes",
+                  {{wxEVT_ENTER_WINDOW, kLeft, false},
+                   {wxEVT_LEFT_DOWN, kLeft, true},
+                   {wxEVT_LEFT_UP, kLeft, false},
+                   {wxEVT_LEFT_DCLICK, kUp, true},
+                   {wxEVT_LEFT_UP, kUp, false},
+                   {wxEVT_MOTION, kRight, true}},
+                  79,
+                  2},
         StateCase{"AMotionWithoutTheButtonWhileDraggingDoesNothing",
                   {{wxEVT_ENTER_WINDOW, kLeft, false},
                    {wxEVT_LEFT_DOWN, kLeft, true},
@@ -1048,6 +1059,106 @@ INSTANTIATE_TEST_SUITE_P(
         return wxString::Format("%dx%d", row.param.x, row.param.y).ToStdString();
     });
 
+// The corners stay the parent's in every state of the knob: greyed, focused, mirrored.
+
+namespace {
+
+struct KnobStateCase
+{
+    const char* name;
+    bool rightToLeft;  // the parent lays its children out right to left
+    bool disabled;
+    bool focused;
+    wxSize size = kDemoSize;  // a small dial runs its knob outside the disc
+};
+
+void PrintTo(const KnobStateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Empty when each pixel of @a screen that @a plain has of the colour @a behind is still of it,
+// those within @a spared apart; else the first that is not.
+std::string FirstCoveredCorner(const wxImage& screen, const wxImage& plain, const wxColour& behind,
+                               const std::vector<wxRect>& spared = {})
+{
+    if ( screen.GetSize() != plain.GetSize() )
+        return "the sizes differ";
+    for ( int y = 0; y < plain.GetHeight(); ++y )
+        for ( int x = 0; x < plain.GetWidth(); ++x )
+        {
+            const bool isSpared = std::any_of(spared.begin(), spared.end(),
+                                              [&](const wxRect& r) { return r.Contains(x, y); });
+            if ( !isSpared && PixelAt(plain, x, y) == behind && PixelAt(screen, x, y) != behind )
+                return wxString::Format("first at (%d, %d): %s", x, y,
+                                        PixelAt(screen, x, y).GetAsString(wxC2S_CSS_SYNTAX))
+                    .ToStdString();
+        }
+    return {};
+}
+
+class KnobCorners : public testing::TestWithParam<KnobStateCase>
+{};
+
+}  // namespace
+
+TEST_P(KnobCorners, ShowTheParentsPixelsInEveryState)
+{
+    const KnobStateCase& c = GetParam();
+    pwxtest::TestFrame frame(wxSize(300, 200));
+    wxWindow* parent = frame.Parent();
+    if ( c.rightToLeft )
+        parent->SetLayoutDirection(wxLayout_RightToLeft);
+    auto* knob = new pwxAngularRegulator(parent, kId, "", wxPoint(20, 20), c.size, wxNO_BORDER);
+    ConfigureAsInTheDemo(knob);
+    knob->SetValue(30);
+    auto* other = new wxButton(parent, wxID_ANY, "other", wxPoint(150, 150));
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(knob));
+    pwxtest::Pump(20);
+    // The theme may paint the parent in another colour than the one it reports and the knob
+    // took as its background: a corner covered by the knob's own colour shows as a box.
+    const wxColour behind = PixelAt(pwxtest::ReadClient(parent), 5, 5);
+    const wxImage plain = pwxtest::ReadClient(knob);
+    ASSERT_EQ(PixelAt(plain, 1, 1), behind);
+
+    std::vector<wxRect> indicator;
+    if ( c.focused )
+    {
+        knob->EnableKeyboard();
+        pwxtest::EventCounter focused(knob, wxEVT_SET_FOCUS);
+        knob->SetFocus();
+        ASSERT_TRUE(pwxtest::PumpUntil([&] { return focused.GetCount() > 0; }, 1000));
+        indicator = pwx::detail::FocusIndicatorStrips(c.size);
+    }
+    if ( c.disabled )
+        knob->Disable();
+    pwxtest::Pump(50);
+    const wxImage shown = pwxtest::ReadClient(knob);
+    EXPECT_EQ(FirstCoveredCorner(shown, plain, behind, indicator), "");
+    EXPECT_GT(pwxtest::DifferentPixels(shown, plain), 0) << "greyed, or the indicator shown";
+
+    // Back to the plain state: exactly the knob's first screen.
+    knob->Enable();
+    if ( c.focused )
+    {
+        other->SetFocus();
+        ASSERT_TRUE(pwxtest::PumpUntil([&] { return other->HasFocus(); }, 1000));
+    }
+    pwxtest::Pump(50);
+    EXPECT_EQ(pwxtest::FirstDifference(pwxtest::ReadClient(knob), plain), "");
+    EXPECT_EQ(pwxtest::FirstDifference(pwxtest::CaptureClient(knob), plain), "")
+        << "repainted whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, KnobCorners,
+    testing::Values(KnobStateCase{"Disabled", false, true, false},
+                    KnobStateCase{"Focused", false, false, true},
+                    KnobStateCase{"RightToLeftDisabled", true, true, false},
+                    KnobStateCase{"RightToLeftFocused", true, false, true},
+                    KnobStateCase{"SmallDialDisabled", false, true, false, wxSize(24, 24)}),
+    [](const testing::TestParamInfo<KnobStateCase>& row) { return std::string(row.param.name); });
+
 // The face follows the client size.
 
 namespace {
@@ -1243,6 +1354,98 @@ TEST(KnobSharing, KnobsOfOneFaceShareItAndAChangedOneMovesToItsOwn)
                                        DrawnStraight(fresh, kDemoSize)),
               "");
 }
+
+// Every setting that changes the face decides which knobs share one: a knob that differs from
+// another in any of them shows its own face, not the one the other drew first.
+
+namespace {
+
+struct FaceSettingCase
+{
+    const char* name;
+    // Applied to the second knob only, after the demo's settings.
+    std::function<void(pwxAngularRegulator*)> apply;
+    // Applied to the plain knob, where the setting is one of those it has too.
+    std::function<void(pwxAngularRegulator*)> plain = nullptr;
+};
+
+void PrintTo(const FaceSettingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The demo's knob at @a x of @a frame, with @a apply, shown and painted.
+pwxAngularRegulator* PaintedKnob(pwxtest::TestFrame& frame, int x,
+                                 const std::function<void(pwxAngularRegulator*)>& apply)
+{
+    auto* knob =
+        new pwxAngularRegulator(frame, wxID_ANY, "", wxPoint(x, 10), kDemoSize, wxNO_BORDER);
+    ConfigureAsInTheDemo(knob);
+    if ( apply )
+        apply(knob);
+    knob->SetValue(60);
+    if ( !frame.ShowAndWaitForPaint(knob) )
+        return nullptr;
+    Repaint(knob);
+    return knob;
+}
+
+// The screen of a knob of the demo's settings and @a apply, made when no other knob is there
+// to share a face with.
+wxImage ScreenOfAKnobAlone(const std::function<void(pwxAngularRegulator*)>& apply)
+{
+    pwxtest::TestFrame frame(wxSize(400, 140));
+    pwxAngularRegulator* knob = PaintedKnob(frame, 130, apply);
+    return knob ? pwxtest::ReadClient(knob) : wxImage();
+}
+
+const wxColour kOtherColour(200, 40, 40);
+
+const FaceSettingCase kFaceSettingCases[] = {
+    // As many tags as the plain knob has, the last at another value.
+    {"TagsOfOtherValues", [](pwxAngularRegulator* k) { k->AddTag(120); },
+     [](pwxAngularRegulator* k) { k->AddTag(110); }},
+    {"ExternalCircleColour",
+     [](pwxAngularRegulator* k) { k->SetExternalCircleColour(kOtherColour); }},
+    {"InternalCircleColour",
+     [](pwxAngularRegulator* k) { k->SetInternalCircleColour(kOtherColour); }},
+    {"LimitsColour", [](pwxAngularRegulator* k) { k->SetLimitsColour(kOtherColour); }},
+    {"TagColour", [](pwxAngularRegulator* k) { k->SetTagColour(kOtherColour); }},
+    {"KnobColour", [](pwxAngularRegulator* k) { k->SetKnobColour(kOtherColour); }},
+    {"KnobBorderColour", [](pwxAngularRegulator* k) { k->SetKnobBorderColour(kOtherColour); }},
+    {"ValueRange", [](pwxAngularRegulator* k) { k->SetValueRange(0, 120); }},
+    {"AngleRange", [](pwxAngularRegulator* k) { k->SetAngleRange(-20, 200); }},
+    {"Background", [](pwxAngularRegulator* k) { k->SetBackgroundColour(kOwnBackground); }},
+};
+
+class KnobFaceSettings : public testing::TestWithParam<FaceSettingCase>
+{};
+
+}  // namespace
+
+TEST_P(KnobFaceSettings, KnobsThatDifferInItShowEachTheirOwnFace)
+{
+    const wxImage alone = ScreenOfAKnobAlone(GetParam().apply);
+    ASSERT_TRUE(alone.IsOk());
+
+    pwxtest::TestFrame frame(wxSize(400, 140));
+    // The plain knob paints first, so that its face is there to be taken.
+    pwxAngularRegulator* plain = PaintedKnob(frame, 10, GetParam().plain);
+    ASSERT_NE(plain, nullptr);
+    const wxImage plainScreen = pwxtest::ReadClient(plain);
+    pwxAngularRegulator* changed = PaintedKnob(frame, 130, GetParam().apply);
+    ASSERT_NE(changed, nullptr);
+    Repaint(plain);
+
+    EXPECT_GT(pwxtest::DifferentPixels(alone, plainScreen), 0) << "the setting shows";
+    EXPECT_EQ(pwxtest::FirstDifference(pwxtest::ReadClient(changed), alone), "");
+    EXPECT_EQ(pwxtest::FirstDifference(pwxtest::ReadClient(plain), plainScreen), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, KnobFaceSettings, testing::ValuesIn(kFaceSettingCases),
+                         [](const testing::TestParamInfo<FaceSettingCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 // A new value repaints only the old and the new knob, and the screen shows what a full repaint
 // shows.

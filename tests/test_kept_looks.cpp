@@ -25,10 +25,11 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#else
 #include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own heap, which the C library's figures do not see.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {

@@ -663,9 +663,40 @@ const InputControl kInputControls[] = {
          return slide;
      },
      [](wxWindow* w) { static_cast<pwxLinearRegulator*>(w)->EnableKeyboard(); }},
+    // The demo's: painted from its shared faces, not composed, while it shows no value text.
+    {"slide without value text",
+     [](wxWindow* p) -> wxWindow* {
+         auto* slide =
+             new pwxLinearRegulator(p, kId, "", wxPoint(20, 20), wxSize(50, 200), wxNO_BORDER);
+         slide->SetHorizontal(false);
+         slide->ShowValueText(false);
+         slide->AddTag(30);
+         slide->AddTag(80);
+         slide->SetValue(40);
+         return slide;
+     },
+     [](wxWindow* w) { static_cast<pwxLinearRegulator*>(w)->EnableKeyboard(); }},
+    // Mirrored by the toolkit's context: its paints compose the whole picture.
+    {"knob right to left",
+     [](wxWindow* p) -> wxWindow* {
+         auto* knob =
+             new pwxAngularRegulator(p, kId, "", wxPoint(20, 20), wxSize(100, 100), wxNO_BORDER);
+         knob->SetLayoutDirection(wxLayout_RightToLeft);
+         knob->SetValue(30);
+         return knob;
+     },
+     [](wxWindow* w) { static_cast<pwxAngularRegulator*>(w)->EnableKeyboard(); }},
     {"check box", [](wxWindow* p) -> wxWindow* { return MakeCheckBox(p); },
      [](wxWindow* w) { static_cast<pwxBmpCheckBox*>(w)->EnableKeyboard(); }},
 };
+
+// The screen of @a control once the repaints it asked for have happened, without one asked
+// for here: what the user sees after a change.
+wxImage ShownAfterPaints(wxWindow* control)
+{
+    pwxtest::Pump(50);
+    return pwxtest::ReadClientDevicePixels(control);
+}
 
 }  // namespace
 
@@ -683,13 +714,21 @@ TEST(InputControlFocus, DrawsItsIndicatorOnlyWhileFocusedWithTheKeyboard)
         c.enableKeyboard(control);
         EXPECT_EQ(pwxtest::DifferentPixels(Capture(control), plain), 0) << "enabled, not focused";
         ASSERT_TRUE(KeyboardHost::Focus(control));
-        const wxImage focused = Capture(control);
         const int side = control->GetClientSize().x + control->GetClientSize().y;
+        // The indicator's dots may blend a shade otherwise when GTK paints them: the shape
+        // is what must be there.
+        const wxImage shownFocused = ShownAfterPaints(control);
+        EXPECT_GT(pwxtest::DifferentPixels(shownFocused, plain), side / 2 * scale)
+            << "shown at once";
+        EXPECT_EQ(DifferingOffTheIndicator(shownFocused, plain, scale), 0);
+        const wxImage focused = Capture(control);
         EXPECT_GT(pwxtest::DifferentPixels(focused, plain), side / 2 * scale)
             << "a dotted rectangle";
         EXPECT_EQ(DifferingOffTheIndicator(focused, plain, scale), 0) << "only there";
 
         ASSERT_TRUE(KeyboardHost::Focus(host.After()));
+        EXPECT_EQ(pwxtest::DifferentPixels(ShownAfterPaints(control), plain), 0)
+            << "gone with the focus at once";
         EXPECT_EQ(pwxtest::DifferentPixels(Capture(control), plain), 0) << "gone with the focus";
     }
 }
@@ -713,8 +752,9 @@ TEST(InputControlDisabled, GreysTheFaceAndShowsItAgainExactlyWhenEnabled)
 
             disabled->Disable();
             EXPECT_FALSE(control->IsEnabled());
-            pwxtest::Pump(20);
-            const wxImage grey = Capture(control);
+            const wxImage grey = ShownAfterPaints(control);
+            EXPECT_EQ(pwxtest::FirstDifference(grey, Capture(control)), "")
+                << "greyed as a whole repaint greys it";
             int greyed = 0;
             int coloured = 0;
             for ( int y = 0; y < grey.GetHeight(); ++y )
@@ -733,7 +773,9 @@ TEST(InputControlDisabled, GreysTheFaceAndShowsItAgainExactlyWhenEnabled)
             EXPECT_EQ(coloured, 0) << "what changed is grey";
 
             disabled->Enable();
-            pwxtest::Pump(20);
-            EXPECT_EQ(pwxtest::DifferentPixels(Capture(control), plain), 0) << "exactly as before";
+            EXPECT_EQ(pwxtest::DifferentPixels(ShownAfterPaints(control), plain), 0)
+                << "exactly as before";
+            EXPECT_EQ(pwxtest::DifferentPixels(Capture(control), plain), 0)
+                << "exactly as before, repainted whole";
         }
 }

@@ -492,10 +492,19 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"OtherButtonsAloneDoNothing",
                   {{wxEVT_ENTER_WINDOW, 100, false},
                    {wxEVT_RIGHT_DOWN, 2, false},
-                   {wxEVT_LEFT_DCLICK, 2, true},
+                   {wxEVT_MIDDLE_DCLICK, 2, false},
                    {wxEVT_MOUSEWHEEL, 2, false}},
                   10,
                   0},
+        StateCase{"ADoubleClickPressesAsAPressDoes",
+                  {{wxEVT_ENTER_WINDOW, 100, false},
+                   {wxEVT_LEFT_DOWN, 100, true},
+                   {wxEVT_LEFT_UP, 100, false},
+                   {wxEVT_LEFT_DCLICK, 2, true},
+                   {wxEVT_LEFT_UP, 2, false},
+                   {wxEVT_MOTION, 100, true}},
+                  100,
+                  2},
         StateCase{"AMotionWithoutTheButtonWhileDraggingDoesNothing",
                   {{wxEVT_ENTER_WINDOW, 100, false},
                    {wxEVT_LEFT_DOWN, 100, true},
@@ -1207,6 +1216,101 @@ TEST(SlideSharing, SlidesOfOneLookShareTheirFacesAndAChangedOneMovesToItsOwn)
     EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*fresh), 1);
     EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::ReadClient(fresh), freshBefore), 0);
 }
+
+// Every setting that changes the faces decides which slides share them: a slide that differs
+// from another in any of them shows its own faces, not those the other drew first.
+
+namespace {
+
+struct SlideFaceSettingCase
+{
+    const char* name;
+    // Applied to the second slide only, after the demo's settings.
+    std::function<void(pwxLinearRegulator*)> apply;
+    // Applied to the plain slide, where the setting is one of those it has too.
+    std::function<void(pwxLinearRegulator*)> plain = nullptr;
+};
+
+void PrintTo(const SlideFaceSettingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The demo's slide at @a x of @a frame, with @a apply, shown and painted.
+pwxLinearRegulator* PaintedSlide(pwxtest::TestFrame& frame, int x,
+                                 const std::function<void(pwxLinearRegulator*)>& apply)
+{
+    auto* slide =
+        new pwxLinearRegulator(frame, wxID_ANY, "", wxPoint(x, 10), kDemoSize, wxNO_BORDER);
+    ConfigureAsInTheDemo(slide);
+    if ( apply )
+        apply(slide);
+    slide->SetValue(40);
+    if ( !frame.ShowAndWaitForPaint(slide) )
+        return nullptr;
+    slide->Refresh();
+    slide->Update();
+    return slide;
+}
+
+// The screen of a slide of the demo's settings and @a apply, made when no other slide is there
+// to share faces with.
+wxImage ScreenOfASlideAlone(const std::function<void(pwxLinearRegulator*)>& apply)
+{
+    pwxtest::TestFrame frame(wxSize(300, 240));
+    pwxLinearRegulator* slide = PaintedSlide(frame, 150, apply);
+    return slide ? pwxtest::ReadClient(slide) : wxImage();
+}
+
+const wxColour kOtherColour(200, 40, 200);
+
+const SlideFaceSettingCase kSlideFaceSettingCases[] = {
+    // As many tags as the plain slide has, the last at another value.
+    {"TagsOfOtherValues", [](pwxLinearRegulator* s) { s->AddTag(60); },
+     [](pwxLinearRegulator* s) { s->AddTag(50); }},
+    {"BarColour", [](pwxLinearRegulator* s) { s->SetBarColour(kOtherColour); }},
+    {"FillColour", [](pwxLinearRegulator* s) { s->SetFillColour(kOtherColour); }},
+    {"BorderColour", [](pwxLinearRegulator* s) { s->SetBorderColour(kOtherColour); }},
+    {"LimitsTextColour", [](pwxLinearRegulator* s) { s->SetLimitsTextColour(kOtherColour); }},
+    {"TagColour", [](pwxLinearRegulator* s) { s->SetTagColour(kOtherColour); }},
+    {"ValueRange", [](pwxLinearRegulator* s) { s->SetValueRange(0, 120); }},
+    {"LimitsHidden", [](pwxLinearRegulator* s) { s->ShowLimits(false); }},
+    {"LabelFont",
+     [](pwxLinearRegulator* s) {
+         s->SetLabelFont(wxFont(12, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+     }},
+    {"ValueTextShown", [](pwxLinearRegulator* s) { s->ShowValueText(true); }},
+};
+
+class SlideFaceSettings : public testing::TestWithParam<SlideFaceSettingCase>
+{};
+
+}  // namespace
+
+TEST_P(SlideFaceSettings, SlidesThatDifferInItShowEachTheirOwnFace)
+{
+    const wxImage alone = ScreenOfASlideAlone(GetParam().apply);
+    ASSERT_TRUE(alone.IsOk());
+
+    pwxtest::TestFrame frame(wxSize(300, 240));
+    // The plain slide paints first, so that its faces are there to be taken.
+    pwxLinearRegulator* plain = PaintedSlide(frame, 10, GetParam().plain);
+    ASSERT_NE(plain, nullptr);
+    const wxImage plainScreen = pwxtest::ReadClient(plain);
+    pwxLinearRegulator* changed = PaintedSlide(frame, 150, GetParam().apply);
+    ASSERT_NE(changed, nullptr);
+    plain->Refresh();
+    plain->Update();
+
+    EXPECT_GT(pwxtest::DifferentPixels(alone, plainScreen), 0) << "the setting shows";
+    EXPECT_EQ(pwxtest::FirstDifference(pwxtest::ReadClient(changed), alone), "");
+    EXPECT_EQ(pwxtest::FirstDifference(pwxtest::ReadClient(plain), plainScreen), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SlideFaceSettings, testing::ValuesIn(kSlideFaceSettingCases),
+                         [](const testing::TestParamInfo<SlideFaceSettingCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 // A new value repaints only the bar's moving ends and the value text, and the screen shows
 // what a full repaint shows.

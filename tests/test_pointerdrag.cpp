@@ -80,7 +80,8 @@ constexpr PointerState kInside = PointerState::Inside;
 constexpr PointerState kDragging = PointerState::Dragging;
 
 // Outside, only an enter counts: a press before it is ignored. Inside, a leave goes out and a
-// left press starts a drag that takes the position at once. While dragging, a leave ends the
+// left press, or the double click the toolkit reports for a quick second one, starts a drag
+// that takes the position at once. While dragging, a leave ends the
 // drag whatever the button, any other event with the left button held acts as a motion (a
 // release reported with the button still held too), and a release ends the drag in place.
 const StepRow kRows[] = {
@@ -110,7 +111,7 @@ const StepRow kRows[] = {
     {kInside, wxEVT_LEAVE_WINDOW, kToOutside, kToOutside},
     {kInside, wxEVT_LEFT_DOWN, kDrag, kDrag},
     {kInside, wxEVT_LEFT_UP, kToInside, kToInside},
-    {kInside, wxEVT_LEFT_DCLICK, kToInside, kToInside},
+    {kInside, wxEVT_LEFT_DCLICK, kDrag, kDrag},
     {kInside, wxEVT_MIDDLE_DOWN, kToInside, kToInside},
     {kInside, wxEVT_MIDDLE_UP, kToInside, kToInside},
     {kInside, wxEVT_MIDDLE_DCLICK, kToInside, kToInside},
@@ -247,5 +248,9 @@ TEST(PointerTracker, LeavingEndsADragAndComingBackHeldDoesNotResumeIt)
         {wxEVT_MOTION, true, false, kInside},
         {wxEVT_LEFT_UP, false, false, kInside},
         {wxEVT_LEFT_DOWN, true, true, kDragging},  // a new press drags again
+        {wxEVT_LEFT_UP, false, false, kInside},
+        {wxEVT_LEFT_DCLICK, true, true, kDragging},  // a quick one too
+        {wxEVT_MOTION, true, true, kDragging},
+        {wxEVT_LEFT_UP, false, false, kInside},
     });
 }

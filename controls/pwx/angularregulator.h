@@ -114,7 +114,8 @@ PWX_EXPORT Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 ///
 /// The value v sits at the dial angle start + v k, where k is the arc divided by the range
 /// (maximum - minimum); the minimum is not subtracted. While the left button is held after a
-/// press inside the control, every pointer position requests a repaint, and one whose direction
+/// press inside the control (a double click counts as a press: see pwx/pointerdrag.h), every
+/// pointer position requests a repaint, and one whose direction
 /// maps to a value within the range sets the value to that number rounded up, moves the knob to
 /// the pointer's exact direction and sends pwxEVT_ANGULARREG_CHANGE (15403; a wxCommandEvent with
 /// the control's identifier, the control as event object and the new value in GetInt()) to the
@@ -260,10 +261,11 @@ public:
 
     /// Keyboard and wheel use, off by default: the knob then takes the mouse alone, as ever,
     /// and is no Tab stop. Enabled, it is a Tab stop (it accepts the focus, also from the
-    /// keyboard) and, while it has the focus, Up and Right turn it one unit towards the
-    /// maximum, Down and Left one unit towards the minimum, Page Up and Page Down a page, Home
-    /// and End to the limits (see pwx/keyboard.h); a notch of the wheel over it is one unit,
-    /// away from the user towards the maximum. Each value is held within the range and counts
+    /// keyboard, and from a press of the left button, as a stock control does) and, while it
+    /// has the focus, Up and Right turn it one unit towards the maximum, Down and Left one unit
+    /// towards the minimum, Page Up and Page Down a page, Home and End to the limits (see
+    /// pwx/keyboard.h); a notch of the wheel over it is one unit, away from the user towards
+    /// the maximum. Each value is held within the range and counts
     /// from GetValue(). A key or notch that changes the value stores it (GetValue() reports
     /// it), sends pwxEVT_ANGULARREG_CHANGE as a drag does (the same type, identifier and event
     /// object, the new value stored and the knob not yet moved), then places the knob at the

@@ -134,6 +134,14 @@ inline void RenewTabOrder(wxWindow& window)
 /// its focus indicator. Nothing before @a window is made: the toolkit then asks as it makes it.
 PWX_EXPORT void ApplyKeyboardUse(wxWindow& window, bool enable);
 
+/// Gives the focus to @a window on a press of the left button (@a event, a double click's
+/// included) while it accepts the focus (AcceptsFocus(): a regulator with its keyboard enabled)
+/// and is enabled, as a click on a stock control does: the keys then go to the control the user
+/// clicked, not to the one that had the focus before. Nothing for other events, or before
+/// @a window is made. Call it before the press changes anything: an owner may delete the
+/// control in a handler of the change.
+PWX_EXPORT void TakeFocusOnPress(wxWindow& window, const wxMouseEvent& event);
+
 }  // namespace pwx::keyboard
 
 #endif  // PWX_KEYBOARD_H

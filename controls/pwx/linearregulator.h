@@ -82,7 +82,8 @@ PWX_EXPORT int TagPosition(int tag, int min, double s);
 /// near end. It can show the value as a number in its middle, the minimum and maximum as
 /// labels at the track's ends, and tag marks with labels.
 ///
-/// While the left button is held after a press inside the control, every pointer position on
+/// While the left button is held after a press inside the control (a double click counts as a
+/// press: see pwx/pointerdrag.h), every pointer position on
 /// the track sets the value (the step under the pointer), makes the bar end exactly at the
 /// pointer, requests a repaint and then sends pwxEVT_LINEARREG_CHANGE (15402; a wxCommandEvent
 /// with the control's identifier, the control as event object and the new value in GetInt())
@@ -232,8 +233,9 @@ public:
 
     /// Keyboard and wheel use, off by default: the slide then takes the mouse alone, as ever,
     /// and is no Tab stop. Enabled, it is a Tab stop (it accepts the focus, also from the
-    /// keyboard) and, while it has the focus, the keys move the value (see pwx/keyboard.h) in
-    /// either orientation alike: the track runs left to right or bottom to top, so Up and
+    /// keyboard, and from a press of the left button, as a stock control does) and, while it
+    /// has the focus, the keys move the value (see pwx/keyboard.h) in either orientation
+    /// alike: the track runs left to right or bottom to top, so Up and
     /// Right point towards the maximum, Down and Left towards the minimum (under a right to
     /// left layout too, where the face is not mirrored); Page Up and Page Down move a page,
     /// Home and End go to the limits. A notch of the wheel over it is one unit, away from the

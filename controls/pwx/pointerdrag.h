@@ -7,7 +7,9 @@
 /// A regulator follows the pointer only between a left-button press inside it and the release,
 /// and only while the pointer stays inside: the pointer is not captured, so leaving the window
 /// ends a drag even with the button held, and coming back with the button still held does not
-/// resume it. A press is honoured only once the window has seen the pointer enter.
+/// resume it. A press is honoured only once the window has seen the pointer enter. A double
+/// click is a press (IsLeftPress()), as stock sliders take it: the toolkit reports the second of
+/// two quick presses as one, and a user who clicks twice means two clicks.
 
 #include <wx/event.h>
 #include <pwx/export.h>
@@ -31,6 +33,13 @@ struct PWX_EXPORT PointerStep
     bool update;  ///< record the pointer position and map it to a value
 };
 
+/// Whether an event of @a type is a press of the left button: a plain one or the second of a
+/// double click, which the toolkit reports instead of the press. Its release is a plain one.
+inline bool IsLeftPress(wxEventType type)
+{
+    return type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK;
+}
+
 /// The step for a mouse event of @a type, with the left button held or not, in @a state.
 /// The rules are tried in a fixed order and the first that applies wins; that order is what
 /// makes any event with the left button held, whatever its kind, act as a motion while dragging.
@@ -40,7 +49,7 @@ inline PointerStep NextPointerStep(PointerState state, wxEventType type, bool le
         return {PointerState::Inside, false};
     if ( state != PointerState::Outside && type == wxEVT_LEAVE_WINDOW )
         return {PointerState::Outside, false};
-    if ( state == PointerState::Inside && type == wxEVT_LEFT_DOWN )
+    if ( state == PointerState::Inside && IsLeftPress(type) )
         return {PointerState::Dragging, true};
     if ( state == PointerState::Dragging && leftIsDown )
         return {PointerState::Dragging, true};
