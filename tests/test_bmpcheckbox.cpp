@@ -9,6 +9,7 @@
 #include <wx/dcmemory.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include <gtest/gtest.h>
@@ -43,13 +44,14 @@ TEST(CheckBoxStateTable, MatchesEveryRowAndLeavesEverythingElseAlone)
         {bcb::Over, wxEVT_LEAVE_WINDOW, bcb::Away, Action::ForwardLeave},
         {bcb::Held, wxEVT_LEAVE_WINDOW, bcb::Away, Action::ForwardLeave},
         {bcb::Held, wxEVT_LEFT_UP, bcb::Over, Action::Click},
+        {bcb::Over, wxEVT_LEFT_DCLICK, bcb::Held, Action::None},  // the second quick press
         // No row matches.
         {bcb::Away, wxEVT_LEFT_DOWN, bcb::Away, Action::None},
         {bcb::Away, wxEVT_LEFT_UP, bcb::Away, Action::None},
         {bcb::Away, wxEVT_LEAVE_WINDOW, bcb::Away, Action::None},
         {bcb::Over, wxEVT_ENTER_WINDOW, bcb::Over, Action::None},
         {bcb::Over, wxEVT_LEFT_UP, bcb::Over, Action::None},
-        {bcb::Over, wxEVT_LEFT_DCLICK, bcb::Over, Action::None},
+        {bcb::Away, wxEVT_LEFT_DCLICK, bcb::Away, Action::None},
         {bcb::Held, wxEVT_ENTER_WINDOW, bcb::Held, Action::None},
         {bcb::Held, wxEVT_LEFT_DOWN, bcb::Held, Action::None},
         {bcb::Held, wxEVT_LEFT_DCLICK, bcb::Held, Action::None},
@@ -479,16 +481,48 @@ TEST_F(CheckBoxControl, APressDraggedOutAndReleasedOutsideDoesNothing)
     EXPECT_EQ(clicks.GetCount(), 0);
 }
 
-TEST_F(CheckBoxControl, ADoubleClickTogglesOnlyOnce)
+// The toolkit reports the second of two quick presses as a double click, without a press:
+// two quick clicks are two clicks all the same, as with the toolkit's own check box.
+TEST_F(CheckBoxControl, TwoQuickClicksToggleTwice)
 {
+    ASSERT_TRUE(m_frame.ShowAndWaitForPaint(m_box));
     pwxtest::EventCounter clicks(m_frame.Parent(), pwxEVT_BMPCHECKBOX_CLICK);
-    Send(wxEVT_ENTER_WINDOW);
-    Send(wxEVT_LEFT_DOWN, true);
-    Send(wxEVT_LEFT_UP);
-    Send(wxEVT_LEFT_DCLICK, true);  // the second press of a double click
-    Send(wxEVT_LEFT_UP);
-    EXPECT_EQ(clicks.GetCount(), 1);
-    EXPECT_TRUE(m_box->IsPressed());
+    pwxtest::EventCounter doubles(m_box, wxEVT_LEFT_DCLICK);
+    wxUIActionSimulator sim;
+    // The pointer leaves the frame's controls however the test ends, for the tests after it.
+    struct PointerAway
+    {
+        wxUIActionSimulator& sim;
+        wxFrame* frame;
+        ~PointerAway()
+        {
+            sim.MouseMove(frame->ClientToScreen(wxPoint(300, 250)));
+            pwxtest::Pump(50);
+        }
+    } away{sim, m_frame.Get()};
+    sim.MouseMove(m_box->ClientToScreen(wxPoint(20, 10)));
+    ASSERT_TRUE(pwxtest::PumpUntil([&] { return m_box->GetMouseState() == bcb::Over; }));
+    const struct
+    {
+        const char* click;
+        int clicks;
+        bool pressed;
+        wxColour shown;  // over the box, the button released
+    } steps[] = {
+        {"the first click", 1, true, kPressedOver},
+        {"a second one at once", 2, false, kReleasedOver},
+        {"a third one at once", 3, true, kPressedOver},
+    };
+    for ( const auto& step : steps )
+    {
+        SCOPED_TRACE(step.click);
+        sim.MouseClick();
+        ASSERT_TRUE(pwxtest::PumpUntil([&] { return clicks.GetCount() == step.clicks; }, 1000));
+        pwxtest::Pump(20);
+        EXPECT_EQ(m_box->IsPressed(), step.pressed);
+        EXPECT_EQ(PixelAt(pwxtest::CaptureClient(m_box), 40, 15), step.shown);
+    }
+    EXPECT_GT(doubles.GetCount(), 0) << "the toolkit did report a double click";
 }
 
 TEST_F(CheckBoxControl, OtherMouseEventsNeitherChangeTheStateNorRepaint)
