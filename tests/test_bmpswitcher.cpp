@@ -437,6 +437,65 @@ TEST(SwitcherBackground, ShowsTheParentsPixelsUnlessGivenAColourOfItsOwn)
     }
 }
 
+// A parent that paints a picture of its own (stripes) shows it wherever the switcher leaves a
+// pixel to it, in every state, left to right or right to left, greyed or not: a box of any one
+// colour there would hide the stripes.
+TEST(SwitcherBackground, LeavesTheParentsOwnPictureInEveryStateAndDirection)
+{
+    const wxColour stripes[] = {{200, 120, 40}, {40, 120, 200}};
+    const auto stripeAt = [&](int y) { return stripes[(y / 2) % 2]; };
+    const struct
+    {
+        const char* name;
+        bool parentRightToLeft;
+        bool rightToLeft;
+        bool enabled;
+    } rows[] = {
+        {"left to right", false, false, true},
+        {"in a right-to-left parent", true, false, true},
+        {"right to left itself", false, true, true},
+        {"right to left, disabled", true, false, false},
+    };
+    for ( const auto& row : rows )
+    {
+        SCOPED_TRACE(row.name);
+        pwxtest::TestFrame frame(wxSize(200, 100));
+        wxWindow* parent = frame.Parent();
+        if ( row.parentRightToLeft )
+            parent->SetLayoutDirection(wxLayout_RightToLeft);
+        parent->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+            wxPaintDC dc(parent);
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            for ( int y = 0; y < parent->GetClientSize().y; y += 2 )
+            {
+                dc.SetBrush(wxBrush(stripeAt(y)));
+                dc.DrawRectangle(0, y, parent->GetClientSize().x, 2);
+            }
+        });
+        auto* switcher = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(20, 20), 0);
+        if ( row.rightToLeft )
+            switcher->SetLayoutDirection(wxLayout_RightToLeft);
+        switcher->AddBitmap(new wxBitmap(kPlusXpm));
+        switcher->AddBitmap(PlusBundle());
+        switcher->AddBitmap(nullptr);
+        switcher->Enable(row.enabled);
+        ASSERT_TRUE(frame.ShowAndWaitForPaint(switcher));
+        for ( int state = 0; state < 3; ++state )
+        {
+            SCOPED_TRACE("state " + std::to_string(state));
+            switcher->SetState(state);
+            const wxImage shown = pwxtest::CaptureClient(switcher);
+            for ( const wxPoint& free : {wxPoint(0, 0), wxPoint(7, 1), wxPoint(1, 7),
+                                         wxPoint(12, 3), wxPoint(3, 12), wxPoint(19, 19)} )
+                EXPECT_EQ(PixelAt(shown, free.x, free.y), stripeAt(free.y)) << free.x << ", " << free.y;
+            if ( state < 2 )
+            {
+                EXPECT_NE(PixelAt(shown, 4, 4), stripeAt(4)) << "the picture";
+            }
+        }
+    }
+}
+
 // The best size.
 TEST(SwitcherBestSize, IsTheLargestWidthAndHeightAmongItsPictures)
 {
