@@ -149,6 +149,13 @@ private:
 
 const Kind kKinds[] = {Kind::CheckBox, Kind::GreyedCheckBox, Kind::Switcher};
 
+// 2 when the binary runs as on a screen the toolkit doubles, else 1.
+double ScreenScale()
+{
+    const pwxtest::TestFrame probe;
+    return probe->GetContentScaleFactor();
+}
+
 // Whether @a shown is the picture as @a kind shows it: its own colour, or for a greyed face a
 // grey, which is neither the picture's colour nor the parent's.
 bool ShowsPicture(Kind kind, const wxColour& shown)
@@ -200,9 +207,11 @@ TEST(HostileMasks, OfAnotherSizeAreIgnoredAndOfTheBitmapsSizeAreDrawnThrough)
         {
             for ( const Form form : {Form::Lent, Form::Bundle} )
             {
-                // A bundle asked for another scale than its bitmap's rescales it itself,
-                // reading the mask as it goes: only the bitmap of the screen's scale is lent on.
-                if ( form == Form::Bundle && scale != 1.0 )
+                // A bundle that holds no bitmap of the device size asked for (the bitmap's
+                // odd pixels make its size a rounded one) rescales its bitmap itself, reading
+                // the mask as it goes: only a 1x bitmap on an ordinary screen reaches the
+                // control as it was made.
+                if ( form == Form::Bundle && (scale != 1.0 || ScreenScale() != 1.0) )
                     continue;
                 SCOPED_TRACE(std::string(m.name) + ", " + Name(form) + " at scale " +
                              std::to_string(scale));
