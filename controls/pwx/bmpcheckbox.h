@@ -132,7 +132,12 @@ PWX_EXPORT std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// pixels, so a bundle of a 1x and a 2x image shows the 2x image's own pixels on a screen of
 /// scale 2 and exactly what the pointer form of its 1x image shows on an ordinary one. A null
 /// pointer, an empty bundle or a bitmap that is not IsOk() (and every bitmap of a
-/// default-constructed control) shows the background instead.
+/// default-constructed control) shows the background instead. So does a picture larger than
+/// any picture can be (a side over 32767 logical or device pixels), which is not drawn. A mask
+/// of another size than its bitmap is ignored: the bitmap is drawn whole, as if it had none. A
+/// bitmap whose pixels do not divide by its scale factor is drawn over whole logical pixels,
+/// from its top left (a 33 x 33 bitmap of scale 2 covers 16 x 16); the best size counts what
+/// is drawn (pwx::detail::DrawnSize()).
 ///
 /// The background: while the control keeps the colour it took from its parent at construction,
 /// what the face leaves to it (a bitmap's transparent pixels, the area past a smaller bitmap,

@@ -83,7 +83,11 @@ PWX_EXPORT Choice ChooseBitmap(int state, int count);
 /// back into the list); so does one past what a picture can hold (pwx::detail::CanHoldPicture:
 /// a side over 32767 pixels, or an area over half a billion), and the rest of the window is
 /// drawn as ever. Without bitmaps, or for a state whose bitmap is null or not IsOk(), the
-/// switcher shows its background.
+/// switcher shows its background; so it does for a picture larger than any picture can be (a
+/// side over 32767 logical or device pixels), which is not drawn. A mask of another size than
+/// its bitmap is ignored, the bitmap drawn whole as if it had none, and a bitmap whose pixels
+/// do not divide by its scale factor is drawn over whole logical pixels from its top left, as
+/// the best size counts it (pwx::detail::DrawnSize()).
 class PWX_EXPORT pwxBmpSwitcher : public pwx::detail::SelfPainted<wxWindow>
 {
 public:
