@@ -982,7 +982,8 @@ TEST(CheckBoxBackground, LeavesTheParentsOwnPictureInEveryLookGreyedOrNot)
             // Clear of the hover frame along the edges.
             for ( const wxPoint& free : {wxPoint(18, 9), wxPoint(19, 8), wxPoint(24, 10),
                                          wxPoint(25, 11), wxPoint(22, 12), wxPoint(10, 13)} )
-                EXPECT_EQ(PixelAt(shown, free.x, free.y), stripeAt(free.y)) << free.x << ", " << free.y;
+                EXPECT_EQ(PixelAt(shown, free.x, free.y), stripeAt(free.y))
+                    << free.x << ", " << free.y;
             EXPECT_NE(PixelAt(shown, 10, 5), stripeAt(5)) << "the picture";
         }
     }

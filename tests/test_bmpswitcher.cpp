@@ -487,7 +487,8 @@ TEST(SwitcherBackground, LeavesTheParentsOwnPictureInEveryStateAndDirection)
             const wxImage shown = pwxtest::CaptureClient(switcher);
             for ( const wxPoint& free : {wxPoint(0, 0), wxPoint(7, 1), wxPoint(1, 7),
                                          wxPoint(12, 3), wxPoint(3, 12), wxPoint(19, 19)} )
-                EXPECT_EQ(PixelAt(shown, free.x, free.y), stripeAt(free.y)) << free.x << ", " << free.y;
+                EXPECT_EQ(PixelAt(shown, free.x, free.y), stripeAt(free.y))
+                    << free.x << ", " << free.y;
             if ( state < 2 )
             {
                 EXPECT_NE(PixelAt(shown, 4, 4), stripeAt(4)) << "the picture";

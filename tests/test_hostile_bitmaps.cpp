@@ -97,10 +97,12 @@ public:
         : m_frame(wxSize(300, 200))
     {
         m_frame.Parent()->SetBackgroundColour(kParent);
-        const wxBitmapBundle bundle = form == Form::Bundle ? wxBitmapBundle(bitmap) : wxBitmapBundle();
+        const wxBitmapBundle bundle =
+            form == Form::Bundle ? wxBitmapBundle(bitmap) : wxBitmapBundle();
         if ( kind == Kind::Switcher )
         {
-            auto* switcher = new pwxBmpSwitcher(m_frame, wxID_ANY, "", wxPoint(0, 0), kControlSize, 0);
+            auto* switcher =
+                new pwxBmpSwitcher(m_frame, wxID_ANY, "", wxPoint(0, 0), kControlSize, 0);
             if ( form == Form::Lent )
                 switcher->AddBitmap(new wxBitmap(bitmap));
             else
@@ -168,7 +170,8 @@ bool ShowsPicture(Kind kind, const wxColour& shown)
 
 // Paints the control of each kind with @a bitmap in @a form and hands its screen to @a check,
 // after checking that the sibling was painted by the same repaint.
-void ForEachKind(Form form, wxBitmap& bitmap, const std::function<void(Kind, const wxImage&)>& check)
+void ForEachKind(Form form, wxBitmap& bitmap,
+                 const std::function<void(Kind, const wxImage&)>& check)
 {
     for ( Kind kind : kKinds )
     {
@@ -195,10 +198,8 @@ TEST(HostileMasks, OfAnotherSizeAreIgnoredAndOfTheBitmapsSizeAreDrawnThrough)
         wxSize mask;  // device pixels; (0, 0) for none
         bool drawnThrough;
     } masks[] = {
-        {"no mask", {0, 0}, false},
-        {"a mask of its own size", device, true},
-        {"a smaller mask", {3, 59}, false},
-        {"a mask as wide and less high", {51, 140}, false},
+        {"no mask", {0, 0}, false},          {"a mask of its own size", device, true},
+        {"a smaller mask", {3, 59}, false},  {"a mask as wide and less high", {51, 140}, false},
         {"a larger mask", {60, 150}, false},
     };
     for ( const double scale : {1.0, 2.0} )
@@ -257,10 +258,9 @@ TEST(HostileScales, DrawTheLargestPartThatCoversWholeLogicalPixels)
             SCOPED_TRACE(std::to_string(b.device.x) + " x " + std::to_string(b.device.y) +
                          " at scale " + std::to_string(b.scale) + ", " + Name(form));
             wxBitmap bitmap = Picture(b.device, b.scale);
-            const wxSize drawn = form == Form::Lent
-                                     ? wxSize(int(std::floor(b.device.x / b.scale)),
-                                              int(std::floor(b.device.y / b.scale)))
-                                     : wxBitmapBundle(bitmap).GetDefaultSize();
+            const wxSize drawn = form == Form::Lent ? wxSize(int(std::floor(b.device.x / b.scale)),
+                                                             int(std::floor(b.device.y / b.scale)))
+                                                    : wxBitmapBundle(bitmap).GetDefaultSize();
             EXPECT_EQ(pwx::detail::FaceBitmap(&bitmap).GetSize(),
                       form == Form::Lent ? drawn : pwx::detail::DrawnSize(bitmap));
             ForEachKind(form, bitmap, [&](Kind kind, const wxImage& shown) {
@@ -284,10 +284,8 @@ TEST(HostileSizes, PastThePictureLimitsAreNotDrawn)
         double scale;
     } bitmaps[] = {
         {{32432, 6}, 0.5},  // 64864 logical pixels wide
-        {{6, 32432}, 0.5},
-        {{40000, 4}, 1.0},
-        {{4, 40000}, 1.0},
-        {{30000, 20}, 0.0},  // no scale at all
+        {{6, 32432}, 0.5}, {{40000, 4}, 1.0},
+        {{4, 40000}, 1.0}, {{30000, 20}, 0.0},  // no scale at all
     };
     for ( const auto& b : bitmaps )
     {

@@ -532,9 +532,10 @@ TEST(XrcSwitcher, TakesTheResourcesStateAtOnceAndLeavesTheHostsOwnAlone)
 {
     LoadObjects("switcher_state",
                 "<object class=\"pwxBmpSwitcher\" name=\"lights\"><size>60,60</size><bitmaps>"
-                "<bitmap>" + Image("switcher_red.xpm") + "</bitmap><bitmap>" +
-                    Image("switcher_green.xpm") + "</bitmap><bitmap>" +
-                    Image("switcher_blue.xpm") + "</bitmap></bitmaps><state>1</state></object>");
+                "<bitmap>" +
+                    Image("switcher_red.xpm") + "</bitmap><bitmap>" + Image("switcher_green.xpm") +
+                    "</bitmap><bitmap>" + Image("switcher_blue.xpm") +
+                    "</bitmap></bitmaps><state>1</state></object>");
     const struct
     {
         const char* host;
