@@ -78,7 +78,8 @@ void pwxBmpSwitcher::FollowBestSize()
 {
     InvalidateBestSize();
     // Outside a sizer nothing else would ever give a switcher made without a size more than
-    // the toolkit's 1 x 1 pixel or so. A size the host or a sizer set since is theirs.
+    // the toolkit's size for a window without pictures, a pixel or so. A size the host or a
+    // sizer set since is theirs.
     if ( !GetHandle() || m_requestedSize.IsFullySpecified() || GetSize() != m_sizeTaken )
         return;
     SetInitialSize(m_requestedSize);

@@ -57,6 +57,8 @@ wxSize DrawnSize(const wxBitmap& bitmap)
 
 bool HasFittingMask(const wxBitmap& bitmap)
 {
+    // The toolkit tells a mask's size only through a bitmap made of it: a copy of the mask's
+    // pixels, a byte or so each, beside the copy of the bitmap's that each paint makes anyway.
     const wxMask* mask = bitmap.IsOk() ? bitmap.GetMask() : nullptr;
     return mask && mask->GetBitmap().GetSize() == bitmap.GetSize();
 }
@@ -67,7 +69,7 @@ void DrawFaceBitmap(wxDC& dc, const wxBitmap& bitmap)
     if ( !HasArea(drawn) )
         return;
     // The toolkit reads a mask over the bitmap's whole area, wherever the mask ends: one of
-    // another size goes, on a copy of the bitmap's own.
+    // another size is dropped from a copy made for the paint, and the host's bitmap keeps it.
     wxBitmap source = bitmap;
     if ( source.GetMask() && !HasFittingMask(source) )
         source.SetMask(nullptr);

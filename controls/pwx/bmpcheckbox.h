@@ -95,10 +95,10 @@ PWX_EXPORT std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// then says) through the control's own handler to the parent. The receiver runs while the
 /// control still counts the button as held, after the flag has flipped. Every press counts, the
 /// second of two quick ones too (which the toolkit reports as a double click): two quick clicks
-/// toggle twice, as with the toolkit's own check box. A press dragged off the control is abandoned: coming back with the button down does
-/// not revive it. The mouse
-/// entering and leaving the control is passed on to the parent, and on up to its ancestors as a
-/// command event would be, as a copy of the wxMouseEvent of type wxEVT_ENTER_WINDOW or
+/// toggle twice, as with the toolkit's own check box. A press dragged off the control is
+/// abandoned: coming back with the button down does not revive it. The mouse entering and
+/// leaving the control is passed on to the parent, and on up to its ancestors as a command
+/// event would be, as a copy of the wxMouseEvent of type wxEVT_ENTER_WINDOW or
 /// wxEVT_LEAVE_WINDOW (positions in the control's coordinates) with the control's identifier
 /// and the control as event object, once the mouse state has changed. So a parent's handler
 /// of those types with the usual wxMouseEvent& (or a wxEvent&) receives an object of the class
