@@ -16,7 +16,9 @@ Transition Next(MouseState state, wxEventType type)
 {
     if ( state == Away && type == wxEVT_ENTER_WINDOW )
         return {Over, Action::ForwardEnter};
-    if ( state == Over && type == wxEVT_LEFT_DOWN )
+    // The toolkit reports the second of two quick presses as a double click, with no press
+    // of its own: it is a press all the same, and its release completes a click.
+    if ( state == Over && (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK) )
         return {Held, Action::None};
     if ( (state == Over || state == Held) && type == wxEVT_LEAVE_WINDOW )
         return {Away, Action::ForwardLeave};

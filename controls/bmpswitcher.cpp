@@ -45,11 +45,13 @@ bool pwxBmpSwitcher::Create(wxWindow* parent, wxWindowID id, const wxString& WXU
     if ( !wxWindow::Create(parent, id, pos, size, wxFULL_REPAINT_ON_RESIZE, wxPanelNameStr) )
         return false;
     TakeParentLook(*parent);
-    // Without pictures yet the best size is the toolkit's; AddBitmap invalidates it.
+    // Pictures added before Create() tell the best size already; without them it is the
+    // toolkit's, and AddBitmap() gives the switcher its pictures' size later.
+    m_requestedSize = size;
     SetInitialSize(size);
+    m_sizeTaken = GetSize();
     SetAutoLayout(true);
     Refresh();
-    m_state = 0;
     return true;
 }
 
@@ -63,14 +65,26 @@ void pwxBmpSwitcher::AddBitmap(wxBitmap* bitmap)
 {
     m_bitmaps.emplace_back(bitmap);
     m_pictures.emplace_back(bitmap);
-    InvalidateBestSize();
+    FollowBestSize();
 }
 
 void pwxBmpSwitcher::AddBitmap(const wxBitmapBundle& bundle)
 {
     m_bitmaps.emplace_back();
     m_pictures.emplace_back(bundle);
+    FollowBestSize();
+}
+
+void pwxBmpSwitcher::FollowBestSize()
+{
     InvalidateBestSize();
+    // Outside a sizer nothing else would ever give a switcher made without a size more than
+    // the toolkit's size for a window without pictures, a pixel or so. A size the host or a
+    // sizer set since is theirs.
+    if ( !GetHandle() || m_requestedSize.IsFullySpecified() || GetSize() != m_sizeTaken )
+        return;
+    SetInitialSize(m_requestedSize);
+    m_sizeTaken = GetSize();
 }
 
 wxSize pwxBmpSwitcher::DoGetBestClientSize() const
@@ -83,21 +97,26 @@ wxSize pwxBmpSwitcher::DoGetBestClientSize() const
 
 void pwxBmpSwitcher::SetState(int state)
 {
-    if ( m_stateCount > 1 )
+    // The pictures held decide, not the last repaint's count: a switcher on a hidden page, or
+    // one given its state at start-up, has not been painted yet and must show that state once
+    // it is.
+    if ( GetBitmapCount() > 1 )
     {
         m_state = state;
-        Refresh();
+        if ( GetHandle() )
+            Refresh();
     }
 }
 
 void pwxBmpSwitcher::NextState()
 {
-    if ( m_stateCount > 1 )
+    if ( GetBitmapCount() > 1 )
     {
         // No wrap here: the repaint takes a state past the end back to 0. The last int has no
         // next one; it is past the end of any list, so it goes to 0 now.
         m_state = m_state == INT_MAX ? 0 : m_state + 1;
-        Refresh();
+        if ( GetHandle() )
+            Refresh();
     }
 }
 

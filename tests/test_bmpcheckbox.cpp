@@ -6,9 +6,11 @@
 #include "wxtest.h"
 
 #include <wx/bmpbndl.h>
+#include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include <gtest/gtest.h>
@@ -43,13 +45,14 @@ TEST(CheckBoxStateTable, MatchesEveryRowAndLeavesEverythingElseAlone)
         {bcb::Over, wxEVT_LEAVE_WINDOW, bcb::Away, Action::ForwardLeave},
         {bcb::Held, wxEVT_LEAVE_WINDOW, bcb::Away, Action::ForwardLeave},
         {bcb::Held, wxEVT_LEFT_UP, bcb::Over, Action::Click},
+        {bcb::Over, wxEVT_LEFT_DCLICK, bcb::Held, Action::None},  // the second quick press
         // No row matches.
         {bcb::Away, wxEVT_LEFT_DOWN, bcb::Away, Action::None},
         {bcb::Away, wxEVT_LEFT_UP, bcb::Away, Action::None},
         {bcb::Away, wxEVT_LEAVE_WINDOW, bcb::Away, Action::None},
         {bcb::Over, wxEVT_ENTER_WINDOW, bcb::Over, Action::None},
         {bcb::Over, wxEVT_LEFT_UP, bcb::Over, Action::None},
-        {bcb::Over, wxEVT_LEFT_DCLICK, bcb::Over, Action::None},
+        {bcb::Away, wxEVT_LEFT_DCLICK, bcb::Away, Action::None},
         {bcb::Held, wxEVT_ENTER_WINDOW, bcb::Held, Action::None},
         {bcb::Held, wxEVT_LEFT_DOWN, bcb::Held, Action::None},
         {bcb::Held, wxEVT_LEFT_DCLICK, bcb::Held, Action::None},
@@ -479,16 +482,48 @@ TEST_F(CheckBoxControl, APressDraggedOutAndReleasedOutsideDoesNothing)
     EXPECT_EQ(clicks.GetCount(), 0);
 }
 
-TEST_F(CheckBoxControl, ADoubleClickTogglesOnlyOnce)
+// The toolkit reports the second of two quick presses as a double click, without a press:
+// two quick clicks are two clicks all the same, as with the toolkit's own check box.
+TEST_F(CheckBoxControl, TwoQuickClicksToggleTwice)
 {
+    ASSERT_TRUE(m_frame.ShowAndWaitForPaint(m_box));
     pwxtest::EventCounter clicks(m_frame.Parent(), pwxEVT_BMPCHECKBOX_CLICK);
-    Send(wxEVT_ENTER_WINDOW);
-    Send(wxEVT_LEFT_DOWN, true);
-    Send(wxEVT_LEFT_UP);
-    Send(wxEVT_LEFT_DCLICK, true);  // the second press of a double click
-    Send(wxEVT_LEFT_UP);
-    EXPECT_EQ(clicks.GetCount(), 1);
-    EXPECT_TRUE(m_box->IsPressed());
+    pwxtest::EventCounter doubles(m_box, wxEVT_LEFT_DCLICK);
+    wxUIActionSimulator sim;
+    // The pointer leaves the frame's controls however the test ends, for the tests after it.
+    struct PointerAway
+    {
+        wxUIActionSimulator& sim;
+        wxFrame* frame;
+        ~PointerAway()
+        {
+            sim.MouseMove(frame->ClientToScreen(wxPoint(300, 250)));
+            pwxtest::Pump(50);
+        }
+    } away{sim, m_frame.Get()};
+    sim.MouseMove(m_box->ClientToScreen(wxPoint(20, 10)));
+    ASSERT_TRUE(pwxtest::PumpUntil([&] { return m_box->GetMouseState() == bcb::Over; }));
+    const struct
+    {
+        const char* click;
+        int clicks;
+        bool pressed;
+        wxColour shown;  // over the box, the button released
+    } steps[] = {
+        {"the first click", 1, true, kPressedOver},
+        {"a second one at once", 2, false, kReleasedOver},
+        {"a third one at once", 3, true, kPressedOver},
+    };
+    for ( const auto& step : steps )
+    {
+        SCOPED_TRACE(step.click);
+        sim.MouseClick();
+        ASSERT_TRUE(pwxtest::PumpUntil([&] { return clicks.GetCount() == step.clicks; }, 1000));
+        pwxtest::Pump(20);
+        EXPECT_EQ(m_box->IsPressed(), step.pressed);
+        EXPECT_EQ(PixelAt(pwxtest::CaptureClient(m_box), 40, 15), step.shown);
+    }
+    EXPECT_GT(doubles.GetCount(), 0) << "the toolkit did report a double click";
 }
 
 TEST_F(CheckBoxControl, OtherMouseEventsNeitherChangeTheStateNorRepaint)
@@ -673,6 +708,61 @@ TEST_F(CheckBoxControl, TheHoverFrameReachesTheScreen)
     EXPECT_EQ(PixelAt(image, 41, 15), kReleasedOver) << "inside";
 }
 
+// With the keyboard, only a Space release that follows a press the box saw toggles it: a press
+// that went to another window, or that the frame took for itself, leaves the box as it was
+// when the release reaches it.
+TEST(CheckBoxKeys, ASpaceReleaseWhosePressTheBoxNeverSawDoesNothing)
+{
+    const struct
+    {
+        const char* press;
+        bool pressAtTheButton;  // else at the box, with the frame's char hook taking it
+    } rows[] = {
+        {"at a button whose handler moves the focus to the box", true},
+        {"taken by the frame's char hook", false},
+    };
+    for ( const auto& row : rows )
+    {
+        SCOPED_TRACE(row.press);
+        pwxtest::TestFrame frame(wxSize(300, 200));
+        auto* button = new wxButton(frame.Parent(), wxID_ANY, "elsewhere", wxPoint(10, 150));
+        pwxBmpCheckBox* box = pwxtest::MakeSolidCheckBox(frame.Parent(), kId, wxPoint(20, 20));
+        box->EnableKeyboard();
+        ASSERT_TRUE(frame.ShowAndWaitForPaint(box));
+        wxUIActionSimulator sim;
+        // Without a window manager the keys go to the window under the pointer.
+        sim.MouseMove(frame->ClientToScreen(wxPoint(290, 190)));
+        pwxtest::Pump(50);
+        if ( row.pressAtTheButton )
+        {
+            button->Bind(wxEVT_KEY_DOWN, [box](wxKeyEvent& event) {
+                box->SetFocus();
+                event.Skip();
+            });
+            button->SetFocus();
+        }
+        else
+        {
+            frame->Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent&) {});
+            box->SetFocus();
+        }
+        pwxtest::Pump(50);
+        pwxtest::EventCounter clicks(frame.Parent(), pwxEVT_BMPCHECKBOX_CLICK);
+        pwxtest::EventCounter releases(box, wxEVT_KEY_UP);
+        sim.KeyDown(WXK_SPACE);
+        pwxtest::Pump(50);
+        ASSERT_EQ(wxWindow::FindFocus(), box);
+        const wxImage before = pwxtest::CaptureClient(box);
+        sim.KeyUp(WXK_SPACE);
+        ASSERT_TRUE(pwxtest::PumpUntil([&] { return releases.GetCount() > 0; }, 1000))
+            << "the release reached the box";
+        pwxtest::Pump(20);
+        EXPECT_EQ(clicks.GetCount(), 0);
+        EXPECT_FALSE(box->IsPressed());
+        EXPECT_EQ(pwxtest::FirstDifference(pwxtest::CaptureClient(box), before), "");
+    }
+}
+
 // Inputs without bitmaps.
 TEST(CheckBoxWithoutBitmaps, DefaultConstructedHasNoWindowAndDestroysCleanly)
 {
@@ -842,6 +932,60 @@ TEST(CheckBoxBackground, ShowsTheParentsPixelsUnlessGivenAColourOfItsOwn)
             pwx::detail::PaintHooks::Draw(*row.box, dc, wxSize(30, 16));
         });
         EXPECT_EQ(PixelAt(off, 0, 0), row.box->GetBackgroundColour()) << "off the screen";
+    }
+}
+
+// A parent that paints a picture of its own (stripes) shows it wherever the face leaves a pixel
+// to it, greyed or not, in every look of the box: a box of any one colour there would hide the
+// stripes.
+TEST(CheckBoxBackground, LeavesTheParentsOwnPictureInEveryLookGreyedOrNot)
+{
+    const wxColour stripes[] = {{200, 120, 40}, {40, 120, 200}};
+    const auto stripeAt = [&](int y) { return stripes[(y / 2) % 2]; };
+    wxBitmap tag(kTagXpm);
+    for ( const bool enabled : {true, false} )
+    {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        pwxtest::TestFrame frame(wxSize(200, 100));
+        wxWindow* parent = frame.Parent();
+        parent->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+            wxPaintDC dc(parent);
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            for ( int y = 0; y < parent->GetClientSize().y; y += 2 )
+            {
+                dc.SetBrush(wxBrush(stripeAt(y)));
+                dc.DrawRectangle(0, y, parent->GetClientSize().x, 2);
+            }
+        });
+        auto* box = new pwxBmpCheckBox(frame, wxID_ANY, "", &tag, &tag, &tag, &tag, wxPoint(0, 0),
+                                       wxSize(30, 16), wxNO_BORDER);
+        box->Enable(enabled);
+        ASSERT_TRUE(frame.ShowAndWaitForPaint(box));
+        const struct
+        {
+            const char* look;
+            wxEventType event;  // sent before the look is read
+        } looks[] = {
+            {"released, away", wxEVT_NULL},
+            {"released, over", wxEVT_ENTER_WINDOW},
+            {"held", wxEVT_LEFT_DOWN},
+            {"pressed, over", wxEVT_LEFT_UP},
+            {"pressed, away", wxEVT_LEAVE_WINDOW},
+        };
+        for ( const auto& look : looks )
+        {
+            SCOPED_TRACE(look.look);
+            // A disabled box takes no mouse events from the toolkit; these come as a host's.
+            if ( look.event != wxEVT_NULL )
+                SendMouse(box, look.event, 5, 5, look.event == wxEVT_LEFT_DOWN);
+            const wxImage shown = pwxtest::CaptureClient(box);
+            // Clear of the hover frame along the edges.
+            for ( const wxPoint& free : {wxPoint(18, 9), wxPoint(19, 8), wxPoint(24, 10),
+                                         wxPoint(25, 11), wxPoint(22, 12), wxPoint(10, 13)} )
+                EXPECT_EQ(PixelAt(shown, free.x, free.y), stripeAt(free.y))
+                    << free.x << ", " << free.y;
+            EXPECT_NE(PixelAt(shown, 10, 5), stripeAt(5)) << "the picture";
+        }
     }
 }
 

@@ -201,9 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ScriptCase{"ThreeStepsComeRoundAgain", 3, "P N P N P N", 0, 0},
                     ScriptCase{"SetStateBeyondTheCountShowsTheFirst", 3, "P S7", 0, 0},
                     ScriptCase{"ANegativeStateShowsTheFirst", 3, "P S-1", 0, 0},
-                    ScriptCase{"SetStateBeforeARepaintCountedTheBitmapsIsIgnored", 3, "S2 N", 0, 0},
+                    ScriptCase{"SetStateBeforeARepaintCountedTheBitmapsIsKept", 3, "S1", 1, 1},
+                    ScriptCase{"NextStateBeforeARepaintCountedTheBitmapsIsKept", 3, "S1 N", 2, 2},
                     ScriptCase{"OneBitmapIgnoresSetState", 1, "P S1 N", 0, 0},
-                    ScriptCase{"ABitmapAddedAfterARepaintCountsOnlyAfterTheNext", 1, "P A N", 0, 0},
+                    ScriptCase{"ABitmapAddedAfterARepaintCountsAtOnce", 1, "P A N", 1, 1},
                     ScriptCase{"ABitmapAddedAfterARepaintCountsAfterTheNext", 1, "P A P N", 1, 1},
                     ScriptCase{"NoBitmapsShowTheBackground", 0, "P S1 N", -1, 0}),
     [](const testing::TestParamInfo<ScriptCase>& row) { return row.param.name; });
@@ -268,16 +269,41 @@ TEST_F(SwitcherControl, TheToolkitNeverErasesIt)
     EXPECT_TRUE(m_switcher->GetEventHandler()->ProcessEvent(erase)) << "consumed, not skipped";
 }
 
-TEST(SwitcherNeverPainted, IgnoresSetStateAndNextState)
+// A switcher on a page not shown yet, given its state (restored at start-up, say), shows that
+// state once the page is shown, and says so from the start.
+TEST(SwitcherNeverPainted, ShowsTheStateSetBeforeItsFirstPaint)
 {
-    pwxtest::TestFrame frame;
-    auto* switcher = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), kSize, 0);
-    for ( int i = 0; i < 3; ++i )
-        switcher->AddBitmap(SolidBitmap(kColours[i]));
-    switcher->SetState(2);
-    switcher->NextState();
-    EXPECT_EQ(switcher->GetStateCount(), 0);
-    EXPECT_EQ(switcher->GetState(), 0) << "the first bitmap stays selected";
+    const struct
+    {
+        const char* name;
+        std::function<void(pwxBmpSwitcher*)> set;
+        int state;
+    } rows[] = {
+        {"SetState", [](pwxBmpSwitcher* s) { s->SetState(2); }, 2},
+        {"NextState", [](pwxBmpSwitcher* s) { s->NextState(); }, 1},
+        {"a state past the list", [](pwxBmpSwitcher* s) { s->SetState(7); }, 7},
+    };
+    for ( const auto& row : rows )
+    {
+        SCOPED_TRACE(row.name);
+        pwxtest::TestFrame frame(wxSize(200, 100));
+        frame.Parent()->SetBackgroundColour(kBackground);
+        auto* page = new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(100, 100));
+        page->Hide();
+        auto* switcher = new pwxBmpSwitcher(page, wxID_ANY, "", wxPoint(0, 0), kSize, 0);
+        for ( int i = 0; i < 3; ++i )
+            switcher->AddBitmap(SolidBitmap(kColours[i]));
+        ASSERT_TRUE(frame.ShowAndWaitForPaint());
+        row.set(switcher);
+        EXPECT_EQ(switcher->GetState(), row.state) << "as set";
+        EXPECT_EQ(switcher->GetStateCount(), 0) << "not painted yet";
+
+        page->Show();
+        ASSERT_TRUE(pwxtest::PumpUntil([&] { return switcher->GetStateCount() == 3; }));
+        const int shown = row.state < 3 ? row.state : 0;
+        EXPECT_EQ(PixelAt(pwxtest::ReadClient(switcher), 30, 30), kColours[shown]);
+        EXPECT_EQ(switcher->GetState(), shown);
+    }
 }
 
 TEST(SwitcherOwnership, DeletesEveryBitmapOnceInListOrder)
@@ -411,6 +437,66 @@ TEST(SwitcherBackground, ShowsTheParentsPixelsUnlessGivenAColourOfItsOwn)
     }
 }
 
+// A parent that paints a picture of its own (stripes) shows it wherever the switcher leaves a
+// pixel to it, in every state, left to right or right to left, greyed or not: a box of any one
+// colour there would hide the stripes.
+TEST(SwitcherBackground, LeavesTheParentsOwnPictureInEveryStateAndDirection)
+{
+    const wxColour stripes[] = {{200, 120, 40}, {40, 120, 200}};
+    const auto stripeAt = [&](int y) { return stripes[(y / 2) % 2]; };
+    const struct
+    {
+        const char* name;
+        bool parentRightToLeft;
+        bool rightToLeft;
+        bool enabled;
+    } rows[] = {
+        {"left to right", false, false, true},
+        {"in a right-to-left parent", true, false, true},
+        {"right to left itself", false, true, true},
+        {"right to left, disabled", true, false, false},
+    };
+    for ( const auto& row : rows )
+    {
+        SCOPED_TRACE(row.name);
+        pwxtest::TestFrame frame(wxSize(200, 100));
+        wxWindow* parent = frame.Parent();
+        if ( row.parentRightToLeft )
+            parent->SetLayoutDirection(wxLayout_RightToLeft);
+        parent->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+            wxPaintDC dc(parent);
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            for ( int y = 0; y < parent->GetClientSize().y; y += 2 )
+            {
+                dc.SetBrush(wxBrush(stripeAt(y)));
+                dc.DrawRectangle(0, y, parent->GetClientSize().x, 2);
+            }
+        });
+        auto* switcher = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(20, 20), 0);
+        if ( row.rightToLeft )
+            switcher->SetLayoutDirection(wxLayout_RightToLeft);
+        switcher->AddBitmap(new wxBitmap(kPlusXpm));
+        switcher->AddBitmap(PlusBundle());
+        switcher->AddBitmap(nullptr);
+        switcher->Enable(row.enabled);
+        ASSERT_TRUE(frame.ShowAndWaitForPaint(switcher));
+        for ( int state = 0; state < 3; ++state )
+        {
+            SCOPED_TRACE("state " + std::to_string(state));
+            switcher->SetState(state);
+            const wxImage shown = pwxtest::CaptureClient(switcher);
+            for ( const wxPoint& free : {wxPoint(0, 0), wxPoint(7, 1), wxPoint(1, 7),
+                                         wxPoint(12, 3), wxPoint(3, 12), wxPoint(19, 19)} )
+                EXPECT_EQ(PixelAt(shown, free.x, free.y), stripeAt(free.y))
+                    << free.x << ", " << free.y;
+            if ( state < 2 )
+            {
+                EXPECT_NE(PixelAt(shown, 4, 4), stripeAt(4)) << "the picture";
+            }
+        }
+    }
+}
+
 // The best size.
 TEST(SwitcherBestSize, IsTheLargestWidthAndHeightAmongItsPictures)
 {
@@ -431,13 +517,33 @@ TEST(SwitcherBestSize, IsTheLargestWidthAndHeightAmongItsPictures)
         {[&] { switcher->AddBitmap(PlusBundle()); }, {40, 25}},  // 8 x 8 logical
         {[&] { switcher->AddBitmap(wxBitmapBundle(*SolidBitmapOf(wxSize(30, 70)))); }, {40, 70}},
     };
+    EXPECT_EQ(made, toolkits);
     for ( const auto& step : steps )
     {
         step.add();
         EXPECT_EQ(switcher->GetBestSize(), step.best)
             << "after picture " << switcher->GetBitmapCount();
+        EXPECT_EQ(switcher->GetSize(), step.best) << "made without a size, it takes the best";
     }
-    EXPECT_EQ(switcher->GetSize(), made) << "adding pictures leaves the size to the host";
+    switcher->SetSize(50, 50);
+    switcher->AddBitmap(SolidBitmap(kColours[1], wxSize(90, 90)));
+    EXPECT_EQ(switcher->GetSize(), wxSize(50, 50)) << "a size set since stays";
+}
+
+// Outside a sizer nothing else sizes a switcher made without a size: it shows its pictures
+// whole, not a pixel of them.
+TEST(SwitcherBestSize, ShowsThePicturesOfASwitcherMadeWithoutASizeOutsideASizer)
+{
+    pwxtest::TestFrame frame(wxSize(200, 150));
+    frame.Parent()->SetBackgroundColour(kBackground);
+    auto* switcher = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(10, 10), wxDefaultSize, 0);
+    switcher->AddBitmap(SolidBitmap(kColours[0], wxSize(70, 40)));
+    switcher->AddBitmap(SolidBitmap(kColours[1], wxSize(50, 60)));
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(switcher));
+    EXPECT_EQ(switcher->GetSize(), wxSize(70, 60));
+    const wxImage shown = pwxtest::CaptureClient(switcher);
+    EXPECT_EQ(PixelAt(shown, 69, 39), kColours[0]) << "the first picture's far corner";
+    EXPECT_EQ(PixelAt(shown, 69, 59), kBackground) << "past it";
 }
 
 TEST(SwitcherBestSize, GivesADefaultSizedSwitcherInASizerThePicturesSize)

@@ -128,7 +128,8 @@ const WithoutParentCase kCases[] = {
          switcher->SetState(1);
          switcher->NextState();
          EXPECT_EQ(switcher->GetBitmapCount(), 2);
-         EXPECT_EQ(switcher->GetState(), 0) << "never painted, so no states counted";
+         EXPECT_EQ(switcher->GetState(), 2) << "kept as set, never brought into the list";
+         EXPECT_EQ(switcher->GetStateCount(), 0) << "never painted, so no states counted";
      }},
     {"BmpCheckBox",
      [] {

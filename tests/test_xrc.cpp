@@ -526,6 +526,46 @@ INSTANTIATE_TEST_SUITE_P(EveryControl, XrcProperty, testing::ValuesIn(PropertyCa
                              return std::string(param.param.name);
                          });
 
+// The resource's state is the switcher's from the start, before anything has painted it, and a
+// state the host sets afterwards stays: no later step of the resource's puts its own back.
+TEST(XrcSwitcher, TakesTheResourcesStateAtOnceAndLeavesTheHostsOwnAlone)
+{
+    LoadObjects("switcher_state",
+                "<object class=\"pwxBmpSwitcher\" name=\"lights\"><size>60,60</size><bitmaps>"
+                "<bitmap>" +
+                    Image("switcher_red.xpm") + "</bitmap><bitmap>" + Image("switcher_green.xpm") +
+                    "</bitmap><bitmap>" + Image("switcher_blue.xpm") +
+                    "</bitmap></bitmaps><state>1</state></object>");
+    const struct
+    {
+        const char* host;
+        int set;  // by the host once loaded, -1 for nothing
+        wxColour shown;
+    } rows[] = {
+        {"sets nothing", -1, wxColour(0x25, 0xFF, 0x08)},
+        {"sets the last state", 2, wxColour(0x36, 0x42, 0xE8)},
+        {"sets the first state", 0, wxColour(0xFF, 0x01, 0x01)},
+    };
+    for ( const auto& row : rows )
+    {
+        SCOPED_TRACE(row.host);
+        pwxtest::TestFrame frame(wxSize(200, 100));
+        wxPanel* panel = Resource().LoadPanel(frame.Parent(), "switcher_state");
+        ASSERT_NE(panel, nullptr);
+        panel->SetSize(frame.Parent()->GetClientSize());
+        auto* switcher = XRCCTRL(*panel, "lights", pwxBmpSwitcher);
+        ASSERT_NE(switcher, nullptr);
+        EXPECT_EQ(switcher->GetState(), 1) << "before the first paint";
+        if ( row.set >= 0 )
+            switcher->SetState(row.set);
+        ASSERT_TRUE(frame.ShowAndWaitForPaint(switcher));
+        pwxtest::Pump(100);  // idle time, more than once
+        EXPECT_EQ(switcher->GetState(), row.set >= 0 ? row.set : 1);
+        EXPECT_EQ(pwxtest::PixelAt(pwxtest::CaptureClient(switcher), 30, 30), row.shown);
+    }
+    Resource().Unload("switcher_state");
+}
+
 // Collects what XRC reports instead of showing it.
 class LogCollector : public wxLog
 {

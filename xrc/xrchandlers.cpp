@@ -359,21 +359,9 @@ wxObject* Handler<pwxBmpSwitcher>::DoCreateResource()
     SetupWindow(switcher);
     for ( const wxBitmapBundle& bitmap : GetBitmapList("bitmaps", "bitmap") )
         switcher->AddBitmap(bitmap);
-    // The switcher takes a state only once a repaint has counted its bitmaps: its SetState does
-    // nothing before. The resource's state is set at the first idle time after that repaint;
-    // the handler then stays bound, doing nothing, for the switcher's life.
     int state = 0;
     if ( ReadInt("state", state) )
-    {
-        switcher->Bind(wxEVT_IDLE, [switcher, state, pending = true](wxIdleEvent& event) mutable {
-            event.Skip();
-            if ( pending && switcher->GetStateCount() > 0 )
-            {
-                pending = false;
-                switcher->SetState(state);
-            }
-        });
-    }
+        switcher->SetState(state);
     return switcher;
 }
 

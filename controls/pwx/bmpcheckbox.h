@@ -43,9 +43,10 @@ struct PWX_EXPORT Transition
     Action action;
 };
 
-/// The row of the state table that a mouse event of @a type matches in @a state. Events that
-/// match no row (motion, the wheel, the middle and right buttons, double clicks, a release
-/// that did not start with a press inside) leave the state as it is and do nothing.
+/// The row of the state table that a mouse event of @a type matches in @a state. A left double
+/// click is a press: the toolkit reports the second of two quick presses so, without a press
+/// of its own. Events that match no row (motion, the wheel, the middle and right buttons, a
+/// release that did not start with a press inside) leave the state as it is and do nothing.
 PWX_EXPORT Transition Next(MouseState state, wxEventType type);
 
 /// The four pictures, named after when they are shown.
@@ -92,11 +93,12 @@ PWX_EXPORT std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// flag and sends pwxEVT_BMPCHECKBOX_CLICK (15401; a wxCommandEvent with the control's identifier,
 /// the control as event object and the new state in GetInt(): 1 pressed, 0 not, as IsPressed()
 /// then says) through the control's own handler to the parent. The receiver runs while the
-/// control still counts the button as held, after the flag has flipped. A double click toggles
-/// once. A press dragged off the control is abandoned: coming back with the button down does
-/// not revive it. The mouse
-/// entering and leaving the control is passed on to the parent, and on up to its ancestors as a
-/// command event would be, as a copy of the wxMouseEvent of type wxEVT_ENTER_WINDOW or
+/// control still counts the button as held, after the flag has flipped. Every press counts, the
+/// second of two quick ones too (which the toolkit reports as a double click): two quick clicks
+/// toggle twice, as with the toolkit's own check box. A press dragged off the control is
+/// abandoned: coming back with the button down does not revive it. The mouse entering and
+/// leaving the control is passed on to the parent, and on up to its ancestors as a command
+/// event would be, as a copy of the wxMouseEvent of type wxEVT_ENTER_WINDOW or
 /// wxEVT_LEAVE_WINDOW (positions in the control's coordinates) with the control's identifier
 /// and the control as event object, once the mouse state has changed. So a parent's handler
 /// of those types with the usual wxMouseEvent& (or a wxEvent&) receives an object of the class
@@ -130,7 +132,12 @@ PWX_EXPORT std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// pixels, so a bundle of a 1x and a 2x image shows the 2x image's own pixels on a screen of
 /// scale 2 and exactly what the pointer form of its 1x image shows on an ordinary one. A null
 /// pointer, an empty bundle or a bitmap that is not IsOk() (and every bitmap of a
-/// default-constructed control) shows the background instead.
+/// default-constructed control) shows the background instead. So does a picture larger than
+/// any picture can be (a side over 32767 logical or device pixels), which is not drawn. A mask
+/// of another size than its bitmap is ignored: the bitmap is drawn whole, as if it had none. A
+/// bitmap whose pixels do not divide by its scale factor is drawn over whole logical pixels,
+/// from its top left (a 33 x 33 bitmap of scale 2 covers 16 x 16); the best size counts what
+/// is drawn (pwx::detail::DrawnSize()).
 ///
 /// The background: while the control keeps the colour it took from its parent at construction,
 /// what the face leaves to it (a bitmap's transparent pixels, the area past a smaller bitmap,

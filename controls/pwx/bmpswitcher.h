@@ -60,14 +60,17 @@ PWX_EXPORT Choice ChooseBitmap(int state, int count);
 /// The best size (what wxDefaultSize at construction, and a sizer, give it) is the size of its
 /// pictures: the largest width and the largest height among them; without any usable picture
 /// it is left to the toolkit. Each AddBitmap invalidates it: a sizer's next Layout() gives the
-/// switcher the new size, and a switcher outside one keeps its size until the host sets one
-/// (SetInitialSize() gives it the best size). A size given at construction is kept, and is also
-/// its minimum size in a sizer, as with the toolkit's own controls.
+/// switcher the new size. A switcher made without a size (wxDefaultSize, or a side of -1) takes
+/// its best size at each AddBitmap, in a sizer or not, for as long as nothing else has sized it
+/// since: once the host or a sizer has set another size, that size stays until the host sets
+/// one. A size given at construction is kept, and is also its minimum size in a sizer, as with
+/// the toolkit's own controls.
 ///
-/// The number of states is counted at each repaint, not by AddBitmap: SetState and NextState
-/// test the count of the last repaint and do nothing while it is 0 or 1. Before the first
-/// repaint that count is 0, so both are ignored until the switcher has been painted; the state
-/// starts at 0 and so shows the first bitmap.
+/// The state starts at 0 and so shows the first bitmap. SetState and NextState take a state
+/// whenever the switcher holds more than one bitmap, painted yet or not (a switcher on a page
+/// not shown yet, a state restored at start-up): the first repaint shows it. With one bitmap or
+/// none they do nothing. Each repaint counts the bitmaps (GetStateCount()) and brings a state
+/// outside the list back to 0.
 ///
 /// The switcher keeps no picture of its own beside the pictures it was given: each paint draws
 /// straight into the toolkit's paint context, which is double-buffered already, at the
@@ -80,16 +83,20 @@ PWX_EXPORT Choice ChooseBitmap(int state, int count);
 /// back into the list); so does one past what a picture can hold (pwx::detail::CanHoldPicture:
 /// a side over 32767 pixels, or an area over half a billion), and the rest of the window is
 /// drawn as ever. Without bitmaps, or for a state whose bitmap is null or not IsOk(), the
-/// switcher shows its background.
+/// switcher shows its background; so it does for a picture larger than any picture can be (a
+/// side over 32767 logical or device pixels), which is not drawn. A mask of another size than
+/// its bitmap is ignored, the bitmap drawn whole as if it had none, and a bitmap whose pixels
+/// do not divide by its scale factor is drawn over whole logical pixels from its top left, as
+/// the best size counts it (pwx::detail::DrawnSize()).
 class PWX_EXPORT pwxBmpSwitcher : public pwx::detail::SelfPainted<wxWindow>
 {
 public:
     /// The label and the style are not used; @a pos and @a size are in pixels.
     ///
     /// The toolkit makes no child window without a parent: with a null @a parent the switcher
-    /// is made without a window (GetHandle() is null). It takes and owns bitmaps as usual and
-    /// deletes them with itself, but never paints, so it never counts them: SetState and
-    /// NextState do nothing. It is the caller's to delete (or Destroy()).
+    /// is made without a window (GetHandle() is null). It takes and owns bitmaps and states as
+    /// usual and deletes the bitmaps with itself, but never paints, so it never counts them
+    /// (GetStateCount() stays 0). It is the caller's to delete (or Destroy()).
     pwxBmpSwitcher(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                    const wxSize& size, long style);
     /// No window and no bitmaps: Create() makes the window (two-step creation, or creation by
@@ -113,15 +120,16 @@ public:
     /// shows the background. Neither repaints nor counts it, as above.
     void AddBitmap(const wxBitmapBundle& bundle);
 
-    /// Selects the picture at @a state and requests a repaint, when the last repaint counted
-    /// more than one bitmap; otherwise does nothing. The state is stored as given; the repaint
-    /// brings a state outside the list back to 0.
+    /// Selects the picture at @a state and requests a repaint, when the switcher holds more than
+    /// one bitmap; otherwise does nothing. The state is stored as given, before the first paint
+    /// too; the repaint brings a state outside the list back to 0.
     void SetState(int state);
     /// Steps to the next picture and requests a repaint, under the same condition as SetState;
     /// the repaint takes a step past the last picture back to the first (and INT_MAX steps to 0).
     void NextState();
 
-    /// The state as stored: until the next repaint it may lie outside the list.
+    /// The state as stored, from the first SetState() on: until the next repaint it may lie
+    /// outside the list.
     int GetState() const { return m_state; }
     /// The number of bitmaps as counted by the last repaint (0 before the first).
     int GetStateCount() const { return m_stateCount; }
@@ -151,12 +159,17 @@ private:
     const wxBitmap& Picture();
     // The chosen picture, for the scale of @a dc.
     void DrawChosenBitmap(wxDC& dc) const;
+    // After AddBitmap: the new best size, taken at once while the switcher has the size it took
+    // itself, without a size given at construction.
+    void FollowBestSize();
 
     std::vector<std::unique_ptr<wxBitmap>> m_bitmaps;  // owned, in order; null for a bundle
     std::vector<pwx::detail::FaceBitmap> m_pictures;   // the states' pictures, in order
     pwx::detail::KeptPicture m_picture;                // only what Picture() composed
     int m_stateCount = 0;                              // bitmaps at the last repaint
     int m_state = 0;                                   // index of the picture to show
+    wxSize m_requestedSize = wxDefaultSize;            // as given to Create()
+    wxSize m_sizeTaken = wxDefaultSize;                // the size it last gave itself
 
     wxDECLARE_DYNAMIC_CLASS(pwxBmpSwitcher);
     wxDECLARE_EVENT_TABLE();

@@ -56,9 +56,7 @@ class pwxLinearRegulator;
 ///   away-state bitmap); `hoverframe` (ShowHoverFrame), `hoverframestyle` (a pen style by its
 ///   name, `wxPENSTYLE_DOT`..., or its number), `keyboard`.
 /// - pwxBmpSwitcher: `label`; `bitmaps` with one `<bitmap>` child per state, in order
-///   (AddBitmap), `state`: SetState() takes a state only once a repaint has counted the
-///   bitmaps, so the handler sets it at the first idle time after the switcher's first
-///   repaint (until then the switcher shows its first bitmap).
+///   (AddBitmap), `state` (SetState(), once the bitmaps are added: the first paint shows it).
 ///
 /// The example `examples/xrc/demo_panel.xrc` builds the demo program's panel this way.
 namespace pwx::xrc {

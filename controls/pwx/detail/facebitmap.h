@@ -37,10 +37,13 @@ public:
     {
     }
 
-    /// The bitmap to draw into a context of @a scale device pixels per logical pixel; null when
-    /// there is none that IsOk(). The bundle's choice is kept until the scale changes.
+    /// The bitmap to draw into a context of @a scale device pixels per logical pixel, through
+    /// DrawFaceBitmap(); null when there is none that IsOk(), and for a bundle whose size no
+    /// picture can have at that scale (CanHoldPicture()), which the bundle is never asked for.
+    /// The bundle's choice is kept until the scale changes.
     const wxBitmap* At(double scale) const;
-    /// The logical size the picture covers when drawn; (0, 0) when there is nothing to draw.
+    /// The logical size the picture covers when drawn (DrawnSize() of a lent bitmap); (0, 0)
+    /// when there is nothing to draw.
     wxSize GetSize() const;
 
 private:
@@ -50,11 +53,28 @@ private:
     mutable double m_chosenScale = 0.0;  // 0 before the first choice
 };
 
+/// The logical size of what DrawFaceBitmap() draws of @a bitmap: its device size divided by
+/// its scale factor, each side rounded down to whole logical pixels, so that the part drawn
+/// covers whole device pixels of the bitmap (a 33 x 33 bitmap of scale 2 draws its top-left
+/// 32 x 32 pixels, 16 x 16 logical ones). (0, 0), nothing drawn, for a bitmap that is not
+/// IsOk(), one whose scale factor is not a positive number, and one whose device or logical
+/// size no picture can have (CanHoldPicture(): a side over 32767 pixels, say 32432 x 6 pixels
+/// at scale 0.5), which no context can draw.
+PWX_EXPORT wxSize DrawnSize(const wxBitmap& bitmap);
+
+/// Whether @a bitmap has a mask of its own (device) size, the only kind DrawFaceBitmap() draws
+/// through.
+PWX_EXPORT bool HasFittingMask(const wxBitmap& bitmap);
+
 /// Draws @a bitmap at the origin of @a dc through its mask, as wxDC::DrawBitmap does, without
 /// leaving a second copy of its pixels in it. wxGTK keeps a bitmap made from an image (a file,
 /// an XPM) as a pixbuf, and the first drawing adds a cairo surface of the same pixels, which
 /// stays with the bitmap for good: for a lent bitmap, a copy the host's bitmap carries because
 /// the control drew it. Drawn from a copy made for the paint, the surface goes with the copy.
+///
+/// Whatever the host made: only DrawnSize() of the bitmap is drawn (nothing for (0, 0)), and a
+/// mask of another size than the bitmap is ignored, the bitmap drawn whole as if it had none
+/// (the toolkit reads a mask over the bitmap's area, past the end of a smaller one).
 PWX_EXPORT void DrawFaceBitmap(wxDC& dc, const wxBitmap& bitmap);
 
 /// The largest width and the largest height among @a first and @a rest, each on its own: the
