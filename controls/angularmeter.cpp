@@ -471,6 +471,7 @@ void pwxAngularMeter::SetNeedleColour(wxColour colour)
 void pwxAngularMeter::SetLabelFont(const wxFont& font)
 {
     // A null font has no face to measure or draw with; it stands for "no font of my own".
+    m_hasLabelFont = font.IsOk();
     m_font = font.IsOk() ? font : *wxSWISS_FONT;
 }
 
@@ -487,39 +488,28 @@ void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& clientSize)
     if ( m_buffer.IsOk() )
         m_face->Showed(CurrentFaceKey(clientSize), m_needleColour, m_showValueText,
                        MovingArea(clientSize));
-    // The corners outside the dial are fill colour, the colour the parent reports; the parent
-    // may paint another (its theme's, or one set later), which shows where they are left.
+    // Every pixel of fill colour (the corners, and the open part of the arc under the ring) is
+    // the colour the parent reports; the parent may paint another (its theme's, or one set
+    // later), which shows where they are left.
     if ( !ShowsParentBehind() )
     {
         m_buffer.ClearShape();
         m_buffer.CopyTo(window, clientSize);
         return;
     }
-    // A clip of the shape's bands would cost the toolkit more than the rest of the paint; a
-    // mask made once per size costs a little more than the plain copy.
-    if ( !m_buffer.HasShape() )
-        ShapeBuffer(clientSize);
+    ShapeBuffer();
     m_buffer.CopyShapedTo(window, clientSize);
 }
 
-void pwxAngularMeter::ShapeBuffer(const wxSize& clientSize)
+void pwxAngularMeter::ShapeBuffer()
 {
     if ( !m_buffer.IsOk() )
         return;
-    pwx::detail::KeptPicture shape;
-    shape.Make(m_buffer.GetSize(), 24, m_buffer.GetScale());
-    if ( !shape.IsOk() )
-        return;
-    const wxSize size = shape.GetSize();
-    wxMemoryDC& dc = shape.FreshDC();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(*wxBLACK_BRUSH);
-    dc.DrawRectangle(0, 0, size.x, size.y);
-    dc.SetDeviceClippingRegion(m_face->Shape(clientSize));
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.DrawRectangle(0, 0, size.x, size.y);
-    dc.DestroyClippingRegion();
-    m_buffer.SetShape(shape.Bitmap(), *wxBLACK);
+    // The shape is what the paint drew other than fill, needle and value text included, so it
+    // is taken from the picture at each paint, at its device resolution: a mask made from it
+    // costs a little more than the plain copy, and a clip of the face's bands several times
+    // the whole paint.
+    m_buffer.SetShape(m_buffer.Bitmap(), m_fillColour);
 }
 
 const wxBitmap& pwxAngularMeter::Picture()
@@ -529,9 +519,10 @@ const wxBitmap& pwxAngularMeter::Picture()
 
 pwx::detail::AngularMeterFaceKey pwxAngularMeter::CurrentFaceKey(const wxSize& client) const
 {
-    return {client,       m_buffer.GetScale(), m_valueMin,    m_valueMax,      m_startAngle,
-            m_endAngle,   m_tickCount,         m_sectorCount, m_sectorColours, m_font,
-            m_fillColour, m_borderColour};
+    const double scale = m_buffer.GetScale();
+    return {client,       scale,          m_valueMin,    m_valueMax,      m_startAngle,
+            m_endAngle,   m_tickCount,    m_sectorCount, m_sectorColours, LabelFont(scale),
+            TextColour(), m_fillColour,   m_borderColour};
 }
 
 void pwxAngularMeter::Compose(const wxSize& clientSize)
@@ -579,7 +570,8 @@ wxRect pwxAngularMeter::MovingArea(const wxSize& client) const
         // The glyphs' anti-aliased edges and overhangs stay within the margin of their extent.
         int w = 0;
         int h = 0;
-        GetTextExtent(wxString::Format("%d", m_value), &w, &h, nullptr, nullptr, &m_font);
+        const wxFont font = LabelFont(pwx::detail::PictureScale(*this));
+        GetTextExtent(wxString::Format("%d", m_value), &w, &h, nullptr, nullptr, &font);
         const wxRect text(pwx::angularmeter::ValueTextOrigin(client), wxSize(w, h));
         area.Union(wxRect(text).Inflate(AngularMeterFace::kMargin));
     }
@@ -637,13 +629,33 @@ void pwxAngularMeter::DrawSectors(wxDC& dc, const wxSize& client) const
     dc.DrawLine(centre, BoundaryEnd(m_endAngle, client));
 }
 
+wxFont pwxAngularMeter::LabelFont(double scale) const
+{
+    const wxFont host = m_hasLabelFont ? wxFont() : HostFont(scale);
+    return host.IsOk() ? host : pwx::detail::DrawableFont(m_font, scale);
+}
+
+wxColour pwxAngularMeter::TextColour() const
+{
+    // Unset, the labels keep the context's default text colour.
+    return SelfPainted::TextColour(wxColour(), false);
+}
+
+void pwxAngularMeter::SelectTextLook(wxDC& dc) const
+{
+    dc.SetFont(LabelFont(dc.GetContentScaleFactor()));
+    // The buffer's context is kept from paint to paint: the default is set again.
+    const wxColour colour = TextColour();
+    dc.SetTextForeground(colour.IsOk() ? colour : *wxBLACK);
+}
+
 void pwxAngularMeter::DrawTicks(wxDC& dc, const wxSize& client) const
 {
+    SelectTextLook(dc);
     for ( const pwx::angularmeter::Tick& tick : pwx::angularmeter::Ticks(
               m_tickCount, m_valueMin, m_valueMax, m_startAngle, m_endAngle, client) )
     {
         dc.DrawLine(tick.inner, tick.outer);
-        dc.SetFont(m_font);
         dc.DrawRotatedText(wxString::Format("%d", tick.label), tick.anchor, tick.rotation);
     }
 }
@@ -686,6 +698,6 @@ void pwxAngularMeter::DrawHub(wxDC& dc, const wxRect& hub) const
 
 void pwxAngularMeter::DrawValueText(wxDC& dc, const wxSize& client) const
 {
-    dc.SetFont(m_font);
+    SelectTextLook(dc);
     dc.DrawText(wxString::Format("%d", m_value), pwx::angularmeter::ValueTextOrigin(client));
 }

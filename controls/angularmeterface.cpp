@@ -10,7 +10,7 @@ bool AngularMeterFaceKey::operator==(const AngularMeterFaceKey& other) const
            valueMax == other.valueMax && startAngle == other.startAngle &&
            endAngle == other.endAngle && tickCount == other.tickCount &&
            sectorCount == other.sectorCount && sectorColours == other.sectorColours &&
-           font == other.font && fillColour == other.fillColour &&
+           font == other.font && textColour == other.textColour && fillColour == other.fillColour &&
            borderColour == other.borderColour;
 }
 

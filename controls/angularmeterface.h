@@ -34,6 +34,7 @@ struct AngularMeterFaceKey
     int sectorCount;
     std::array<wxColour, pwx::angularmeter::kSectorSlots> sectorColours;
     wxFont font;
+    wxColour textColour;  // unset: the context's default
     wxColour fillColour;
     wxColour borderColour;
 

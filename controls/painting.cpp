@@ -19,6 +19,19 @@ const wxBrush& SolidBrush(const wxColour& colour)
     return *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID);
 }
 
+wxFont DrawableFont(const wxFont& font, double scale)
+{
+    if ( !font.IsOk() )
+        return font;
+    // The toolkit's text is laid out at 96 pixels to the inch of 72 points.
+    const double limit = kMaxTextPixels * 72.0 / 96.0 / std::max(1.0, scale);
+    if ( !(font.GetFractionalPointSize() > limit) )
+        return font;
+    wxFont drawable(font);
+    drawable.SetFractionalPointSize(limit);
+    return drawable;
+}
+
 wxSize UsableSize(const wxSize& requested, const wxSize& fallback)
 {
     return wxSize(requested.x > 0 ? requested.x : fallback.x,

@@ -890,7 +890,9 @@ TEST(AngularMeterOnScreen, PaintsTheDemoFaceIntoTheWindow)
     auto* meter = new pwxAngularMeter(frame, wxID_ANY, "Focus me", wxPoint(10, 10), kDemoSize, 0);
     ConfigureAsDemo(meter);
     ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
-    ExpectDemoDial(pwxtest::CaptureClient(meter), meter->GetBackgroundColour());
+    // The open part of the arc shows what the parent paints beside the meter.
+    const wxColour parent = PixelAt(pwxtest::ReadClient(frame.Parent()), 5, 5);
+    ExpectDemoDial(pwxtest::CaptureClient(meter), parent);
 }
 
 // The face's shape: what the window gets while the corners are left to the parent.
@@ -1010,7 +1012,6 @@ TEST_P(AngularMeterBackground, TheCornersShowTheParentUnlessTheMeterHasAColourOf
     pwxtest::TestFrame frame(wxSize(240, 240));
     auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(20, 20), kDemoSize, 0);
     ConfigureAsDemo(meter);
-    const wxColour madeWith = meter->GetBackgroundColour();
     if ( c.parentLater.IsOk() )
         frame.Parent()->SetBackgroundColour(c.parentLater);
     if ( c.own.IsOk() )
@@ -1030,8 +1031,10 @@ TEST_P(AngularMeterBackground, TheCornersShowTheParentUnlessTheMeterHasAColourOf
     const wxColour corners = c.own.IsOk() ? c.own : parent;
     for ( const wxPoint& p : CornersOf(kDemoSize) )
         EXPECT_EQ(PixelAt(image, p.x, p.y), corners) << p.x << ", " << p.y;
-    // Inside the ring the face is the meter's: the fill colour in the open part of the arc.
-    ExpectDemoDial(image, c.own.IsOk() ? c.own : madeWith);
+    // So does the open part of the arc under the ring, which is fill: left to the parent
+    // too, the seam between the two would show under the theme, which paints the parent in a
+    // colour other than the one it reports.
+    ExpectDemoDial(image, corners);
 }
 
 INSTANTIATE_TEST_SUITE_P(
