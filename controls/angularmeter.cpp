@@ -520,9 +520,9 @@ const wxBitmap& pwxAngularMeter::Picture()
 pwx::detail::AngularMeterFaceKey pwxAngularMeter::CurrentFaceKey(const wxSize& client) const
 {
     const double scale = m_buffer.GetScale();
-    return {client,       scale,          m_valueMin,    m_valueMax,      m_startAngle,
-            m_endAngle,   m_tickCount,    m_sectorCount, m_sectorColours, LabelFont(scale),
-            TextColour(), m_fillColour,   m_borderColour};
+    return {client,       scale,        m_valueMin,    m_valueMax,      m_startAngle,
+            m_endAngle,   m_tickCount,  m_sectorCount, m_sectorColours, LabelFont(scale),
+            TextColour(), m_fillColour, m_borderColour};
 }
 
 void pwxAngularMeter::Compose(const wxSize& clientSize)
