@@ -613,6 +613,17 @@ void pwxAngularMeter::DrawSectors(wxDC& dc, const wxSize& client) const
 {
     using namespace pwx::angularmeter;
 
+    // At a scale above 1 the toolkit centres a 1-pixel pen on the coordinates it is given,
+    // rather than half a pixel right of and below them as at scale 1: the ring's outline, on
+    // the edges of the client area, would lose its outer half at the top and the left, and
+    // show flat there. The ring is drawn where scale 1 draws it; the radii, inside, stay.
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    const bool halfPixelIn = gc && dc.GetContentScaleFactor() != 1.0;
+    if ( halfPixelIn )
+    {
+        gc->PushState();
+        gc->Translate(0.5, 0.5);
+    }
     // The black pen stays selected for the ticks.
     dc.SetPen(SolidPen(*wxBLACK));
     const std::vector<Sector> sectors = Sectors(m_sectorCount, m_startAngle, m_endAngle);
@@ -623,6 +634,9 @@ void pwxAngularMeter::DrawSectors(wxDC& dc, const wxSize& client) const
         dc.SetBrush(SolidBrush(m_sectorColours[i]));
         dc.DrawEllipticArc(0, 0, client.x, client.y, sectors[i].arcStart, sectors[i].arcEnd);
     }
+
+    if ( halfPixelIn )
+        gc->PopState();
 
     const wxPoint centre = pwx::angularmeter::Centre(client);
     dc.DrawLine(centre, BoundaryEnd(m_startAngle, client));
