@@ -497,19 +497,46 @@ void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& clientSize)
         m_buffer.CopyTo(window, clientSize);
         return;
     }
-    ShapeBuffer();
+    // The static face's shape is made once per face; the moving parts, which may lie over fill
+    // (the hub always does, the value text too), go on top in a second copy shaped alike
+    // within their own area: a shape made from the whole picture at each paint would cost
+    // several times the paint.
+    if ( GetLayoutDirection() == wxLayout_RightToLeft )
+    {
+        // A mirroring context places the shape of a part of a picture otherwise than its
+        // pixels: a mirrored face takes its shape from the whole picture at each paint.
+        m_face->ForgetShape();
+        m_buffer.SetShape(m_buffer.Bitmap(), m_fillColour);
+        m_buffer.CopyShapedTo(window, clientSize);
+        return;
+    }
+    m_face->ShapeLike(m_buffer, m_fillColour);
     m_buffer.CopyShapedTo(window, clientSize);
+    CopyMovingPartsTo(window, clientSize);
 }
 
-void pwxAngularMeter::ShapeBuffer()
+void pwxAngularMeter::CopyMovingPartsTo(wxDC& window, const wxSize& clientSize)
 {
-    if ( !m_buffer.IsOk() )
+    if ( !m_buffer.IsOk() || !m_buffer.HasShape() )
         return;
-    // The shape is what the paint drew other than fill, needle and value text included, so it
-    // is taken from the picture at each paint, at its device resolution: a mask made from it
-    // costs a little more than the plain copy, and a clip of the face's bands several times
-    // the whole paint.
-    m_buffer.SetShape(m_buffer.Bitmap(), m_fillColour);
+    const wxRect area = MovingArea(clientSize);
+    if ( area.IsEmpty() )
+        return;
+    const double scale = m_buffer.GetScale();
+    wxBitmap part;
+    if ( scale == 1.0 )
+        part.Create(area.GetSize());
+    else
+        part.CreateWithDIPSize(area.GetSize(), scale);
+    if ( !part.IsOk() )
+        return;
+    {
+        wxMemoryDC dc(part);
+        dc.Blit(0, 0, area.width, area.height, &m_buffer.DC(), area.x, area.y, wxCOPY, false);
+    }
+    part.SetMask(new wxMask(part, m_fillColour));
+    wxMemoryDC source(part);
+    window.Blit(area.x, area.y, area.width, area.height, &source, 0, 0, wxCOPY, true);
 }
 
 const wxBitmap& pwxAngularMeter::Picture()

@@ -156,8 +156,9 @@ PWX_EXPORT wxRegion FaceShape(const wxSize& client);
 /// Values are ints mapped linearly from the value range onto the angle range (dial angles, see
 /// pwx/dialangle.h; by default 0..220 over -20..200, an arc open at the bottom). The meter takes
 /// no input and sends no events. It keeps its colours by value and owns the off-screen bitmap
-/// that every paint composes the picture in before copying it to the window in one blit (the
-/// dial's shape alone while the corners show the parent, see below).
+/// that every paint composes the picture in before copying it to the window in one blit (while
+/// the fill shows the parent, see below, two: the picture shaped as its static face, then the
+/// moving parts' area shaped as they are).
 ///
 /// Only SetValue() repaints; every other setter takes effect at the next paint, so an owner
 /// configures the meter first and sets the value last.
@@ -330,9 +331,9 @@ private:
     // The off-screen bitmap as the last paint left it: of the last paint's client size, at
     // the screen's scale; the same bitmap while neither changes.
     const wxBitmap& Picture();
-    // Gives the buffer the shape of what its last composition drew other than fill, for a copy
-    // that leaves the rest to the parent.
-    void ShapeBuffer();
+    // Copies the moving parts' area of the buffer to @a window, leaving the fill in it to the
+    // parent, over the copy of the rest shaped like the static face.
+    void CopyMovingPartsTo(wxDC& window, const wxSize& clientSize);
     void PaintTo(wxDC& window, const wxSize& client) override;
 
     pwx::detail::AngularMeterFaceKey CurrentFaceKey(const wxSize& client) const;
