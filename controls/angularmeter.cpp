@@ -684,7 +684,7 @@ wxColour pwxAngularMeter::TextColour() const
 
 void pwxAngularMeter::SelectTextLook(wxDC& dc) const
 {
-    dc.SetFont(LabelFont(dc.GetContentScaleFactor()));
+    dc.SetFont(LabelFont(TextScale(dc)));
     // The buffer's context is kept from paint to paint: the default is set again.
     const wxColour colour = TextColour();
     dc.SetTextForeground(colour.IsOk() ? colour : *wxBLACK);

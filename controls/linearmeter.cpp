@@ -275,7 +275,7 @@ void pwxLinearMeter::RefreshChange(const pwx::detail::LinearMeterShown* shown)
         // Every number is written in the same rows, centred in the width: where the glyphs
         // add up to the number, as wide as the wider of the two numbers, else across the
         // whole width. Anti-aliased edges and overhangs stay within the margin.
-        m_glyphs->Update(ValueTextColour(), HostFont(1.0));
+        m_glyphs->Update(ValueTextColour(), HostFont(pwx::detail::PictureScale(*this)));
         wxSize extent = m_glyphs->Extent(std::to_string(m_value));
         if ( m_glyphs->Add() )
             extent.IncTo(m_glyphs->Extent(std::to_string(shown->value)));
@@ -397,7 +397,7 @@ wxColour pwxLinearMeter::ValueTextColour() const
 
 void pwxLinearMeter::SelectHostFont(wxDC& dc) const
 {
-    const wxFont font = HostFont(dc.GetContentScaleFactor());
+    const wxFont font = HostFont(TextScale(dc));
     if ( font.IsOk() )
         dc.SetFont(font);
 }
@@ -515,7 +515,7 @@ pwxLinearMeter::ValueOnFaces pwxLinearMeter::PlaceValueOnFaces(const wxSize& cli
     // them. It is laid down glyph by glyph, which needs glyphs that add up to the number.
     if ( m_showValueText )
     {
-        m_glyphs->Update(ValueTextColour(), HostFont(1.0));
+        m_glyphs->Update(ValueTextColour(), HostFont(pwx::detail::PictureScale(*this)));
         if ( !m_glyphs->Add() )
             return value;
         const std::string number = std::to_string(m_value);
@@ -667,7 +667,7 @@ void pwxLinearMeter::DrawLimits(wxDC& dc, const wxSize& client, std::vector<wxRe
 {
     // An unset font would leave the context's own in place.
     if ( m_font.IsOk() )
-        dc.SetFont(pwx::detail::DrawableFont(m_font, dc.GetContentScaleFactor()));
+        dc.SetFont(pwx::detail::DrawableFont(m_font, TextScale(dc)));
     dc.SetTextForeground(LimitsTextColour());
 
     const wxString minimum = wxString::Format("%d", m_valueMin);

@@ -246,7 +246,7 @@ void pwxLinearRegulator::RefreshBar()
 
 wxRect pwxLinearRegulator::ValueTextArea(wxDC& dc, int value, const wxSize& client) const
 {
-    const wxFont host = HostFont(dc.GetContentScaleFactor());
+    const wxFont host = HostFont(TextScale(dc));
     const wxString text = wxString::Format("%d", value);
     wxSize extent;
     dc.GetTextExtent(text, &extent.x, &extent.y, nullptr, nullptr, host.IsOk() ? &host : nullptr);
@@ -601,7 +601,7 @@ void pwxLinearRegulator::DrawValueText(wxDC& dc, const wxSize& client) const
 {
     // In the window's font where the host set one; the marks drawn next keep the context's.
     const wxFont before = dc.GetFont();
-    const wxFont host = HostFont(dc.GetContentScaleFactor());
+    const wxFont host = HostFont(TextScale(dc));
     if ( host.IsOk() )
         dc.SetFont(host);
     const wxString text = wxString::Format("%d", m_currentValue);
@@ -615,7 +615,7 @@ void pwxLinearRegulator::DrawLimits(wxDC& dc, const wxSize& client) const
 {
     // The font stays selected for the tag labels, which are drawn next.
     if ( m_labelFont.IsOk() )
-        dc.SetFont(pwx::detail::DrawableFont(m_labelFont, dc.GetContentScaleFactor()));
+        dc.SetFont(pwx::detail::DrawableFont(m_labelFont, TextScale(dc)));
     dc.SetTextForeground(*m_limitsTextColour);
     const wxString min = wxString::Format("%d", m_valueMin);
     const wxString max = wxString::Format("%d", m_valueMax);

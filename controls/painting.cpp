@@ -23,8 +23,11 @@ wxFont DrawableFont(const wxFont& font, double scale)
 {
     if ( !font.IsOk() )
         return font;
-    // The toolkit's text is laid out at 96 pixels to the inch of 72 points.
-    const double limit = kMaxTextPixels * 72.0 / 96.0 / std::max(1.0, scale);
+    // The toolkit's text is laid out at 96 pixels to the inch of 72 points. At a scale above 1
+    // it scales the font by the screen's scale and then draws it into a picture of that scale:
+    // a face of 12288 points on a screen of scale 2 fails as one of 49152 does at scale 1.
+    const double times = std::max(1.0, scale);
+    const double limit = kMaxTextPixels * 72.0 / 96.0 / (times * times);
     if ( !(font.GetFractionalPointSize() > limit) )
         return font;
     wxFont drawable(font);

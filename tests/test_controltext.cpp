@@ -7,6 +7,14 @@
 #include <pwx/linearregulator.h>
 
 #include <wx/stattext.h>
+#ifdef PWXTEST_XRC
+#include <pwx/xrc.h>
+
+#include <wx/panel.h>
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -247,9 +255,40 @@ struct HugeFontCase
     Kind kind;
     double points;
     const char* name;
+    bool fromXrc = false;  // the label font (and the slide's window font) given in a resource
 
     wxFont Font() const { return wxFont(wxFontInfo(points)); }
 };
+
+#ifdef PWXTEST_XRC
+// @a c's control, as the only child of a panel loaded from a resource onto @a parent.
+wxWindow* LoadControl(const HugeFontCase& c, wxWindow* parent)
+{
+    static const bool ready = [] {
+        wxXmlResource::Get()->InitAllHandlers();
+        pwx::xrc::AddHandlers();
+        return true;
+    }();
+    (void)ready;
+    const wxString classes[] = {"pwxAngularMeter", "pwxLinearMeter", "pwxLinearRegulator"};
+    const wxString font = wxString::Format("<size>%g</size>", c.points);
+    const wxString objects =
+        "<object class=\"" + classes[static_cast<int>(c.kind)] +
+        "\" name=\"control\"><size>50,200</size><ticks>5</ticks><tags>70</tags>"
+        "<horizontal>0</horizontal><showvalue>1</showvalue><value>40</value><labelfont>" +
+        font + "</labelfont>" + (c.kind == Kind::Slide ? "<font>" + font + "</font>" : "") +
+        "</object>";
+    const wxString panel = wxString("hugefont_") + c.name + NameOf(c.kind);
+    const wxString text = "<?xml version=\"1.0\"?><resource version=\"2.5.3.0\">"
+                          "<object class=\"wxPanel\" name=\"" +
+                          panel + "\"><size>200,200</size>" + objects + "</object></resource>";
+    wxStringInputStream stream(text);
+    if ( !wxXmlResource::Get()->LoadDocument(new wxXmlDocument(stream), panel) )
+        return nullptr;
+    wxPanel* loaded = wxXmlResource::Get()->LoadPanel(parent, panel);
+    return loaded ? loaded->FindWindow("control") : nullptr;
+}
+#endif
 
 void PrintTo(const HugeFontCase& c, std::ostream* os)
 {
@@ -265,8 +304,17 @@ TEST_P(ControlHugeFont, LeavesTheSiblingsTextOnTheScreen)
     pwxtest::TestFrame frame(wxSize(400, 240), true);
     auto* sibling = new wxStaticText(frame, wxID_ANY, "MMMM", wxPoint(250, 20));
     sibling->SetForegroundColour(*wxBLACK);
-    wxWindow* control = MakeControl(c.kind, frame, wxPoint(10, 10));
-    SetLabelFont(c.kind, control, c.Font());
+    wxWindow* control = nullptr;
+#ifdef PWXTEST_XRC
+    if ( c.fromXrc )
+        control = LoadControl(c, frame);
+#endif
+    if ( !c.fromXrc )
+    {
+        control = MakeControl(c.kind, frame, wxPoint(10, 10));
+        SetLabelFont(c.kind, control, c.Font());
+    }
+    ASSERT_NE(control, nullptr);
     ASSERT_TRUE(frame.ShowAndWaitForPaint(control));
     // The whole window repainted at once, the control with the sibling.
     frame.Parent()->Refresh();
@@ -293,6 +341,9 @@ INSTANTIATE_TEST_SUITE_P(
             cases.push_back({kind, 49200, "49200pt"});
             cases.push_back({kind, 100000, "100000pt"});
             cases.push_back({kind, 1e6, "1000000pt"});
+#ifdef PWXTEST_XRC
+            cases.push_back({kind, 100000, "100000pt_from_XRC", true});
+#endif
         }
         return cases;
     }()),

@@ -37,9 +37,9 @@ PWX_EXPORT const wxBrush& SolidBrush(const wxColour& colour);
 /// of up to 192 dpi, and is still far larger than any window.
 constexpr double kMaxTextPixels = 32768.0;
 
-/// @a font, or for a font past kMaxTextPixels at @a scale (device pixels per logical pixel)
-/// the same font at the size that reaches it: the largest size that can be drawn. Not ok for
-/// a font that is not ok.
+/// @a font, or for a font past kMaxTextPixels when drawn for a screen of @a scale (device pixels
+/// per logical pixel) the same font at the size that reaches it: the largest size that can be
+/// drawn. Not ok for a font that is not ok.
 PWX_EXPORT wxFont DrawableFont(const wxFont& font, double scale = 1.0);
 
 /// @a requested, with a width or height that is not positive (wxDefaultSize, for instance)
@@ -379,6 +379,14 @@ protected:
         return m_parentColour.IsOk() && this->GetBackgroundColour() == m_parentColour;
     }
 
+    /// The scale that text drawn into @a dc is laid out for: the context's, or that of the
+    /// window's screen where larger (a picture of scale 1 on a screen of scale 2 lays its text
+    /// out for that screen).
+    double TextScale(const wxDC& dc) const
+    {
+        const double window = this->GetHandle() ? PictureScale(*this) : 1.0;
+        return dc.GetContentScaleFactor() > window ? dc.GetContentScaleFactor() : window;
+    }
     /// The font the host gave the window itself (SetFont()), at a size that can be drawn at
     /// @a scale; not ok when it gave none (an inherited font does not count).
     wxFont HostFont(double scale) const
