@@ -472,6 +472,7 @@ void pwxAngularMeter::SetNeedleColour(wxColour colour)
 void pwxAngularMeter::SetLabelFont(const wxFont& font)
 {
     // A null font has no face to measure or draw with; it stands for "no font of my own".
+    m_hasLabelFont = font.IsOk();
     m_font = font.IsOk() ? font : *wxSWISS_FONT;
 }
 
@@ -488,39 +489,55 @@ void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& clientSize)
     if ( m_buffer.IsOk() )
         m_face->Showed(CurrentFaceKey(clientSize), m_needleColour, m_showValueText,
                        MovingArea(clientSize));
-    // The corners outside the dial are fill colour, the colour the parent reports; the parent
-    // may paint another (its theme's, or one set later), which shows where they are left.
+    // Every pixel of fill colour (the corners, and the open part of the arc under the ring) is
+    // the colour the parent reports; the parent may paint another (its theme's, or one set
+    // later), which shows where they are left.
     if ( !ShowsParentBehind() )
     {
         m_buffer.ClearShape();
         m_buffer.CopyTo(window, clientSize);
         return;
     }
-    // A clip of the shape's bands would cost the toolkit more than the rest of the paint; a
-    // mask made once per size costs a little more than the plain copy.
-    if ( !m_buffer.HasShape() )
-        ShapeBuffer(clientSize);
+    // The static face's shape is made once per face; the moving parts, which may lie over fill
+    // (the hub always does, the value text too), go on top in a second copy shaped alike
+    // within their own area: a shape made from the whole picture at each paint would cost
+    // several times the paint.
+    if ( GetLayoutDirection() == wxLayout_RightToLeft )
+    {
+        // A mirroring context places the shape of a part of a picture otherwise than its
+        // pixels: a mirrored face takes its shape from the whole picture at each paint.
+        m_face->ForgetShape();
+        m_buffer.SetShape(m_buffer.Bitmap(), m_fillColour);
+        m_buffer.CopyShapedTo(window, clientSize);
+        return;
+    }
+    m_face->ShapeLike(m_buffer, m_fillColour);
     m_buffer.CopyShapedTo(window, clientSize);
+    CopyMovingPartsTo(window, clientSize);
 }
 
-void pwxAngularMeter::ShapeBuffer(const wxSize& clientSize)
+void pwxAngularMeter::CopyMovingPartsTo(wxDC& window, const wxSize& clientSize)
 {
-    if ( !m_buffer.IsOk() )
+    if ( !m_buffer.IsOk() || !m_buffer.HasShape() )
         return;
-    pwx::detail::KeptPicture shape;
-    shape.Make(m_buffer.GetSize(), 24, m_buffer.GetScale());
-    if ( !shape.IsOk() )
+    const wxRect area = MovingArea(clientSize);
+    if ( area.IsEmpty() )
         return;
-    const wxSize size = shape.GetSize();
-    wxMemoryDC& dc = shape.FreshDC();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(*wxBLACK_BRUSH);
-    dc.DrawRectangle(0, 0, size.x, size.y);
-    dc.SetDeviceClippingRegion(m_face->Shape(clientSize));
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.DrawRectangle(0, 0, size.x, size.y);
-    dc.DestroyClippingRegion();
-    m_buffer.SetShape(shape.Bitmap(), *wxBLACK);
+    const double scale = m_buffer.GetScale();
+    wxBitmap part;
+    if ( scale == 1.0 )
+        part.Create(area.GetSize());
+    else
+        part.CreateWithDIPSize(area.GetSize(), scale);
+    if ( !part.IsOk() )
+        return;
+    {
+        wxMemoryDC dc(part);
+        dc.Blit(0, 0, area.width, area.height, &m_buffer.DC(), area.x, area.y, wxCOPY, false);
+    }
+    part.SetMask(new wxMask(part, m_fillColour));
+    wxMemoryDC source(part);
+    window.Blit(area.x, area.y, area.width, area.height, &source, 0, 0, wxCOPY, true);
 }
 
 const wxBitmap& pwxAngularMeter::Picture()
@@ -530,9 +547,10 @@ const wxBitmap& pwxAngularMeter::Picture()
 
 pwx::detail::AngularMeterFaceKey pwxAngularMeter::CurrentFaceKey(const wxSize& client) const
 {
-    return {client,       m_buffer.GetScale(), m_valueMin,    m_valueMax,      m_startAngle,
-            m_endAngle,   m_tickCount,         m_sectorCount, m_sectorColours, m_font,
-            m_fillColour, m_borderColour};
+    const double scale = m_buffer.GetScale();
+    return {client,       scale,        m_valueMin,    m_valueMax,      m_startAngle,
+            m_endAngle,   m_tickCount,  m_sectorCount, m_sectorColours, LabelFont(scale),
+            TextColour(), m_fillColour, m_borderColour};
 }
 
 void pwxAngularMeter::Compose(const wxSize& clientSize)
@@ -580,7 +598,8 @@ wxRect pwxAngularMeter::MovingArea(const wxSize& client) const
         // The glyphs' anti-aliased edges and overhangs stay within the margin of their extent.
         int w = 0;
         int h = 0;
-        GetTextExtent(wxString::Format("%d", m_value), &w, &h, nullptr, nullptr, &m_font);
+        const wxFont font = LabelFont(pwx::detail::PictureScale(*this));
+        GetTextExtent(wxString::Format("%d", m_value), &w, &h, nullptr, nullptr, &font);
         const wxRect text(pwx::angularmeter::ValueTextOrigin(client), wxSize(w, h));
         area.Union(wxRect(text).Inflate(AngularMeterFace::kMargin));
     }
@@ -622,6 +641,17 @@ void pwxAngularMeter::DrawSectors(wxDC& dc, const wxSize& client) const
 {
     using namespace pwx::angularmeter;
 
+    // At a scale above 1 the toolkit centres a 1-pixel pen on the coordinates it is given,
+    // rather than half a pixel right of and below them as at scale 1: the ring's outline, on
+    // the edges of the client area, would lose its outer half at the top and the left, and
+    // show flat there. The ring is drawn where scale 1 draws it; the radii, inside, stay.
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    const bool halfPixelIn = gc && dc.GetContentScaleFactor() != 1.0;
+    if ( halfPixelIn )
+    {
+        gc->PushState();
+        gc->Translate(0.5, 0.5);
+    }
     // The black pen stays selected for the ticks.
     dc.SetPen(SolidPen(*wxBLACK));
     const std::vector<Sector> sectors = Sectors(m_sectorCount, m_startAngle, m_endAngle);
@@ -633,18 +663,41 @@ void pwxAngularMeter::DrawSectors(wxDC& dc, const wxSize& client) const
         dc.DrawEllipticArc(0, 0, client.x, client.y, sectors[i].arcStart, sectors[i].arcEnd);
     }
 
+    if ( halfPixelIn )
+        gc->PopState();
+
     const wxPoint centre = pwx::angularmeter::Centre(client);
     dc.DrawLine(centre, BoundaryEnd(m_startAngle, client));
     dc.DrawLine(centre, BoundaryEnd(m_endAngle, client));
 }
 
+wxFont pwxAngularMeter::LabelFont(double scale) const
+{
+    const wxFont host = m_hasLabelFont ? wxFont() : HostFont(scale);
+    return host.IsOk() ? host : pwx::detail::DrawableFont(m_font, scale);
+}
+
+wxColour pwxAngularMeter::TextColour() const
+{
+    // Unset, the labels keep the context's default text colour.
+    return SelfPainted::TextColour(wxColour(), false);
+}
+
+void pwxAngularMeter::SelectTextLook(wxDC& dc) const
+{
+    dc.SetFont(LabelFont(TextScale(dc)));
+    // The buffer's context is kept from paint to paint: the default is set again.
+    const wxColour colour = TextColour();
+    dc.SetTextForeground(colour.IsOk() ? colour : *wxBLACK);
+}
+
 void pwxAngularMeter::DrawTicks(wxDC& dc, const wxSize& client) const
 {
+    SelectTextLook(dc);
     for ( const pwx::angularmeter::Tick& tick : pwx::angularmeter::Ticks(
               m_tickCount, m_valueMin, m_valueMax, m_startAngle, m_endAngle, client) )
     {
         dc.DrawLine(tick.inner, tick.outer);
-        dc.SetFont(m_font);
         dc.DrawRotatedText(wxString::Format("%d", tick.label), tick.anchor, tick.rotation);
     }
 }
@@ -687,6 +740,6 @@ void pwxAngularMeter::DrawHub(wxDC& dc, const wxRect& hub) const
 
 void pwxAngularMeter::DrawValueText(wxDC& dc, const wxSize& client) const
 {
-    dc.SetFont(m_font);
+    SelectTextLook(dc);
     dc.DrawText(wxString::Format("%d", m_value), pwx::angularmeter::ValueTextOrigin(client));
 }

@@ -10,7 +10,7 @@ bool AngularMeterFaceKey::operator==(const AngularMeterFaceKey& other) const
            valueMax == other.valueMax && startAngle == other.startAngle &&
            endAngle == other.endAngle && tickCount == other.tickCount &&
            sectorCount == other.sectorCount && sectorColours == other.sectorColours &&
-           font == other.font && fillColour == other.fillColour &&
+           font == other.font && textColour == other.textColour && fillColour == other.fillColour &&
            borderColour == other.borderColour;
 }
 
@@ -28,6 +28,7 @@ void AngularMeterFace::Restore(wxDC& buffer, const AngularMeterFaceKey& key,
     if ( m_face.Renew(key) )
     {
         m_movingArea = wxRect();
+        m_shaped = false;
         // Drawn now, before any other meter can look for it.
         KeptPicture& face = m_face.Picture();
         if ( !face.Fit(key.client, -1, key.scale) )
@@ -35,7 +36,10 @@ void AngularMeterFace::Restore(wxDC& buffer, const AngularMeterFaceKey& key,
         drawFace(face.FreshDC());
     }
     else if ( &m_face.Picture() != before )
+    {
         m_movingArea = wxRect();
+        m_shaped = false;
+    }
     if ( !m_face.IsOk() )
         return;
 
@@ -99,14 +103,15 @@ wxRect AngularMeterFace::ShownArea(const AngularMeterFaceKey& key, const wxColou
     return m_shownArea;
 }
 
-const wxRegion& AngularMeterFace::Shape(const wxSize& client)
+void AngularMeterFace::ShapeLike(KeptPicture& buffer, const wxColour& free)
 {
-    if ( m_shape.IsEmpty() || client != m_shapeClient )
-    {
-        m_shape = pwx::angularmeter::FaceShape(client);
-        m_shapeClient = client;
-    }
-    return m_shape;
+    if ( !m_face.IsOk() || !buffer.IsOk() )
+        return;
+    if ( m_shaped && buffer.HasShape() && free == m_shapeFree )
+        return;
+    buffer.SetShape(m_face.Picture().Bitmap(), free);
+    m_shaped = true;
+    m_shapeFree = free;
 }
 
 }  // namespace pwx::detail

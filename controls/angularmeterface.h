@@ -11,7 +11,6 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
-#include <wx/region.h>
 
 #include <array>
 #include <functional>
@@ -34,6 +33,7 @@ struct AngularMeterFaceKey
     int sectorCount;
     std::array<wxColour, pwx::angularmeter::kSectorSlots> sectorColours;
     wxFont font;
+    wxColour textColour;  // unset: the context's default
     wxColour fillColour;
     wxColour borderColour;
 
@@ -94,8 +94,11 @@ public:
     /// paint yet, or a setting changed since).
     wxRect ShownArea(const AngularMeterFaceKey& key, const wxColour& needle, bool text) const;
 
-    /// pwx::angularmeter::FaceShape() for @a client, made once per client size.
-    const wxRegion& Shape(const wxSize& client);
+    /// Gives @a buffer (restored from this face) the shape of the face's pixels other than
+    /// @a free, the fill: again only when the face or the buffer's picture changed since.
+    void ShapeLike(KeptPicture& buffer, const wxColour& free);
+    /// Records that the buffer was given another shape: the next ShapeLike() gives it anew.
+    void ForgetShape() { m_shaped = false; }
 
     /// The face last restored from, null before any: for the tests, which check that meters
     /// of the same settings share it.
@@ -115,9 +118,9 @@ private:
     wxColour m_shownNeedle;
     bool m_shownText = false;
     wxRect m_shownArea;
-    // The face's shape on the window, for m_shapeClient.
-    wxRegion m_shape;
-    wxSize m_shapeClient;
+    // The buffer's shape was taken from the face last restored from, for m_shapeFree.
+    bool m_shaped = false;
+    wxColour m_shapeFree;
 };
 
 }  // namespace pwx::detail

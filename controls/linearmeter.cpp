@@ -215,7 +215,7 @@ void pwxLinearMeter::SetValue(int value)
     if ( shown &&
          !(shown->look == Look(client) && shown->scale == pwx::detail::PictureScale(*this) &&
            shown->valueText == m_showValueText &&
-           (!m_showValueText || shown->valueTextColour == *m_valueTextColour)) )
+           (!m_showValueText || shown->valueTextColour == ValueTextColour())) )
         shown = nullptr;
     RefreshChange(shown);
 }
@@ -276,7 +276,7 @@ void pwxLinearMeter::RefreshChange(const pwx::detail::LinearMeterShown* shown)
         // Every number is written in the same rows, centred in the width: where the glyphs
         // add up to the number, as wide as the wider of the two numbers, else across the
         // whole width. Anti-aliased edges and overhangs stay within the margin.
-        m_glyphs->Update(*m_valueTextColour);
+        m_glyphs->Update(ValueTextColour(), HostFont(pwx::detail::PictureScale(*this)));
         wxSize extent = m_glyphs->Extent(std::to_string(m_value));
         if ( m_glyphs->Add() )
             extent.IncTo(m_glyphs->Extent(std::to_string(shown->value)));
@@ -364,22 +364,43 @@ void pwxLinearMeter::SetFillColour(const wxColour& colour)
 
 void pwxLinearMeter::SetLimitsTextColour(const wxColour* colour)
 {
+    m_hasLimitsTextColour = colour != nullptr;
     m_limitsTextColour = colour ? colour : wxBLACK;
 }
 
 void pwxLinearMeter::SetLimitsTextColour(const wxColour& colour)
 {
+    m_hasLimitsTextColour = colour.IsOk();
     m_limitsTextColour = pwx::detail::FaceColour(colour, wxBLACK);
 }
 
 void pwxLinearMeter::SetValueTextColour(const wxColour* colour)
 {
+    m_hasValueTextColour = colour != nullptr;
     m_valueTextColour = colour ? colour : wxRED;
 }
 
 void pwxLinearMeter::SetValueTextColour(const wxColour& colour)
 {
+    m_hasValueTextColour = colour.IsOk();
     m_valueTextColour = pwx::detail::FaceColour(colour, wxRED);
+}
+
+wxColour pwxLinearMeter::LimitsTextColour() const
+{
+    return TextColour(*m_limitsTextColour, m_hasLimitsTextColour);
+}
+
+wxColour pwxLinearMeter::ValueTextColour() const
+{
+    return TextColour(*m_valueTextColour, m_hasValueTextColour);
+}
+
+void pwxLinearMeter::SelectHostFont(wxDC& dc) const
+{
+    const wxFont font = HostFont(TextScale(dc));
+    if ( font.IsOk() )
+        dc.SetFont(font);
 }
 
 void pwxLinearMeter::SetBorderColour(const wxColour* colour)
@@ -443,8 +464,7 @@ void pwxLinearMeter::PaintTo(wxDC& window, const wxSize& client)
             return;
     }
     m_shown.reset(new pwx::detail::LinearMeterShown{
-        Look(client), pwx::detail::PictureScale(*this), m_showValueText, *m_valueTextColour,
-        m_value,
+        Look(client), pwx::detail::PictureScale(*this), m_showValueText, ValueTextColour(), m_value,
         pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client)});
 }
 
@@ -496,7 +516,7 @@ pwxLinearMeter::ValueOnFaces pwxLinearMeter::PlaceValueOnFaces(const wxSize& cli
     // them. It is laid down glyph by glyph, which needs glyphs that add up to the number.
     if ( m_showValueText )
     {
-        m_glyphs->Update(*m_valueTextColour);
+        m_glyphs->Update(ValueTextColour(), HostFont(pwx::detail::PictureScale(*this)));
         if ( !m_glyphs->Add() )
             return value;
         const std::string number = std::to_string(m_value);
@@ -514,10 +534,21 @@ pwxLinearMeter::ValueOnFaces pwxLinearMeter::PlaceValueOnFaces(const wxSize& cli
 
 pwx::detail::LinearMeterLook pwxLinearMeter::Look(const wxSize& client) const
 {
-    return {client,          m_horizontal, m_valueMin,          m_valueMax,
-            m_tags,          m_tagCount,   m_showLimits,        *m_fillColour,
-            *m_borderColour, *m_barColour, *m_limitsTextColour, *m_tagColour,
-            m_font};
+    const double scale = pwx::detail::PictureScale(*this);
+    return {client,
+            m_horizontal,
+            m_valueMin,
+            m_valueMax,
+            m_tags,
+            m_tagCount,
+            m_showLimits,
+            *m_fillColour,
+            *m_borderColour,
+            *m_barColour,
+            LimitsTextColour(),
+            *m_tagColour,
+            pwx::detail::DrawableFont(m_font, scale),
+            HostFont(scale)};
 }
 
 const wxBitmap& pwxLinearMeter::Picture()
@@ -530,6 +561,9 @@ const wxBitmap& pwxLinearMeter::Picture()
 
 void pwxLinearMeter::DrawMarks(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks) const
 {
+    // The faces draw the marks in contexts of their own, which start in the default font as
+    // the straightforward paint does.
+    SelectHostFont(dc);
     if ( m_showLimits )
         DrawLimits(dc, client, marks);
     if ( m_tagCount > 0 )
@@ -592,8 +626,9 @@ bool pwxLinearMeter::ComposeFromFaces(wxDC& dc, const wxSize& client)
 
 void pwxLinearMeter::Draw(wxDC& dc, const wxSize& client) const
 {
-    // The order is what makes the font rule: the value text comes before any font is
-    // selected, and the tags inherit the font the limits selected.
+    // The order is what makes the font rule: the value text comes before any label font is
+    // selected, in the window's font where the host set one and else the context's, and the
+    // tags inherit the font the limits selected.
     DrawFrame(dc, client);
     DrawBar(dc, client);
     if ( m_showValueText )
@@ -624,7 +659,8 @@ void pwxLinearMeter::DrawBar(wxDC& dc, const wxSize& client) const
 void pwxLinearMeter::DrawValueText(wxDC& dc, const wxSize& client) const
 {
     const wxString text = wxString::Format("%d", m_value);
-    dc.SetTextForeground(*m_valueTextColour);
+    SelectHostFont(dc);
+    dc.SetTextForeground(ValueTextColour());
     dc.DrawText(text, pwx::linearmeter::ValueTextOrigin(dc.GetTextExtent(text), client));
 }
 
@@ -632,8 +668,8 @@ void pwxLinearMeter::DrawLimits(wxDC& dc, const wxSize& client, std::vector<wxRe
 {
     // An unset font would leave the context's own in place.
     if ( m_font.IsOk() )
-        dc.SetFont(m_font);
-    dc.SetTextForeground(*m_limitsTextColour);
+        dc.SetFont(pwx::detail::DrawableFont(m_font, TextScale(dc)));
+    dc.SetTextForeground(LimitsTextColour());
 
     const wxString minimum = wxString::Format("%d", m_valueMin);
     const wxSize minimumSize = dc.GetTextExtent(minimum);

@@ -47,7 +47,7 @@ bool LinearMeterLook::operator==(const LinearMeterLook& other) const
            std::equal(tags.begin(), tags.begin() + tagCount, other.tags.begin()) &&
            showLimits == other.showLimits && fill == other.fill && border == other.border &&
            bar == other.bar && limitsText == other.limitsText && tag == other.tag &&
-           font == other.font;
+           font == other.font && hostFont == other.hostFont;
 }
 
 bool LinearMeterFaceKey::operator==(const LinearMeterFaceKey& other) const

@@ -37,6 +37,7 @@ struct LinearMeterLook
     wxColour limitsText;
     wxColour tag;
     wxFont font;
+    wxFont hostFont;  // the window's, where the host set it: the context's font for the marks
 
     bool operator==(const LinearMeterLook& other) const;
 };

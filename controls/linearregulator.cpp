@@ -215,7 +215,7 @@ void pwxLinearRegulator::RefreshBar()
     const pwx::detail::LinearRegulatorShown* shown = m_shown.get();
     if ( !shown ||
          !(shown->valueText == m_showValueText &&
-           (!m_showValueText || shown->valueTextColour == *m_valueTextColour) &&
+           (!m_showValueText || shown->valueTextColour == ValueTextColour()) &&
            shown->greyed == !IsEnabled() && !shown->focus &&
            !(m_keyboard && m_focused && IsEnabled()) &&
            shown->scale == pwx::detail::PictureScale(*this) && shown->look == Look(client)) )
@@ -247,8 +247,16 @@ void pwxLinearRegulator::RefreshBar()
 
 wxRect pwxLinearRegulator::ValueTextArea(wxDC& dc, int value, const wxSize& client) const
 {
-    const wxSize extent = dc.GetTextExtent(wxString::Format("%d", value));
+    const wxFont host = HostFont(TextScale(dc));
+    const wxString text = wxString::Format("%d", value);
+    wxSize extent;
+    dc.GetTextExtent(text, &extent.x, &extent.y, nullptr, nullptr, host.IsOk() ? &host : nullptr);
     return wxRect(pwx::linearmeter::ValueTextOrigin(extent, client), extent);
+}
+
+wxColour pwxLinearRegulator::ValueTextColour() const
+{
+    return TextColour(*m_valueTextColour, m_hasValueTextColour);
 }
 
 pwx::detail::LinearRegulatorLook pwxLinearRegulator::Look(const wxSize& client) const
@@ -331,11 +339,13 @@ void pwxLinearRegulator::SetLimitsTextColour(const wxColour& colour)
 
 void pwxLinearRegulator::SetValueTextColour(const wxColour* colour)
 {
+    m_hasValueTextColour = colour != nullptr;
     m_valueTextColour = colour ? colour : wxRED;
 }
 
 void pwxLinearRegulator::SetValueTextColour(const wxColour& colour)
 {
+    m_hasValueTextColour = colour.IsOk();
     m_valueTextColour = pwx::detail::FaceColour(colour, wxRED);
 }
 
@@ -434,7 +444,7 @@ void pwxLinearRegulator::PaintTo(wxDC& window, const wxSize& client)
     if ( !m_shown )
         m_shown = std::make_unique<pwx::detail::LinearRegulatorShown>();
     *m_shown = pwx::detail::LinearRegulatorShown{Look(client),    scale,
-                                                 m_showValueText, *m_valueTextColour,
+                                                 m_showValueText, ValueTextColour(),
                                                  m_valueTextArea, CurrentBarRect(client),
                                                  greyed,          focus};
 }
@@ -591,16 +601,23 @@ void pwxLinearRegulator::DrawBar(wxDC& dc, const wxRect& bar) const
 
 void pwxLinearRegulator::DrawValueText(wxDC& dc, const wxSize& client) const
 {
+    // In the window's font where the host set one; the marks drawn next keep the context's.
+    const wxFont before = dc.GetFont();
+    const wxFont host = HostFont(TextScale(dc));
+    if ( host.IsOk() )
+        dc.SetFont(host);
     const wxString text = wxString::Format("%d", m_currentValue);
-    dc.SetTextForeground(*m_valueTextColour);
+    dc.SetTextForeground(ValueTextColour());
     dc.DrawText(text, pwx::linearmeter::ValueTextOrigin(dc.GetTextExtent(text), client));
+    if ( host.IsOk() )
+        dc.SetFont(before);
 }
 
 void pwxLinearRegulator::DrawLimits(wxDC& dc, const wxSize& client) const
 {
     // The font stays selected for the tag labels, which are drawn next.
     if ( m_labelFont.IsOk() )
-        dc.SetFont(m_labelFont);
+        dc.SetFont(pwx::detail::DrawableFont(m_labelFont, TextScale(dc)));
     dc.SetTextForeground(*m_limitsTextColour);
     const wxString min = wxString::Format("%d", m_valueMin);
     const wxString max = wxString::Format("%d", m_valueMax);

@@ -19,6 +19,22 @@ const wxBrush& SolidBrush(const wxColour& colour)
     return *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID);
 }
 
+wxFont DrawableFont(const wxFont& font, double scale)
+{
+    if ( !font.IsOk() )
+        return font;
+    // The toolkit's text is laid out at 96 pixels to the inch of 72 points. At a scale above 1
+    // it scales the font by the screen's scale and then draws it into a picture of that scale:
+    // a face of 12288 points on a screen of scale 2 fails as one of 49152 does at scale 1.
+    const double times = std::max(1.0, scale);
+    const double limit = kMaxTextPixels * 72.0 / 96.0 / (times * times);
+    if ( !(font.GetFractionalPointSize() > limit) )
+        return font;
+    wxFont drawable(font);
+    drawable.SetFractionalPointSize(limit);
+    return drawable;
+}
+
 wxSize UsableSize(const wxSize& requested, const wxSize& fallback)
 {
     return wxSize(requested.x > 0 ? requested.x : fallback.x,

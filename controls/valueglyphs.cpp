@@ -21,19 +21,22 @@ const ValueGlyphs::Glyph& ValueGlyphs::Of(char c) const
     return m_glyphs[c == '-' ? 10 : static_cast<size_t>(c - '0')];
 }
 
-void ValueGlyphs::Update(const wxColour& colour)
+void ValueGlyphs::Update(const wxColour& colour, const wxFont& font)
 {
-    if ( m_measured && m_colour == colour )
+    if ( m_measured && m_colour == colour && m_font == font )
         return;
     // Measured and drawn in a fresh context, as the straightforward paint measures and draws
     // the value text: in the context's default font. Every holder measures the same glyphs in
     // it: they are measured once for each such font, the first time it is asked for.
     m_measured = true;
     m_colour = colour;
+    m_font = font;
     m_sprite.Invalidate();
     wxBitmap probe(1, 1, -1);
     wxMemoryDC measure(probe);
-    const wxFont font = measure.GetFont();
+    if ( font.IsOk() )
+        measure.SetFont(font);
+    const wxFont drawn = measure.GetFont();
     struct Measured
     {
         wxFont font;
@@ -43,10 +46,10 @@ void ValueGlyphs::Update(const wxColour& colour)
     };
     static std::vector<Measured> measured;
     auto known = std::find_if(measured.begin(), measured.end(),
-                              [&](const Measured& m) { return m.font == font; });
+                              [&](const Measured& m) { return m.font == drawn; });
     if ( known == measured.end() )
     {
-        Measured m{font, {}, 0, true};
+        Measured m{drawn, {}, 0, true};
         // Sizes of the glyphs one by one, and the test that a number is as wide as its glyphs
         // together: every ordered pair, measured whole.
         int x = 0;
@@ -80,7 +83,7 @@ void ValueGlyphs::Update(const wxColour& colour)
     if ( !m_add )
         return;
 
-    if ( !m_sprite.Renew(Key{m_colour, m_glyphs, m_height}) )
+    if ( !m_sprite.Renew(Key{m_colour, drawn, m_glyphs, m_height}) )
         return;
     KeptPicture& sprite = m_sprite.Picture();
     sprite.Adopt(ClearSprite(wxSize(x, m_height + 2 * kGlyphMargin)));
@@ -90,6 +93,7 @@ void ValueGlyphs::Update(const wxColour& colour)
         return;
     }
     wxMemoryDC& dc = sprite.DC();
+    dc.SetFont(drawn);
     dc.SetTextForeground(m_colour);
     for ( size_t i = 0; i < kGlyphs.size(); ++i )
         dc.DrawText(wxString(kGlyphs[i]), m_glyphs[i].x + kGlyphMargin, kGlyphMargin);

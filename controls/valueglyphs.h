@@ -1,12 +1,13 @@
 #ifndef PWX_VALUEGLYPHS_H
 #define PWX_VALUEGLYPHS_H
 
-// The glyphs of a number written in a fresh context's default font, drawn once and laid down
-// one by one: measuring and laying out a text costs more than the rest of a paint together.
+// The glyphs of a number written in a given font or a fresh context's default font, drawn once
+// and laid down one by one: measuring and laying out a text costs more than the rest of a paint together.
 
 #include <pwx/detail/painting.h>
 
 #include <wx/colour.h>
+#include <wx/font.h>
 #include <wx/gdicmn.h>
 
 #include <array>
@@ -28,8 +29,9 @@ public:
     // boxes.
     static constexpr int kMargin = 3;
 
-    // Measures and draws the glyphs again unless they are drawn in @a colour already.
-    void Update(const wxColour& colour);
+    // Measures and draws the glyphs again unless they are drawn in @a colour and @a font
+    // already; a font that is not ok stands for the default font of a fresh context.
+    void Update(const wxColour& colour, const wxFont& font = wxFont());
     // Whether a number laid down glyph by glyph looks as the number drawn whole.
     bool Add() const { return m_add; }
     // The size of @a number ("%d") laid down glyph by glyph.
@@ -49,12 +51,14 @@ private:
     struct Key
     {
         wxColour colour;
+        wxFont font;
         std::array<Glyph, 11> glyphs;
         int height;
 
         bool operator==(const Key& other) const
         {
-            return height == other.height && colour == other.colour && glyphs == other.glyphs;
+            return height == other.height && colour == other.colour && font == other.font &&
+                   glyphs == other.glyphs;
         }
     };
     const Glyph& Of(char c) const;
@@ -64,6 +68,7 @@ private:
     bool m_add = false;
     bool m_measured = false;
     wxColour m_colour;
+    wxFont m_font;  // as given to Update()
     SharedPicture<Key> m_sprite;
 };
 

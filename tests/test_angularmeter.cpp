@@ -732,11 +732,12 @@ TEST_F(AngularMeterDrawing, AZeroValueRangePaintsTheNeedleOnTheStartAngle)
 
 // Painting: the buffer, the blit, the caches, the repaints.
 
-TEST_F(AngularMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
+TEST_F(AngularMeterDrawing, APaintIsACopyBlitOfTheBufferAndOfItsMovingPartsAtMost)
 {
     ConfigureAsDemo(m_meter);
-    // With the colour it took from its parent the meter leaves its corners to the parent
-    // through the face's mask; with a colour of its own it copies the whole buffer.
+    // With the colour it took from its parent the meter leaves its fill to the parent through
+    // the static face's mask, and lays the moving parts' area over it through a mask of its
+    // own; with a colour of its own it copies the whole buffer.
     for ( const bool ownColour : {false, true} )
     {
         SCOPED_TRACE(ownColour ? "a colour of its own" : "the parent's colour");
@@ -747,7 +748,16 @@ TEST_F(AngularMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
         {
             pwxtest::RecordingDC window(kDemoSize);
             PaintHooks::PaintTo(*m_meter, window, kDemoSize);
-            ASSERT_EQ(window.GetCalls().size(), 1u);
+            ASSERT_EQ(window.GetCalls().size(), ownColour ? 1u : 2u);
+            if ( !ownColour )
+            {
+                const DrawCall& moving = window.GetCalls()[1];
+                EXPECT_EQ(moving.kind, DrawCall::Blit);
+                EXPECT_TRUE(moving.useMask);
+                EXPECT_TRUE(wxRect(kDemoSize).Contains(moving.rect));
+                EXPECT_TRUE(moving.rect.Contains(am::Hub(kDemoSize))) << "the hub lies over fill";
+                EXPECT_LT(moving.rect.width * moving.rect.height, 200 * 200 / 4);
+            }
             const DrawCall& blit = window.GetCalls()[0];
             EXPECT_EQ(blit.kind, DrawCall::Blit);
             EXPECT_EQ(blit.rect, wxRect(0, 0, 200, 200));
@@ -763,14 +773,15 @@ TEST_F(AngularMeterDrawing, APaintIsOneCopyBlitOfTheBufferAndNothingElse)
     }
 }
 
-TEST_F(AngularMeterDrawing, AResizedWindowGetsItsWholeClientAreaInOneBlit)
+TEST_F(AngularMeterDrawing, AResizedWindowGetsItsWholeClientAreaInItsFirstBlit)
 {
     for ( const wxSize& size : {wxSize(300, 260), wxSize(120, 90), kDemoSize} )
     {
         m_meter->SetSize(size);
         pwxtest::RecordingDC window(size);
         PaintHooks::PaintTo(*m_meter, window, m_meter->GetClientSize());
-        ASSERT_EQ(window.GetCalls().size(), 1u);
+        // Then the moving parts, within it.
+        ASSERT_EQ(window.GetCalls().size(), 2u);
         EXPECT_EQ(window.GetCalls()[0].rect, wxRect(size));
         EXPECT_EQ(PaintHooks::Picture(*m_meter).GetSize(), size) << "the buffer follows";
     }
@@ -890,7 +901,9 @@ TEST(AngularMeterOnScreen, PaintsTheDemoFaceIntoTheWindow)
     auto* meter = new pwxAngularMeter(frame, wxID_ANY, "Focus me", wxPoint(10, 10), kDemoSize, 0);
     ConfigureAsDemo(meter);
     ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
-    ExpectDemoDial(pwxtest::CaptureClient(meter), meter->GetBackgroundColour());
+    // The open part of the arc shows what the parent paints beside the meter.
+    const wxColour parent = PixelAt(pwxtest::ReadClient(frame.Parent()), 5, 5);
+    ExpectDemoDial(pwxtest::CaptureClient(meter), parent);
 }
 
 // The face's shape: what the window gets while the corners are left to the parent.
@@ -1010,7 +1023,6 @@ TEST_P(AngularMeterBackground, TheCornersShowTheParentUnlessTheMeterHasAColourOf
     pwxtest::TestFrame frame(wxSize(240, 240));
     auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(20, 20), kDemoSize, 0);
     ConfigureAsDemo(meter);
-    const wxColour madeWith = meter->GetBackgroundColour();
     if ( c.parentLater.IsOk() )
         frame.Parent()->SetBackgroundColour(c.parentLater);
     if ( c.own.IsOk() )
@@ -1030,8 +1042,46 @@ TEST_P(AngularMeterBackground, TheCornersShowTheParentUnlessTheMeterHasAColourOf
     const wxColour corners = c.own.IsOk() ? c.own : parent;
     for ( const wxPoint& p : CornersOf(kDemoSize) )
         EXPECT_EQ(PixelAt(image, p.x, p.y), corners) << p.x << ", " << p.y;
-    // Inside the ring the face is the meter's: the fill colour in the open part of the arc.
-    ExpectDemoDial(image, c.own.IsOk() ? c.own : madeWith);
+    // So does the open part of the arc under the ring, which is fill: left to the parent
+    // too, the seam between the two would show under the theme, which paints the parent in a
+    // colour other than the one it reports.
+    ExpectDemoDial(image, corners);
+}
+
+TEST(AngularMeterOnScreen, ShowsTheMovingPartsOverTheFillItLeavesToTheParent)
+{
+    pwxtest::TestFrame frame(wxSize(240, 240));
+    auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(20, 20), kDemoSize, 0);
+    ConfigureAsDemo(meter);
+    meter->ShowValueText(true);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+    const wxColour fill = meter->GetBackgroundColour();
+    const wxColour parent = PixelAt(pwxtest::ReadClient(frame.Parent()), 5, 5);
+    ASSERT_NE(parent, fill) << "the theme paints the parent in another colour than it reports";
+    // Below the arc, where the face is fill: the value text, and the needle of a value past
+    // the range's start, whose whole shaft lies there.
+    for ( int value : {75, -60} )
+    {
+        meter->SetValue(value);
+        const wxImage screen = pwxtest::CaptureClient(meter);
+        const wxImage picture = PaintHooks::Picture(*meter).ConvertToImage();
+        int drawn = 0;
+        int wrong = 0;
+        for ( int y = 100; y < kDemoSize.y; ++y )
+        {
+            for ( int x = 0; x < kDemoSize.x; ++x )
+            {
+                const wxColour p = PixelAt(picture, x, y);
+                const wxColour shown = PixelAt(screen, x, y);
+                if ( p != fill )
+                    drawn += 1, wrong += shown != p;
+                else
+                    wrong += shown != parent;
+            }
+        }
+        EXPECT_GT(drawn, 40) << "value " << value;
+        EXPECT_EQ(wrong, 0) << "value " << value;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -192,3 +192,22 @@ TEST(DialAtScaleTwo, ANewValueRepaintsOnlyTheMovingPartsAsAFullRepaintShowsThem)
             << (valueText ? "with" : "without") << " the value text";
     }
 }
+
+TEST(DialAtScaleTwo, ShowsTheWholeWidthOfTheRingsOutlineAtTheTopEdge)
+{
+    pwxtest::TestFrame frame(wxSize(240, 240), true);
+    auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(0, 0), kDialSize, 0);
+    ConfigureAsDemo(*meter);
+    ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+    meter->Refresh();
+    meter->Update();
+    const wxImage screen = pwxtest::ReadClientDevicePixels(meter);
+    // Where the ring is tangent to the top edge, clear of the tick at 90 degrees: its outline,
+    // a logical pixel wide, covers both device rows of the top logical row, as at scale 1 it
+    // covers that row.
+    for ( int x : {190, 194, 206, 210} )
+    {
+        for ( int y : {0, 1} )
+            EXPECT_LT(PixelAt(screen, x, y).GetLuminance(), 0.3) << x << ", " << y;
+    }
+}

@@ -222,8 +222,64 @@ TEST(SlideAtScaleTwo, ANewValueRepaintsOnlyTheMovingPartsAsAFullRepaintShowsThem
                                                          {51, 49, 100, 99, 400, 0, 1, -50, 50},
                                                          [&](int v) { slide->SetValue(v); }),
                       "")
-                << (horizontal ? "horizontal" : "vertical")
-                << (valueText ? " with" : " without") << " the value text";
+                << (horizontal ? "horizontal" : "vertical") << (valueText ? " with" : " without")
+                << " the value text";
         }
+    }
+}
+
+#include <pwx/angularmeter.h>
+
+#include <wx/stattext.h>
+
+// A label font past what the toolkit draws at this scale, though not at scale 1: the toolkit
+// scales the font by the screen's scale and draws it into a picture of that scale, and FreeType
+// scales a face to fewer than 65536 device pixels. The whole window's repaint, the sibling's
+// text included, goes on as ever.
+TEST(TextAtScaleTwo, ALabelFontTooLargeToDrawLeavesTheSiblingsTextOnTheScreen)
+{
+    const wxFont font(wxFontInfo(30000));
+    for ( int kind = 0; kind < 3; ++kind )
+    {
+        pwxtest::TestFrame frame(wxSize(300, 220), true);
+        auto* sibling = new wxStaticText(frame, wxID_ANY, "MMMM", wxPoint(210, 20));
+        sibling->SetForegroundColour(*wxBLACK);
+        wxWindow* control = nullptr;
+        if ( kind == 0 )
+        {
+            auto* dial =
+                new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(200, 200), 0);
+            dial->SetTickCount(5);
+            dial->SetLabelFont(font);
+            control = dial;
+        }
+        else if ( kind == 1 )
+        {
+            auto* meter = new pwxLinearMeter(frame, wxID_ANY, "", wxPoint(0, 0), kDemoSize, 0);
+            ConfigureBar(*meter);
+            meter->SetLabelFont(font);
+            control = meter;
+        }
+        else
+        {
+            auto* slide =
+                new pwxLinearRegulator(frame, wxID_ANY, "", wxPoint(0, 0), kDemoSize, wxNO_BORDER);
+            ConfigureSlide(*slide);
+            slide->SetLabelFont(font);
+            control = slide;
+        }
+        const char* name = kind == 0 ? "dial" : kind == 1 ? "bar" : "slide";
+        ASSERT_TRUE(frame.ShowAndWaitForPaint(control)) << name;
+        frame.Parent()->Refresh();
+        frame.Parent()->Update();
+        pwxtest::Pump(20);
+        const wxImage text = pwxtest::ReadClient(sibling);
+        int ink = 0;
+        for ( int y = 0; y < text.GetHeight(); ++y )
+        {
+            for ( int x = 0; x < text.GetWidth(); ++x )
+                ink += PixelAt(text, x, y).GetLuminance() < 0.3;
+        }
+        EXPECT_GT(ink, 20) << name;
     }
 }

@@ -156,8 +156,9 @@ PWX_EXPORT wxRegion FaceShape(const wxSize& client);
 /// Values are ints mapped linearly from the value range onto the angle range (dial angles, see
 /// pwx/dialangle.h; by default 0..220 over -20..200, an arc open at the bottom). The meter takes
 /// no input and sends no events. It keeps its colours by value and owns the off-screen bitmap
-/// that every paint composes the picture in before copying it to the window in one blit (the
-/// dial's shape alone while the corners show the parent, see below).
+/// that every paint composes the picture in before copying it to the window in one blit (while
+/// the fill shows the parent, see below, two: the picture shaped as its static face, then the
+/// moving parts' area shaped as they are).
 ///
 /// Only SetValue() repaints; every other setter takes effect at the next paint, so an owner
 /// configures the meter first and sets the value last.
@@ -205,11 +206,11 @@ PWX_EXPORT wxRegion FaceShape(const wxSize& client);
 ///
 /// The fill and border colours are the meter's background colour: the parent's, copied at
 /// construction, or the colour the host gives the meter itself with SetBackgroundColour().
-/// While the meter keeps the parent's colour, the corners outside the dial
-/// (pwx::angularmeter::FaceShape()) are not painted on the window: they show the parent's own
-/// pixels, whatever the theme paints there or a colour or picture the parent was given later.
-/// Inside the dial, the open part of the arc keeps the fill colour. A meter given a colour of
-/// its own paints its whole client area, the corners in that colour.
+/// While the meter keeps the parent's colour, no pixel of fill colour is painted on the window:
+/// the corners outside the dial (pwx::angularmeter::FaceShape() holds all the rest) and the
+/// open part of the arc under the ring show the parent's own pixels, whatever the theme paints
+/// there or a colour or picture the parent was given later. A meter given a colour of its own
+/// paints its whole client area, the corners and the open part in that colour.
 ///
 /// A construction size whose width or height is not positive (wxDefaultSize, for instance)
 /// takes the best size (200 x 200, kDefaultSize) in that direction.
@@ -297,7 +298,11 @@ public:
     /// Stores the colour of the needle and of the hub's outline, copied; does not repaint.
     void SetNeedleColour(wxColour colour);
     /// Stores a copy of the font of the tick labels and of the value text; does not repaint.
-    /// wxNullFont (or any font that is not ok) restores the default, wxSWISS_FONT.
+    /// wxNullFont (or any font that is not ok) restores the default: the window's own font
+    /// where the host gave it one (SetFont()), else wxSWISS_FONT. The labels are in the
+    /// window's foreground colour where the host set one (SetForegroundColour()), else black.
+    /// A font too large to draw (past pwx::detail::kMaxTextPixels) is drawn at the largest
+    /// size that can be.
     void SetLabelFont(const wxFont& font);
     /// Stores whether the value is written under the hub; does not repaint.
     void ShowValueText(bool show);
@@ -326,8 +331,9 @@ private:
     // The off-screen bitmap as the last paint left it: of the last paint's client size, at
     // the screen's scale; the same bitmap while neither changes.
     const wxBitmap& Picture();
-    // Gives the buffer the shape of the face, for a copy that leaves the corners to the parent.
-    void ShapeBuffer(const wxSize& clientSize);
+    // Copies the moving parts' area of the buffer to @a window, leaving the fill in it to the
+    // parent, over the copy of the rest shaped like the static face.
+    void CopyMovingPartsTo(wxDC& window, const wxSize& clientSize);
     void PaintTo(wxDC& window, const wxSize& client) override;
 
     pwx::detail::AngularMeterFaceKey CurrentFaceKey(const wxSize& client) const;
@@ -344,6 +350,13 @@ private:
     void DrawNeedle(wxDC& dc, const std::vector<wxPoint>& outline) const;
     void DrawHub(wxDC& dc, const wxRect& hub) const;
     void DrawValueText(wxDC& dc, const wxSize& client) const;
+    // The font of the labels and the value text at @a scale: the label font the host set, else
+    // the window's font where the host set one, else the default; at a size that can be drawn.
+    wxFont LabelFont(double scale) const;
+    // Their colour: the window's foreground colour where the host set one; unset otherwise.
+    wxColour TextColour() const;
+    // Selects both into @a dc.
+    void SelectTextLook(wxDC& dc) const;
 
     int m_valueMin;
     int m_valueMax;
@@ -360,6 +373,7 @@ private:
     // good part of the paint.
     pwx::detail::KeptPicture m_buffer;
     wxFont m_font;
+    bool m_hasLabelFont = false;  // SetLabelFont() gave a font of its own
     wxColour m_needleColour;
     wxColour m_fillColour;    // the background colour: the parent's at construction
     wxColour m_borderColour;  // likewise, so the border is invisible by default

@@ -232,7 +232,11 @@ public:
 
     /// Stores a copy of the font of the limit labels, and of the tag labels while the limits
     /// are shown; does not repaint. Until one is set, and after wxNullFont, they are in the
-    /// context's default font. The value text is always in the context's default font.
+    /// window's own font where the host gave it one (SetFont()), else in the context's default
+    /// font. The value text is always in that font, never in this one. Likewise the limits and
+    /// the value text are in the window's foreground colour (SetForegroundColour()) until
+    /// their own colour is set. A font too large to draw (past pwx::detail::kMaxTextPixels)
+    /// is drawn at the largest size that can be.
     void SetLabelFont(const wxFont& font);
     /// Stores whether the value is written in the middle of the meter; does not repaint.
     void ShowValueText(bool show);
@@ -308,6 +312,12 @@ private:
     void DrawTags(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks = nullptr) const;
     // The limits and the tags, as shown.
     void DrawMarks(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks = nullptr) const;
+    // The colours the limits and the value text are written in: the host's for the text, else
+    // the window's foreground colour where the host set one, else the default.
+    wxColour LimitsTextColour() const;
+    wxColour ValueTextColour() const;
+    // Selects the window's font into @a dc where the host set one, at a size that can be drawn.
+    void SelectHostFont(wxDC& dc) const;
 
     int m_barLength;  // pixels, as computed by SetValue
     int m_value;      // as last passed to SetValue
@@ -326,7 +336,9 @@ private:
     pwx::detail::FaceColour m_valueTextColour;
     pwx::detail::FaceColour m_borderColour;
     pwx::detail::FaceColour m_tagColour;
-    wxFont m_font;  // unset until SetLabelFont
+    wxFont m_font;                       // unset until SetLabelFont
+    bool m_hasLimitsTextColour = false;  // the host gave the limits a colour
+    bool m_hasValueTextColour = false;   // the host gave the value text a colour
 
     // What no value changes, drawn once for the settings it shows, and the value text's
     // glyphs: a paint copies them together where it can.

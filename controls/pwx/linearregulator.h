@@ -197,7 +197,11 @@ public:
     /// Whether the minimum and maximum are drawn at the track's ends; seen at the next paint.
     void ShowLimits(bool show) { m_showLimits = show; }
     /// The font of the limit labels, and of the tag labels when the limits are shown; copied,
-    /// seen at the next paint. A font that is not IsOk() leaves the DC's own font.
+    /// seen at the next paint. A font that is not IsOk() leaves the DC's own font. A font too
+    /// large to draw (past pwx::detail::kMaxTextPixels) is drawn at the largest size that can
+    /// be. The value text is in the window's own font where the host gave it one (SetFont()),
+    /// else in the DC's, and in the window's foreground colour (SetForegroundColour()) until
+    /// SetValueTextColour() gives it one.
     void SetLabelFont(const wxFont& font) { m_labelFont = font; }
 
     /// A colour given by reference is copied (a temporary will do); one given by pointer is
@@ -320,6 +324,9 @@ private:
     void RefreshBar();
     // Where the value text of @a value lies when drawn with the font of @a dc.
     wxRect ValueTextArea(wxDC& dc, int value, const wxSize& client) const;
+    // The value text's colour: the host's for it, else the window's foreground colour where
+    // the host set one, else the default.
+    wxColour ValueTextColour() const;
 
     void DrawMarks(wxDC& dc, const wxSize& client) const;
     void DrawTrack(wxDC& dc, const wxSize& client) const;
@@ -345,6 +352,7 @@ private:
     pwx::detail::FaceColour m_borderColour;
     pwx::detail::FaceColour m_limitsTextColour;
     pwx::detail::FaceColour m_valueTextColour;
+    bool m_hasValueTextColour = false;  // the host gave the value text a colour
     pwx::detail::FaceColour m_tagColour;
     wxFont m_labelFont;  // not set: the DC's own font is used
     // The picture without the bar and with the whole track as the bar, kept between paints.

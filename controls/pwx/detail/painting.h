@@ -13,6 +13,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/event.h>
+#include <wx/font.h>
 #include <wx/pen.h>
 #include <wx/window.h>
 
@@ -29,6 +30,18 @@ namespace pwx::detail {
 PWX_EXPORT const wxPen& SolidPen(const wxColour& colour, int width = 1);
 /// A solid brush from the toolkit's list.
 PWX_EXPORT const wxBrush& SolidBrush(const wxColour& colour);
+
+/// The most device pixels of em size that text is drawn at. FreeType scales a face to fewer
+/// than 65536 pixels; asked for more (a label font of 100000 points, say), the face the toolkit
+/// shares between all its text fails, and with it the repaint of every window that draws text
+/// until the next repaint: siblings lose their labels. Half the limit leaves room for a screen
+/// of up to 192 dpi, and is still far larger than any window.
+constexpr double kMaxTextPixels = 32768.0;
+
+/// @a font, or for a font past kMaxTextPixels when drawn for a screen of @a scale (device pixels
+/// per logical pixel) the same font at the size that reaches it: the largest size that can be
+/// drawn. Not ok for a font that is not ok.
+PWX_EXPORT wxFont DrawableFont(const wxFont& font, double scale = 1.0);
 
 /// @a requested, with a width or height that is not positive (wxDefaultSize, for instance)
 /// taken from @a fallback.
@@ -335,6 +348,27 @@ public:
         return wxWindowBase::SetBackgroundColour(colour);
     }
 
+    /// Keeps @a font as the window's own font without styling the toolkit's widget, which draws
+    /// nothing, and repaints: a control writes its text in it where the host gave that text no
+    /// font of its own.
+    bool SetFont(const wxFont& font) override
+    {
+        if ( !wxWindowBase::SetFont(font) )
+            return false;
+        this->Refresh();
+        return true;
+    }
+    /// Keeps @a colour as the window's own foreground colour, as SetFont() keeps the font, and
+    /// repaints: a control writes its text in it where the host gave that text no colour of its
+    /// own.
+    bool SetForegroundColour(const wxColour& colour) override
+    {
+        if ( !wxWindowBase::SetForegroundColour(colour) )
+            return false;
+        this->Refresh();
+        return true;
+    }
+
     /// Repaints what is invalid now, as wxWindow::Update() does, without the toolkit's wait for
     /// the X server first (UpdateWithoutWaiting()).
     void Update() override
@@ -392,6 +426,28 @@ protected:
     bool ShowsParentBehind() const
     {
         return m_parentColour.IsOk() && this->GetBackgroundColour() == m_parentColour;
+    }
+
+    /// The scale that text drawn into @a dc is laid out for: the context's, or that of the
+    /// window's screen where larger (a picture of scale 1 on a screen of scale 2 lays its text
+    /// out for that screen).
+    double TextScale(const wxDC& dc) const
+    {
+        const double window = this->GetHandle() ? PictureScale(*this) : 1.0;
+        return dc.GetContentScaleFactor() > window ? dc.GetContentScaleFactor() : window;
+    }
+    /// The font the host gave the window itself (SetFont()), at a size that can be drawn at
+    /// @a scale; not ok when it gave none (an inherited font does not count).
+    wxFont HostFont(double scale) const
+    {
+        return this->m_hasFont ? DrawableFont(this->GetFont(), scale) : wxFont();
+    }
+    /// The colour a text is written in: @a own where the host gave the text a colour of its
+    /// own (@a ownSet), else the window's foreground colour where the host set one, else
+    /// @a own, the text's default.
+    wxColour TextColour(const wxColour& own, bool ownSet) const
+    {
+        return !ownSet && this->UseForegroundColour() ? this->GetForegroundColour() : own;
     }
 
     /// Paints the face for a client area of @a client into @a window, the context a paint has
