@@ -711,6 +711,35 @@ TEST_F(CheckBoxControl, TheHoverFrameReachesTheScreen)
 // With the keyboard, only a Space release that follows a press the box saw toggles it: a press
 // that went to another window, or that the frame took for itself, leaves the box as it was
 // when the release reaches it.
+// A click takes the focus from another control while the box takes keys, as a click on a stock
+// check box does, so that Space then toggles the box the user clicked.
+TEST(CheckBoxKeys, AClickTakesTheFocusOnlyWithTheKeyboardEnabled)
+{
+    for ( const bool keyboard : {true, false} )
+    {
+        SCOPED_TRACE(keyboard ? "keyboard enabled" : "keyboard off");
+        pwxtest::TestFrame frame(wxSize(300, 200));
+        auto* button = new wxButton(frame.Parent(), wxID_ANY, "elsewhere", wxPoint(10, 150));
+        pwxBmpCheckBox* box = pwxtest::MakeSolidCheckBox(frame.Parent(), kId, wxPoint(20, 20));
+        box->EnableKeyboard(keyboard);
+        ASSERT_TRUE(frame.ShowAndWaitForPaint(box));
+        button->SetFocus();
+        ASSERT_TRUE(pwxtest::PumpUntil([&] { return wxWindow::FindFocus() == button; }, 1000));
+
+        wxUIActionSimulator sim;
+        pwxtest::EventCounter clicks(frame.Parent(), pwxEVT_BMPCHECKBOX_CLICK);
+        sim.MouseMove(box->ClientToScreen(wxPoint(20, 10)));
+        ASSERT_TRUE(pwxtest::PumpUntil([&] { return box->GetMouseState() == bcb::Over; }));
+        sim.MouseClick();
+        ASSERT_TRUE(pwxtest::PumpUntil([&] { return clicks.GetCount() == 1; }, 1000));
+        pwxtest::Pump(50);
+        EXPECT_EQ(wxWindow::FindFocus() == box, keyboard);
+        EXPECT_EQ(wxWindow::FindFocus() == button, !keyboard);
+        sim.MouseMove(frame->ClientToScreen(wxPoint(290, 190)));
+        pwxtest::Pump(50);
+    }
+}
+
 TEST(CheckBoxKeys, ASpaceReleaseWhosePressTheBoxNeverSawDoesNothing)
 {
     const struct
