@@ -335,7 +335,7 @@ TEST(PastThePictureLimit, AControlLeavesItsSiblingPaintedAndReportsNoDrawingFail
 // --- Sizes below zero --------------------------------------------------------------------------
 
 // A side below zero, as a host's arithmetic may give (a width less a margin wider than it),
-// counts as zero; -1 (wxDefaultCoord) keeps its meaning, the best size.
+// counts as zero, as zero itself stays; -1 (wxDefaultCoord) keeps its meaning, the best size.
 struct NegativeSize
 {
     wxSize given;
@@ -347,6 +347,7 @@ const NegativeSize kNegativeSizes[] = {
     {wxSize(60, -5), wxSize(60, 0)},
     {wxSize(-20, -20), wxSize(0, 0)},
     {wxSize(INT_MIN, -1), wxSize(0, -1)},
+    {wxSize(0, 60), wxSize(0, 60)},
 };
 
 class BelowZero : public testing::TestWithParam<ControlKind>

@@ -212,8 +212,8 @@ PWX_EXPORT wxRegion FaceShape(const wxSize& client);
 /// there or a colour or picture the parent was given later. A meter given a colour of its own
 /// paints its whole client area, the corners and the open part in that colour.
 ///
-/// A construction size whose width or height is not positive (wxDefaultSize, for instance)
-/// takes the best size (200 x 200, kDefaultSize) in that direction.
+/// A construction size whose width or height is -1 (wxDefaultSize, for instance) takes the best
+/// size (200 x 200, kDefaultSize) in that direction; one below -1 counts as 0.
 /// A client area without width or height (as a sizer or a splitter may leave it) paints
 /// nothing. A client area past what a picture can hold (pwx::detail::CanHoldPicture: a side
 /// over 32767 device pixels, or an area over half a billion) leaves the meter without its
@@ -229,8 +229,8 @@ public:
 
     /// Creates the meter as a child of @a parent (the parent owns it, as any wx child). @a label
     /// and @a style are not used. @a size is the initial size (SetInitialSize(): also the
-    /// minimum size a sizer gives it); a width or height that is not positive takes the best
-    /// size, kDefaultSize, there. The fill and border colours are the parent's background
+    /// minimum size a sizer gives it); a width or height of -1 takes the best size,
+    /// kDefaultSize, there, and one below -1 counts as 0. The fill and border colours are the parent's background
     /// colour at this moment, so the border does not show. Defaults: values 0..220 over the
     /// dial angles -20..200, value 0, one white sector, no ticks, red needle, wxSWISS_FONT,
     /// value text shown.

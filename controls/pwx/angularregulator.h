@@ -170,8 +170,8 @@ PWX_EXPORT Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 ///   to a value: the pointer sets nothing and sends nothing (the dial is still repainted), and
 ///   SetValue and the tag marks place every value at the start angle.
 /// - The tag table holds kMaxTags tags; AddTag ignores any tag beyond that.
-/// - A size whose width or height is not positive (wxDefaultSize, for instance) takes the best
-///   size (kDefaultSize) in that direction.
+/// - A size whose width or height is -1 (wxDefaultSize, for instance) takes the best size
+///   (kDefaultSize) in that direction; one below -1 counts as 0.
 /// - A client area without width or height (as a sizer or a splitter may leave it) paints
 ///   nothing. A client area past what a picture can hold (pwx::detail::CanHoldPicture: a side
 ///   over 32767 pixels, or an area over half a billion) leaves the control without its
@@ -201,7 +201,7 @@ public:
     /// arguments does: the control then paints and behaves exactly as one made in one step,
     /// settings given before the call included. @a label is not used. The background takes the
     /// parent's colour, and the corners outside the dial show the parent's own pixels on the
-    /// screen (see above). @a size takes the best size where it is not positive. False, and no
+    /// screen (see above). @a size takes the best size where it is -1. False, and no
     /// window, for a null @a parent or when the toolkit makes none. Call it once.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                 const wxSize& size, long style);

@@ -157,8 +157,8 @@ public:
     static const wxSize kDefaultVerticalSize;
 
     /// Creates the meter as a child of @a parent (the parent owns it, as any wx child). @a label
-    /// and @a style are not used. @a size is given to SetInitialSize(): a width or height that
-    /// is not positive is taken from the best size, kDefaultSize. Defaults:
+    /// and @a style are not used. @a size is given to SetInitialSize(): a width or height of -1
+    /// is taken from the best size, kDefaultSize, and one below -1 counts as 0. Defaults:
     /// horizontal, values 0..100, value 0, no tags, limits and value text shown, the default
     /// colours listed at SetBarColour(), labels in the context's font.
     ///

@@ -124,8 +124,8 @@ PWX_EXPORT int TagPosition(int tag, int min, double s);
 /// - A resize repaints the whole face at the new size: the picture, the marks and the pointer
 ///   mapping follow the client size, and the bar is recomputed from the value for the new
 ///   track as SetValue gives it.
-/// - A size whose width or height is not positive (wxDefaultSize, for instance) is taken from
-///   the best size (kDefaultSize at creation, when the track is horizontal).
+/// - A size whose width or height is -1 (wxDefaultSize, for instance) is taken from the best
+///   size (kDefaultSize at creation, when the track is horizontal); one below -1 counts as 0.
 /// - Right to left (SetLayoutDirection(wxLayout_RightToLeft) on the control or its parent):
 ///   the face is not mirrored, so that the value, the labels and the tags read as ever and the
 ///   minimum stays at the left; the toolkit reports the pointer's x from the right edge then,
