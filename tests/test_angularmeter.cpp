@@ -1059,15 +1059,17 @@ TEST(AngularMeterOnScreen, ShowsTheMovingPartsOverTheFillItLeavesToTheParent)
     const wxColour parent = PixelAt(pwxtest::ReadClient(frame.Parent()), 5, 5);
     ASSERT_NE(parent, fill) << "the theme paints the parent in another colour than it reports";
     // Below the arc, where the face is fill: the value text, and the needle of a value past
-    // the range's start, whose whole shaft lies there.
-    for ( int value : {75, -60} )
+    // either end of the range, whose whole shaft lies there; and the needle at the ends, at
+    // the edge of the sectors. Each new value repaints only what it moves.
+    for ( int value : {75, -60, 0, 151, 230, 75} )
     {
         meter->SetValue(value);
-        const wxImage screen = pwxtest::CaptureClient(meter);
+        meter->Update();
+        const wxImage screen = pwxtest::ReadClient(meter);
         const wxImage picture = PaintHooks::Picture(*meter).ConvertToImage();
         int drawn = 0;
         int wrong = 0;
-        for ( int y = 100; y < kDemoSize.y; ++y )
+        for ( int y = 0; y < kDemoSize.y; ++y )
         {
             for ( int x = 0; x < kDemoSize.x; ++x )
             {
