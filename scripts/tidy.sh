@@ -31,6 +31,7 @@ fi
 # any finding fail its file, and xargs then fails the whole run.
 # shellcheck disable=SC2086 # one source a line, none with spaces in the tree
 printf '%s\n' $sources |
-    xargs -P "$jobs" -I{} sh -c 'out=$("$0" -p "$1" --quiet "$2" 2>&1) || { printf "%s\n" "$out"; exit 1; }' \
+    xargs -P "$jobs" -I{} sh -c \
+        'out=$("$0" -p "$1" --quiet "$2" 2>&1) || { printf "%s\n" "$out"; exit 1; }' \
         "$tidy" "$build" {}
 echo "clang-tidy: no findings in controls/ and xrc/"

@@ -345,7 +345,7 @@ public:
     /// GTK would keep a style sheet of its own for the window, about 4 kB a control.
     bool SetBackgroundColour(const wxColour& colour) override
     {
-        // NOLINTNEXTLINE(bugprone-parent-virtual-call): skipping the toolkit's override is the point
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): skipping wxWindow's is the point
         return wxWindowBase::SetBackgroundColour(colour);
     }
 
