@@ -175,7 +175,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "wxWidgets could not start (is there an X display?)\n");
         return 2;
     }
-    wxTheApp->CallOnInit();
+    wxGetApp().CallOnInit();
 
     int result = 0;
     if ( argc == 5 && std::strcmp(argv[1], "--callgrind") == 0 )

@@ -82,8 +82,8 @@ public:
         {
             // Every meter its own value, every frame a new one.
             const int value = ((step + i) * 37) % 152;
-            m_dials[i]->SetValue(value);
-            m_bars[i]->SetValue(value);
+            m_dials[static_cast<size_t>(i)]->SetValue(value);
+            m_bars[static_cast<size_t>(i)]->SetValue(value);
         }
         m_frame->Update();
         SyncWithServer();

@@ -122,7 +122,7 @@ public:
         const pwx::bmpswitcher::Choice choice =
             pwx::bmpswitcher::ChooseBitmap(m_state % 3, m_switcher->GetBitmapCount());
         if ( choice.index >= 0 )
-            memory.DrawBitmap(*m_discs[choice.index], 0, 0, true);
+            memory.DrawBitmap(*m_discs[static_cast<size_t>(choice.index)], 0, 0, true);
     }
 
     size_t LentBitmapBytes() const override

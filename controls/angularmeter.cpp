@@ -111,10 +111,12 @@ std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, i
     if ( count <= 0 )
         return ticks;
     const int drawn = std::min(count, kMaxTicks);
-    ticks.reserve(drawn);
+    ticks.reserve(static_cast<size_t>(drawn));
 
     const wxPoint centre = Centre(client);
-    const double outer = client.y / 2;
+    // The radius h / 2 in whole pixels, as Centre() takes it: an odd height rounds down.
+    const int radius = client.y / 2;
+    const double outer = radius;
     const double inner = outer - kTickLength;
     const double anchorRadius = outer - kLabelInset;
     const double q = DegreesPerUnit(valueMin, valueMax, startAngle, endAngle);
@@ -452,11 +454,12 @@ void pwxAngularMeter::SetSectorCount(int count)
     m_sectorCount = count;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the published signature, kept for callers
 void pwxAngularMeter::SetSectorColour(int index, wxColour colour)
 {
     if ( index < 0 || index >= pwx::angularmeter::kSectorSlots )
         return;
-    m_sectorColours[index] = colour;
+    m_sectorColours[static_cast<size_t>(index)] = colour;
 }
 
 void pwxAngularMeter::SetTickCount(int count)
@@ -464,6 +467,7 @@ void pwxAngularMeter::SetTickCount(int count)
     m_tickCount = count;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the published signature, kept for callers
 void pwxAngularMeter::SetNeedleColour(wxColour colour)
 {
     m_needleColour = colour;

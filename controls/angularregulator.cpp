@@ -328,7 +328,7 @@ void pwxAngularRegulator::AddTag(int value)
     // Tags past the table's end are dropped rather than written beyond it.
     if ( m_tagCount >= kMaxTags )
         return;
-    m_tags[m_tagCount++] = value;
+    m_tags[static_cast<size_t>(m_tagCount++)] = value;
 }
 
 wxRect pwxAngularRegulator::GetKnobRect() const
@@ -673,7 +673,7 @@ void pwxAngularRegulator::DrawTags(wxDC& dc) const
     const pwx::angularregulator::Dial dial = CurrentDial();
     const double k = DegreesPerUnit();
     dc.SetPen(SolidPen(*m_tagColour, 1));
-    for ( int i = 0; i < m_tagCount; ++i )
+    for ( size_t i = 0; i < static_cast<size_t>(m_tagCount); ++i )
     {
         const pwx::angularregulator::Mark mark =
             pwx::angularregulator::TagMark(dial, m_tags[i], m_startAngle, k);

@@ -133,7 +133,8 @@ void pwxBmpSwitcher::PaintTo(wxDC& window, const wxSize& client)
     // it, each pixel once. One larger than the client area is cut off at its edges, and a
     // right-to-left context would mirror where it goes: those are composed in a picture of the
     // client size first.
-    if ( (choice.index >= 0 && !pwx::detail::FitsIn(m_pictures[choice.index].GetSize(), client)) ||
+    if ( (choice.index >= 0 &&
+          !pwx::detail::FitsIn(m_pictures[static_cast<size_t>(choice.index)].GetSize(), client)) ||
          window.GetLayoutDirection() == wxLayout_RightToLeft )
     {
         pwx::detail::KeptPicture picture;
@@ -167,6 +168,7 @@ void pwxBmpSwitcher::DrawChosenBitmap(wxDC& dc) const
     const pwx::bmpswitcher::Choice choice = pwx::bmpswitcher::ChooseBitmap(m_state, m_stateCount);
     if ( choice.index < 0 )
         return;
-    if ( const wxBitmap* bitmap = m_pictures[choice.index].At(dc.GetContentScaleFactor()) )
+    if ( const wxBitmap* bitmap =
+             m_pictures[static_cast<size_t>(choice.index)].At(dc.GetContentScaleFactor()) )
         pwx::detail::DrawFaceBitmap(dc, *bitmap);
 }

@@ -22,14 +22,14 @@ constexpr long kLargestPicture = kPictureBudget / 16;
 
 // What a cell shows, as an index: the segment pattern in the low seven bits and the decimal
 // point above them, or the colon. Characters with the same pattern share a picture.
-constexpr int kColonContent = 256;
-constexpr int kContentCount = 257;
+constexpr size_t kColonContent = 256;
+constexpr size_t kContentCount = 257;
 
-int ContentOf(const Cell& cell)
+size_t ContentOf(const Cell& cell)
 {
     if ( cell.ch == ':' )
         return kColonContent;
-    return SegmentPattern(cell.ch) | (cell.point ? 0x80 : 0);
+    return static_cast<size_t>(SegmentPattern(cell.ch)) | (cell.point ? 0x80U : 0U);
 }
 
 // Everything any cell draws, relative to its origin in logical units, with room for the
@@ -227,7 +227,8 @@ CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, co
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     for ( int y = area.GetTop(); y <= area.GetBottom(); ++y )
     {
-        const unsigned char* rgb = image.GetData() + 3 * (y * image.GetWidth() + area.x);
+        const unsigned char* rgb =
+            image.GetData() + 3 * (static_cast<ptrdiff_t>(y) * image.GetWidth() + area.x);
         for ( int x = area.GetLeft(); x <= area.GetRight(); ++x, rgb += 3 )
         {
             if ( rgb[0] | rgb[1] | rgb[2] )
@@ -267,7 +268,7 @@ const wxBitmap* CellPictures::PictureOf(Place& place, detail::KeptPicture& scrat
 
     if ( place.pictures.empty() )
         place.pictures.resize(kContentCount);
-    const int content = ContentOf(cell);
+    const size_t content = ContentOf(cell);
     if ( place.pictures[content].IsOk() )
         return &place.pictures[content];
 

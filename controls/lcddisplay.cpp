@@ -91,17 +91,17 @@ wxSize BestClientSize(const Geometry& geometry, int digits)
     return wxSize(side(geometry.Width(digits)), side(geometry.Height()));
 }
 
-Fit FitToClient(const Geometry& geometry, int digits, const wxSize& size)
+Fit FitToClient(const Geometry& geometry, int digits, const wxSize& client)
 {
-    const wxSize client(std::clamp(size.x, 0, kMaxClientSide),
-                        std::clamp(size.y, 0, kMaxClientSide));
+    const wxSize heldClient(std::clamp(client.x, 0, kMaxClientSide),
+                            std::clamp(client.y, 0, kMaxClientSide));
     const double width = geometry.Width(digits);
     const double height = geometry.Height();
-    const double sx = client.x / width;
-    const double sy = client.y / height;
+    const double sx = heldClient.x / width;
+    const double sy = heldClient.y / height;
     const double scale = std::min(sx, sy);
-    return {scale, wxPoint(static_cast<int>((client.x - width * scale) * 0.5),
-                           static_cast<int>((client.y - height * scale) * 0.5))};
+    return {scale, wxPoint(static_cast<int>((heldClient.x - width * scale) * 0.5),
+                           static_cast<int>((heldClient.y - height * scale) * 0.5))};
 }
 
 unsigned char SegmentPattern(wxUniChar ch)
@@ -142,14 +142,14 @@ std::vector<Cell> LayoutCells(const wxString& text, int digits)
     const std::vector<wxUniChar> chars(separated.begin(), separated.end());
 
     std::vector<Cell> cells;
-    cells.reserve(count);
+    cells.reserve(static_cast<size_t>(count));
     const long last = static_cast<long>(chars.size()) - 1;
     for ( long j = last; static_cast<int>(cells.size()) < count; --j )
     {
-        const wxUniChar ch = j >= 0 ? chars[j] : wxUniChar(' ');
+        const wxUniChar ch = j >= 0 ? chars[static_cast<size_t>(j)] : wxUniChar(' ');
         if ( ch == '.' )
             continue;
-        const bool point = j >= 0 && j < last && chars[j + 1] == '.';
+        const bool point = j >= 0 && j < last && chars[static_cast<size_t>(j + 1)] == '.';
         cells.push_back({ch, point});
     }
     return cells;

@@ -36,10 +36,10 @@ int Held(int position)
 
 }  // namespace
 
-int InnerLength(bool horizontal, const wxSize& size)
+int InnerLength(bool horizontal, const wxSize& client)
 {
-    const wxSize client = Held(size);
-    return (horizontal ? client.x : client.y) - 2;
+    const wxSize heldClient = Held(client);
+    return (horizontal ? heldClient.x : heldClient.y) - 2;
 }
 
 int Length(int value, int valueMin, int valueMax, int innerLength)
@@ -56,15 +56,15 @@ wxRect BarRect(bool horizontal, int length, int value, int valueMax, const wxSiz
     return BarRect(horizontal, length, value == valueMax, client);
 }
 
-wxRect BarRect(bool horizontal, int barLength, bool atMaximum, const wxSize& size)
+wxRect BarRect(bool horizontal, int length, bool atMaximum, const wxSize& client)
 {
-    const wxSize client = Held(size);
-    const int length = Held(barLength);
+    const wxSize heldClient = Held(client);
+    const int heldLength = Held(length);
     if ( horizontal )
-        return wxRect(1, 1, length, client.y - 2);
+        return wxRect(1, 1, heldLength, heldClient.y - 2);
 
-    wxRect bar(1, client.y - length, client.x - 2, length);
-    if ( length != 0 )
+    wxRect bar(1, heldClient.y - heldLength, heldClient.x - 2, heldLength);
+    if ( heldLength != 0 )
     {
         // Below the maximum the bar would otherwise overlap the bottom border by a pixel; at
         // the maximum it is moved up instead, so that it fills the inside of the border.
@@ -76,53 +76,55 @@ wxRect BarRect(bool horizontal, int barLength, bool atMaximum, const wxSize& siz
     return bar;
 }
 
-wxPoint ValueTextOrigin(const wxSize& textSize, const wxSize& size)
+wxPoint ValueTextOrigin(const wxSize& text, const wxSize& client)
 {
-    const wxSize text = Held(textSize);
-    const wxSize client = Held(size);
-    return wxPoint(client.x / 2 - text.x / 2, client.y / 2 - text.y / 2);
+    const wxSize heldText = Held(text);
+    const wxSize heldClient = Held(client);
+    return wxPoint(heldClient.x / 2 - heldText.x / 2, heldClient.y / 2 - heldText.y / 2);
 }
 
-wxPoint MinimumLabelOrigin(bool horizontal, const wxSize& textSize, const wxSize& size)
+wxPoint MinimumLabelOrigin(bool horizontal, const wxSize& text, const wxSize& client)
 {
-    const wxSize text = Held(textSize);
-    const wxSize client = Held(size);
+    const wxSize heldText = Held(text);
+    const wxSize heldClient = Held(client);
     if ( horizontal )
-        return wxPoint(kLimitMargin, client.y / 2 - text.y / 2);
-    return wxPoint(client.x / 2 - text.x / 2, client.y - text.y - kLimitMargin);
+        return wxPoint(kLimitMargin, heldClient.y / 2 - heldText.y / 2);
+    return wxPoint(heldClient.x / 2 - heldText.x / 2, heldClient.y - heldText.y - kLimitMargin);
 }
 
-wxPoint MaximumLabelOrigin(bool horizontal, const wxSize& textSize, const wxSize& size)
+wxPoint MaximumLabelOrigin(bool horizontal, const wxSize& text, const wxSize& client)
 {
-    const wxSize text = Held(textSize);
-    const wxSize client = Held(size);
+    const wxSize heldText = Held(text);
+    const wxSize heldClient = Held(client);
     if ( horizontal )
-        return wxPoint(client.x - text.x - kLimitMargin, client.y / 2 - text.y / 2);
-    return wxPoint(client.x / 2 - text.x / 2, kLimitMargin);
+        return wxPoint(heldClient.x - heldText.x - kLimitMargin, heldClient.y / 2 - heldText.y / 2);
+    return wxPoint(heldClient.x / 2 - heldText.x / 2, kLimitMargin);
 }
 
-TagStroke TagStrokeAt(bool horizontal, int tagPosition, const wxSize& size)
+TagStroke TagStrokeAt(bool horizontal, int position, const wxSize& client)
 {
-    const wxSize client = Held(size);
-    const int position = Held(tagPosition);
+    const wxSize heldClient = Held(client);
+    const int heldPosition = Held(position);
     if ( horizontal )
     {
-        const int x = position + 1;
-        return {wxPoint(x, client.y - 2), wxPoint(x, client.y - 2 - kTagLength)};
+        const int x = heldPosition + 1;
+        return {wxPoint(x, heldClient.y - 2), wxPoint(x, heldClient.y - 2 - kTagLength)};
     }
-    const int y = client.y - position;
-    return {wxPoint(client.x - 2, y), wxPoint(client.x - 2 - kTagLength, y)};
+    const int y = heldClient.y - heldPosition;
+    return {wxPoint(heldClient.x - 2, y), wxPoint(heldClient.x - 2 - kTagLength, y)};
 }
 
-wxPoint TagLabelOrigin(bool horizontal, int tagPosition, const wxSize& textSize, const wxSize& size)
+wxPoint TagLabelOrigin(bool horizontal, int position, const wxSize& text, const wxSize& client)
 {
-    const wxSize text = Held(textSize);
-    const wxSize client = Held(size);
-    const int position = Held(tagPosition);
+    const wxSize heldText = Held(text);
+    const wxSize heldClient = Held(client);
+    const int heldPosition = Held(position);
     // The label's edge meets the stroke's inner end, 2 + kTagLength from the meter's edge.
     if ( horizontal )
-        return wxPoint(position + 1 - text.x / 2, client.y - text.y - 2 - kTagLength);
-    return wxPoint(client.x - text.x - 2 - kTagLength, client.y - position - text.y / 2);
+        return wxPoint(heldPosition + 1 - heldText.x / 2,
+                       heldClient.y - heldText.y - 2 - kTagLength);
+    return wxPoint(heldClient.x - heldText.x - 2 - kTagLength,
+                   heldClient.y - heldPosition - heldText.y / 2);
 }
 
 }  // namespace pwx::linearmeter
@@ -442,7 +444,7 @@ void pwxLinearMeter::AddTag(int value)
 {
     if ( m_tagCount >= pwx::linearmeter::kMaxTags )
         return;
-    m_tags[m_tagCount++] = value;
+    m_tags[static_cast<size_t>(m_tagCount++)] = value;
 }
 
 void pwxLinearMeter::PaintTo(wxDC& window, const wxSize& client)
@@ -699,7 +701,7 @@ void pwxLinearMeter::DrawTags(wxDC& dc, const wxSize& client, std::vector<wxRect
 
     // From the client size at paint time, unlike the bar, which keeps the size of SetValue.
     const int inner = InnerLength(m_horizontal, client);
-    for ( int i = 0; i < m_tagCount; ++i )
+    for ( size_t i = 0; i < static_cast<size_t>(m_tagCount); ++i )
     {
         const int position = Length(m_tags[i], m_valueMin, m_valueMax, inner);
         const TagStroke stroke = TagStrokeAt(m_horizontal, position, client);

@@ -10,9 +10,9 @@ namespace pwx::detail {
 namespace {
 
 // The corners at the moving end of a bar that is @a horizontal, as Corners() numbers them.
-std::array<int, 2> MovingCorners(bool horizontal)
+std::array<size_t, 2> MovingCorners(bool horizontal)
 {
-    return horizontal ? std::array<int, 2>{1, 3} : std::array<int, 2>{0, 1};
+    return horizontal ? std::array<size_t, 2>{1, 3} : std::array<size_t, 2>{0, 1};
 }
 
 // Anti-aliasing smears a glyph or a line end up to a pixel past the box it measures; two
@@ -68,7 +68,7 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
 
     // The faces of the corners at the bar's moving end, which each paint copies.
     const std::array<wxColour, 4> mixes = CornerMixes(look);
-    const std::array<int, 2> moving = MovingCorners(m_horizontal);
+    const std::array<size_t, 2> moving = MovingCorners(m_horizontal);
     for ( size_t i = 0; i < moving.size(); ++i )
     {
         if ( !MakeCornerFace(m_corners[i], shared, size, mixes[moving[i]], draw) )
@@ -124,9 +124,9 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
             m_horizontal, std::max(2, pwx::linearmeter::InnerLength(m_horizontal, m_client) - 1),
             look.valueMin, look.valueMax, m_client);
         const std::array<wxPoint, 4> corners = Corners(fixedEnd);
-        const std::array<int, 2> fixed =
-            m_horizontal ? std::array<int, 2>{0, 2} : std::array<int, 2>{2, 3};
-        for ( int i : fixed )
+        const std::array<size_t, 2> fixed =
+            m_horizontal ? std::array<size_t, 2>{0, 2} : std::array<size_t, 2>{2, 3};
+        for ( size_t i : fixed )
         {
             Face face;
             if ( !MakeCornerFace(face, shared, size, mixes[i], draw) )
@@ -261,15 +261,15 @@ void LinearMeterFaces::CopyTo(wxDC& dc, const wxRect& bar, const wxRect& text)
     m_bufferedText = text;
 }
 
-void LinearMeterFaces::CopyWithin(wxDC& dc, const wxRect& bar, const wxRect& within)
+void LinearMeterFaces::CopyWithin(wxDC& dc, const wxRect& bar, const wxRect& area)
 {
-    const wxRect area = wxRect(within).Intersect(wxRect(m_size));
+    const wxRect clipped = wxRect(area).Intersect(wxRect(m_size));
     const bool hasBar = bar.width != 0 && bar.height != 0;
-    if ( !area.IsEmpty() )
+    if ( !clipped.IsEmpty() )
     {
-        dc.Blit(area.x, area.y, area.width, area.height, &m_empty.Picture().DC(), area.x, area.y,
-                wxCOPY, false);
-        const wxRect inBar = hasBar ? wxRect(bar).Intersect(area) : wxRect();
+        dc.Blit(clipped.x, clipped.y, clipped.width, clipped.height, &m_empty.Picture().DC(),
+                clipped.x, clipped.y, wxCOPY, false);
+        const wxRect inBar = hasBar ? wxRect(bar).Intersect(clipped) : wxRect();
         if ( !inBar.IsEmpty() )
             dc.Blit(inBar.x, inBar.y, inBar.width, inBar.height, &m_full.Picture().DC(), inBar.x,
                     inBar.y, wxCOPY, false);
@@ -279,10 +279,10 @@ void LinearMeterFaces::CopyWithin(wxDC& dc, const wxRect& bar, const wxRect& wit
         // The full face has those of the fixed end already. A corner outside the area has
         // nothing to change there.
         const std::array<wxPoint, 4> corners = Corners(bar);
-        const std::array<int, 2> moving = MovingCorners(m_horizontal);
+        const std::array<size_t, 2> moving = MovingCorners(m_horizontal);
         for ( size_t i = 0; i < moving.size(); ++i )
         {
-            if ( area.Contains(corners[moving[i]]) )
+            if ( clipped.Contains(corners[moving[i]]) )
                 CopyCorner(dc, corners[moving[i]], m_corners[i]);
         }
     }

@@ -364,7 +364,7 @@ void pwxLinearRegulator::AddTag(int value)
     // Tags past the table's end are dropped rather than written beyond it.
     if ( m_tagCount >= kMaxTags )
         return;
-    m_tags[m_tagCount++] = value;
+    m_tags[static_cast<size_t>(m_tagCount++)] = value;
 }
 
 void pwxLinearRegulator::OnMouse(wxMouseEvent& event)
@@ -634,7 +634,7 @@ void pwxLinearRegulator::DrawTags(wxDC& dc, const wxSize& client) const
     dc.SetPen(SolidPen(*m_tagColour));
     dc.SetBrush(SolidBrush(*m_tagColour));
     dc.SetTextForeground(*m_tagColour);
-    for ( int i = 0; i < m_tagCount; ++i )
+    for ( size_t i = 0; i < static_cast<size_t>(m_tagCount); ++i )
     {
         const int p = pwx::linearregulator::TagPosition(m_tags[i], m_valueMin, s);
         const wxString text = wxString::Format("%d", m_tags[i]);

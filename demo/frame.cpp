@@ -56,7 +56,7 @@ void OstrelFrame::CreateMenus()
 void OstrelFrame::CreateAboutToolBar()
 {
     wxToolBar* toolBar =
-        CreateToolBar(wxNO_BORDER | wxTB_FLAT | wxTB_HORIZONTAL, wxID_ANY, "toolbar");
+        CreateToolBar(long{wxNO_BORDER} | wxTB_FLAT | wxTB_HORIZONTAL, wxID_ANY, "toolbar");
     toolBar->AddTool(Ostrel_About, _("About"), wxBitmap(help_xpm), wxNullBitmap, wxITEM_NORMAL,
                      _("About this program"), wxEmptyString, nullptr);
     toolBar->Realize();

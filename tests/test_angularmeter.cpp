@@ -341,8 +341,9 @@ TEST(AngularMeterGeometry, CountsUpToTheBoundLayOutEveryTick)
         ASSERT_EQ(ticks.size(), static_cast<size_t>(count));
         for ( int j = 1; j <= count; ++j )
         {
-            EXPECT_EQ(ticks[j - 1].index, j);
-            ExpectLaidOutTickAt(ticks[j - 1], j, count, kDemoSize);
+            const am::Tick& tick = ticks[static_cast<size_t>(j - 1)];
+            EXPECT_EQ(tick.index, j);
+            ExpectLaidOutTickAt(tick, j, count, kDemoSize);
         }
     }
 }

@@ -661,7 +661,7 @@ TEST_F(KnobControl, DrawsRingDiscLimitsTagsAndKnobInThatOrder)
 
     const std::vector<wxPoint> lines[] = {
         {{14, 85}, {19, 80}}, {{90, 78}, {85, 74}}, {{5, 30}, {11, 33}}, {{80, 11}, {75, 16}}};
-    for ( int i = 0; i < 4; ++i )
+    for ( size_t i = 0; i < 4; ++i )
     {
         const DrawCall& line = calls[3 + i];
         EXPECT_EQ(line.kind, DrawCall::Line) << i;

@@ -570,7 +570,7 @@ TEST_F(CheckBoxControl, DrawsTheRedHoverFrameWhileOverAndHeld)
         const std::vector<DrawCall> calls = Draw();
         ASSERT_EQ(calls.size(), 6u) << state;
         const std::array<bcb::Line, 4> expected = bcb::HoverFrameLines(kSize);
-        for ( int i = 0; i < 4; ++i )
+        for ( size_t i = 0; i < 4; ++i )
         {
             const DrawCall& line = calls[2 + i];
             ASSERT_EQ(line.kind, DrawCall::Line);

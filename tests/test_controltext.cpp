@@ -330,23 +330,31 @@ TEST_P(ControlHugeFont, LeavesTheSiblingsTextOnTheScreen)
     EXPECT_GT(ink, 20) << "the sibling's text";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ControlHugeFont, testing::ValuesIn([] {
-        std::vector<HugeFontCase> cases;
-        for ( Kind kind : {Kind::Dial, Kind::Bar, Kind::Slide} )
-        {
-            // Just past the limit, the size of the report, and far past it. (A font made by
-            // its pixel size is left out: the toolkit measures text at sizes up to that one to
-            // find its points, and so breaks the text by itself.)
-            cases.push_back({kind, 49200, "49200pt"});
-            cases.push_back({kind, 100000, "100000pt"});
-            cases.push_back({kind, 1e6, "1000000pt"});
+namespace {
+
+// Built apart from the instantiation: a preprocessor directive may not sit inside the
+// arguments of a macro.
+std::vector<HugeFontCase> HugeFontCases()
+{
+    std::vector<HugeFontCase> cases;
+    for ( Kind kind : {Kind::Dial, Kind::Bar, Kind::Slide} )
+    {
+        // Just past the limit, the size of the report, and far past it. (A font made by
+        // its pixel size is left out: the toolkit measures text at sizes up to that one to
+        // find its points, and so breaks the text by itself.)
+        cases.push_back({kind, 49200, "49200pt"});
+        cases.push_back({kind, 100000, "100000pt"});
+        cases.push_back({kind, 1e6, "1000000pt"});
 #ifdef PWXTEST_XRC
-            cases.push_back({kind, 100000, "100000pt_from_XRC", true});
+        cases.push_back({kind, 100000, "100000pt_from_XRC", true});
 #endif
-        }
-        return cases;
-    }()),
-    [](const testing::TestParamInfo<HugeFontCase>& param) {
-        return std::string(NameOf(param.param.kind)) + "_" + param.param.name;
-    });
+    }
+    return cases;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Cases, ControlHugeFont, testing::ValuesIn(HugeFontCases()),
+                         [](const testing::TestParamInfo<HugeFontCase>& param) {
+                             return std::string(NameOf(param.param.kind)) + "_" + param.param.name;
+                         });

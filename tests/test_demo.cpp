@@ -241,7 +241,7 @@ TEST_F(DemoMenus, HaveFileExitAndHelpAbout)
 
     const struct
     {
-        int menu;
+        size_t menu;
         int id;
         const char* text;
         const char* help;
@@ -540,7 +540,7 @@ TEST_F(DemoPanel, CaptionsAndTheButtonHaveNoStyleFlags)
     {
         if ( KindOf(child) == "wxStaticText" || KindOf(child) == "wxButton" )
         {
-            EXPECT_EQ(child->GetWindowStyleFlag() & (wxALIGN_MASK | wxBORDER_MASK), 0)
+            EXPECT_EQ(child->GetWindowStyleFlag() & (long{wxALIGN_MASK} | wxBORDER_MASK), 0)
                 << child->GetLabel();
         }
     }
@@ -1524,7 +1524,9 @@ TEST_F(DemoPanel, DeletesItsControlsInTheStatedOrderBeforeTheToolkitTakesTheRest
                                             "six-digit LCD display",
                                             "LCD clock"};
     ASSERT_EQ(destroyed.size(), children) << "every child goes";
-    EXPECT_EQ(std::vector<std::string>(destroyed.begin(), destroyed.begin() + first.size()), first);
+    EXPECT_EQ(std::vector<std::string>(
+                  destroyed.begin(), destroyed.begin() + static_cast<std::ptrdiff_t>(first.size())),
+              first);
 }
 
 TEST_F(DemoCheckBox, SendsItsNotificationsThroughItsOwnHandlerFirst)

@@ -346,7 +346,9 @@ protected:
 };
 
 using Regulators = testing::Types<pwxAngularRegulator, pwxLinearRegulator>;
-TYPED_TEST_SUITE(RegulatorKeyboard, Regulators);
+// The name generator is GoogleTest's own default, given because the macro's variadic tail may
+// not stay empty in standard C++.
+TYPED_TEST_SUITE(RegulatorKeyboard, Regulators, testing::internal::DefaultNameGenerator);
 
 TYPED_TEST(RegulatorKeyboard, EachKeySetsTheValueHeldInTheRangeAndSendsOneChangeLikeADrag)
 {

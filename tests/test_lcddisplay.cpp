@@ -194,7 +194,9 @@ TEST(LcdGeometry, SegmentCornersShareEdgesWithTheirNeighbours)
         {{0, 40}, {10, 35}, {30, 35}, {40, 40}, {30, 45}, {10, 45}},
     };
     for ( int k = 0; k < pwx::lcddisplay::SegmentCount; ++k )
-        EXPECT_EQ(g.SegmentCorners(static_cast<pwx::lcddisplay::Segment>(k)), expected[k]) << k;
+        EXPECT_EQ(g.SegmentCorners(static_cast<pwx::lcddisplay::Segment>(k)),
+                  expected[static_cast<size_t>(k)])
+            << k;
 }
 
 struct FitCase
@@ -274,7 +276,7 @@ TEST_F(LcdDrawing, DrawsEverySegmentOfACellWithTheOutlineInTheBackgroundColour)
         const wxPoint origin = g.CellOrigin(cell, 6);
         for ( int k = 0; k < 7; ++k )
         {
-            const DrawCall& segment = calls[cell * 8 + k];
+            const DrawCall& segment = calls[static_cast<size_t>(cell * 8 + k)];
             ASSERT_EQ(segment.kind, DrawCall::Polygon);
             std::vector<wxPoint> corners =
                 g.SegmentCorners(static_cast<pwx::lcddisplay::Segment>(k));
@@ -289,7 +291,7 @@ TEST_F(LcdDrawing, DrawsEverySegmentOfACellWithTheOutlineInTheBackgroundColour)
             EXPECT_EQ(segment.penStyle, wxPENSTYLE_SOLID);
             EXPECT_EQ(segment.fillRule, wxODDEVEN_RULE);
         }
-        const DrawCall& point = calls[cell * 8 + 7];
+        const DrawCall& point = calls[static_cast<size_t>(cell * 8 + 7)];
         ASSERT_EQ(point.kind, DrawCall::Ellipse);
         EXPECT_EQ(point.rect, wxRect(origin.x + 41, origin.y + 70, 10, 10));
         EXPECT_EQ(point.brushColour, kUnlit);
@@ -302,7 +304,8 @@ TEST_F(LcdDrawing, LightsTheDecimalPointOfTheCharacterBeforeAFullStop)
     const std::vector<DrawCall> calls = Draw();
     // The point of cell 1 (the 2) is lit, every other one is not.
     for ( int cell = 0; cell < 6; ++cell )
-        EXPECT_EQ(calls[cell * 8 + 7].brushColour, cell == 1 ? kLit : kUnlit) << cell;
+        EXPECT_EQ(calls[static_cast<size_t>(cell * 8 + 7)].brushColour, cell == 1 ? kLit : kUnlit)
+            << cell;
 }
 
 TEST_F(LcdDrawing, DrawsAColonCellAsTwoLitDotsOnly)
@@ -390,7 +393,7 @@ TEST_P(LcdCellCount, PaintsEveryCellUpTo1024)
     pwx::detail::PaintHooks::Draw(*lcd, dc, client);
     const std::vector<DrawCall> ellipses = dc.CallsOf(DrawCall::Ellipse);
     ASSERT_EQ(ellipses.size(), static_cast<size_t>(c.painted)) << "a decimal point per cell";
-    EXPECT_EQ(dc.CallsOf(DrawCall::Polygon).size(), 7u * c.painted);
+    EXPECT_EQ(dc.CallsOf(DrawCall::Polygon).size(), 7 * static_cast<size_t>(c.painted));
     // The leftmost point is the last cell's, at the left margin.
     EXPECT_EQ(ellipses.back().rect.GetPosition(), wxPoint(5 + 41, 5 + 70));
 }
@@ -587,7 +590,7 @@ TEST(LcdPixels, EveryCellOfALongReadOutReachesTheScreen)
         auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
         lcd->SetClientSize(c.client);
         lcd->SetNumberDigits(c.digits);
-        lcd->SetValue(wxString('8', c.digits));
+        lcd->SetValue(wxString('8', static_cast<size_t>(c.digits)));
         ASSERT_TRUE(frame.ShowAndWaitForPaint(lcd));
         const wxImage image = pwxtest::CaptureClient(lcd);
         ASSERT_EQ(image.GetSize(), c.client);

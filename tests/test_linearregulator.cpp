@@ -656,7 +656,7 @@ TEST_F(SlideControl, DrawsTrackBarLimitsAndTagsAsInTheDemo)
     // The limits, in the label font.
     const wxPoint limits[] = {{22, 185}, {16, 5}};
     const char* const limitTexts[] = {"0", "100"};
-    for ( int i = 0; i < 2; ++i )
+    for ( size_t i = 0; i < 2; ++i )
     {
         const DrawCall& text = calls[3 + i];
         EXPECT_EQ(text.kind, DrawCall::Text) << i;
@@ -673,7 +673,7 @@ TEST_F(SlideControl, DrawsTrackBarLimitsAndTagsAsInTheDemo)
         int row;
         const char* text;
     } tags[] = {{141, "30"}, {42, "80"}};
-    for ( int i = 0; i < 2; ++i )
+    for ( size_t i = 0; i < 2; ++i )
     {
         const DrawCall& tick = calls[5 + 2 * i];
         const DrawCall& label = calls[6 + 2 * i];

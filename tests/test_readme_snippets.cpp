@@ -56,7 +56,8 @@ std::optional<bool> KeyboardUse(wxWindow* window)
 bool IsOneColour(const wxImage& image)
 {
     const unsigned char* data = image.GetData();
-    const size_t bytes = static_cast<size_t>(image.GetWidth()) * image.GetHeight() * 3;
+    const size_t bytes =
+        static_cast<size_t>(image.GetWidth()) * static_cast<size_t>(image.GetHeight()) * 3;
     for ( size_t i = 3; i < bytes; i += 3 )
         if ( !std::equal(data, data + 3, data + i) )
             return false;
@@ -100,7 +101,8 @@ TEST_P(ReadmeSnippet, RunsOnARealPanelAndItsControlsWorkThere)
         const std::unique_ptr<wxObject> byName(window->GetClassInfo()->CreateObject());
         if ( byName )
         {
-            EXPECT_EQ(typeid(*byName), typeid(*window)) << "run-time class of its own";
+            const wxObject& made = *byName;
+            EXPECT_EQ(typeid(made), typeid(*window)) << "run-time class of its own";
         }
     }
 

@@ -1,5 +1,6 @@
 # Installs the build tree into a fresh prefix and builds the outside project's main.cpp with the
-# compiler and pkg-config alone, `c++ main.cpp $(pkg-config --cflags --libs pwx)`, then runs it;
+# compiler and pkg-config alone, `c++ -std=c++17 main.cpp $(pkg-config --cflags --libs pwx)` as
+# the README has it (clang 14 starts at C++14, which the headers are not written for), then runs it;
 # with pwx::xrc built, once more through pwx-xrc.pc, loading a control from XRC. Arguments:
 # BUILD_DIR, SOURCE_DIR (the outside project), WORK_DIR, CXX, USES_XRC.
 find_program(PKG_CONFIG NAMES pkg-config pkgconf)
@@ -44,7 +45,7 @@ foreach(module ${modules})
         set(defines "-DCONSUMER_USES_XRC")
     endif()
     set(program "${WORK_DIR}/consumer-${module}")
-    run(sh -c "\"${CXX}\" -Wall -Wextra -Werror ${defines} \"${SOURCE_DIR}/main.cpp\" \
+    run(sh -c "\"${CXX}\" -std=c++17 -Wall -Wextra -Werror ${defines} \"${SOURCE_DIR}/main.cpp\" \
 $(\"${PKG_CONFIG}\" --cflags --libs ${module}) -o \"${program}\"")
     run("${program}")
 endforeach()

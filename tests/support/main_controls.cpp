@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-namespace {
-
+// At namespace scope rather than in an unnamed one: the wxGetApp() that the macro below defines
+// for it would otherwise be a function of this file that nothing calls.
 class ControlTestApp : public wxApp
 {
 public:
@@ -14,8 +14,6 @@ public:
         return true;
     }
 };
-
-}  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(ControlTestApp);
 

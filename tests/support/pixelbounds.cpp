@@ -9,7 +9,8 @@ namespace {
 
 const unsigned char* At(const wxImage& image, int x, int y)
 {
-    return image.GetData() + 3 * (static_cast<size_t>(y) * image.GetWidth() + x);
+    return image.GetData() + 3 * (static_cast<size_t>(y) * static_cast<size_t>(image.GetWidth()) +
+                                  static_cast<size_t>(x));
 }
 
 std::string Text(const unsigned char* rgb)

@@ -31,7 +31,7 @@ void RandomMouseEvent(Dice& dice, wxWindow* window)
         default:
         {
             const std::vector<wxEventType>& types = pwxtest::EveryMouseEventType();
-            type = types[dice.Between(0, static_cast<int>(types.size()) - 1)];
+            type = types[static_cast<size_t>(dice.Between(0, static_cast<int>(types.size()) - 1))];
             break;
         }
     }

@@ -32,8 +32,8 @@ public:
     {
     }
     /// Keeps @a bundle, by value: the host need not keep anything alive.
-    explicit FaceBitmap(wxBitmapBundle bundle)
-        : m_bundle(std::move(bundle))
+    explicit FaceBitmap(const wxBitmapBundle& bundle)
+        : m_bundle(bundle)
     {
     }
 

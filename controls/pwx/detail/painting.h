@@ -345,6 +345,7 @@ public:
     /// GTK would keep a style sheet of its own for the window, about 4 kB a control.
     bool SetBackgroundColour(const wxColour& colour) override
     {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): skipping wxWindow's is the point
         return wxWindowBase::SetBackgroundColour(colour);
     }
 
@@ -353,6 +354,7 @@ public:
     /// font of its own.
     bool SetFont(const wxFont& font) override
     {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): as above, the widget stays unstyled
         if ( !wxWindowBase::SetFont(font) )
             return false;
         this->Refresh();
@@ -363,6 +365,7 @@ public:
     /// own.
     bool SetForegroundColour(const wxColour& colour) override
     {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): as above, the widget stays unstyled
         if ( !wxWindowBase::SetForegroundColour(colour) )
             return false;
         this->Refresh();
