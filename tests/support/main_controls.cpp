@@ -1,8 +1,6 @@
 // Test main of the control tests: a bare application; each test builds what it needs.
 #include "wxtest.h"
 
-#include <cstdlib>
-
 namespace {
 
 class ControlTestApp : public wxApp
@@ -19,11 +17,9 @@ public:
 
 wxIMPLEMENT_APP_NO_MAIN(ControlTestApp);
 
+// A binary on a screen of more pixels sets the scale before main() (support/screen_scale.cpp):
+// this file is compiled once, into a library that the test binaries share.
 int main(int argc, char** argv)
 {
-#ifdef PWXTEST_SCREEN_SCALE
-    // Before the toolkit starts: it reads the scale once.
-    setenv("GDK_SCALE", PWXTEST_SCREEN_SCALE, 1);
-#endif
     return pwxtest::RunWxTests(argc, argv);
 }
