@@ -1,7 +1,10 @@
 #!/bin/sh
 # Runs every test binary of a build's tests/ whole, in one process each and in a shuffled order,
-# on the current display: ctest runs one test per process, which hides a test that leans on
-# what another left behind. A failing binary's output, with the order's seed, is shown.
+# one after another on the current display (under scripts/with-display.sh when there is none).
+# CTest does the same for each binary on a display of its own, side by side, but splits the
+# longest one (keptlooks_test) by its groups of controls: this runs that one whole as well, and
+# lets a binary run on a display you watch. A failing binary's output, with the order's seed,
+# is shown.
 # Usage: scripts/run-whole.sh <build dir>
 set -eu
 tests=$1/tests

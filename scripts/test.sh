@@ -1,7 +1,9 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test under one X server: first the ordinary
-# build, then the same tests built with AddressSanitizer, LeakSanitizer and UBSan, where the first
-# report fails the run. PWX_SANITIZE=0 skips the second pass.
+# Installs what is missing, builds, and runs every test: first the ordinary build, then the same
+# tests built with AddressSanitizer, LeakSanitizer and UBSan, where the first report fails the
+# run. PWX_SANITIZE=0 skips the second pass. CTest runs as many entries at once as there are
+# cores; each test binary is one entry, run whole and shuffled on an X server of its own
+# (tests/support/on_own_display.sh), so no entry waits for a display and none needs one here.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PWX_BUILD_DIR:-$root/build}
@@ -16,9 +18,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # warning (a public member without its comment) fails it.
 PWX_BUILD_DIR=$build "$root/scripts/build.sh" -DPWX_WARNINGS_AS_ERRORS=ON -DPWX_BUILD_TESTS=ON \
     -DPWX_BUILD_DOCS=ON
-(cd "$build" && "$root/scripts/with-display.sh" ctest --output-on-failure -j "$jobs")
-echo "== each test binary whole, in one process, in a shuffled order"
-"$root/scripts/with-display.sh" "$root/scripts/run-whole.sh" "$build"
+(cd "$build" && ctest --output-on-failure -j "$jobs")
 
 if [ "${PWX_SANITIZE:-1}" != 0 ]; then
     echo "== the same tests under AddressSanitizer, LeakSanitizer and UBSan"
@@ -26,5 +26,5 @@ if [ "${PWX_SANITIZE:-1}" != 0 ]; then
     # the reference is the same as the first pass's.
     PWX_BUILD_DIR=$sanitize_build "$root/scripts/build.sh" -DPWX_SANITIZE=ON -DPWX_BUILD_BENCHMARKS=OFF \
         -DPWX_BUILD_DOCS=OFF -DPWX_WARNINGS_AS_ERRORS=ON -DPWX_BUILD_TESTS=ON
-    (cd "$sanitize_build" && "$root/scripts/with-display.sh" ctest --output-on-failure -j "$jobs")
+    (cd "$sanitize_build" && ctest --output-on-failure -j "$jobs")
 fi
