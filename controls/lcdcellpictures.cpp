@@ -159,7 +159,8 @@ void CellPictures::Renew(const CellLook& look)
     auto set = std::make_unique<Set>();
     set->look = look;
     set->sharedBy = m_sharedBy;
-    m_set = m_sharedBy ? SharedSets::Add(key, std::move(set)) : std::shared_ptr<Set>(std::move(set));
+    m_set =
+        m_sharedBy ? SharedSets::Add(key, std::move(set)) : std::shared_ptr<Set>(std::move(set));
 }
 
 bool CellPictures::DrawAlone(detail::KeptPicture& scratch, const Fit& fit, const wxPoint& origin,
@@ -201,8 +202,8 @@ CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, co
     // Read back in device pixels: at scale 2 a cell touches pixels that half a logical pixel
     // would not show.
     const wxRect client(detail::DeviceSize(m_set->look.client, m_set->look.scale));
-    const wxRect area =
-        ToDevice(wxRect(left, top, right - left, bottom - top), m_set->look.scale).Intersect(client);
+    const wxRect area = ToDevice(wxRect(left, top, right - left, bottom - top), m_set->look.scale)
+                            .Intersect(client);
 
     CellBox box;
     box.known = true;

@@ -307,8 +307,10 @@ void pwxLCDDisplay::PaintTo(wxDC& window, const wxSize& clientSize)
     if ( !m_pictures )
     {
         m_pictures = std::make_unique<pwx::lcddisplay::CellPictures>(
-            m_geometry, [this](wxDC& dc, const wxPoint& origin, const Cell& cell,
-                               const Colours& colours) { DrawCell(dc, origin, cell, colours); },
+            m_geometry,
+            [this](wxDC& dc, const wxPoint& origin, const Cell& cell, const Colours& colours) {
+                DrawCell(dc, origin, cell, colours);
+            },
             &kReadOutCells);
     }
     m_pictures->Paint(window, cells, m_digits, clientSize, fit, CurrentColours(),

@@ -102,8 +102,8 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
     {
         for ( wxRect& mark : *marks )
             mark.Inflate(kMarkMargin);
-        m_marks = MarksTable::Add(emptyKey, std::make_unique<const std::vector<wxRect>>(
-                                                std::move(*marks)));
+        m_marks = MarksTable::Add(emptyKey,
+                                  std::make_unique<const std::vector<wxRect>>(std::move(*marks)));
     }
 
     if ( m_full.Renew({shared, size, LinearMeterFaceKey::kFull, wxColour()}) )

@@ -16,7 +16,8 @@ bool LinearRegulatorLook::operator==(const LinearRegulatorLook& other) const
            showLimits == other.showLimits && valueMin == other.valueMin &&
            valueMax == other.valueMax && bar == other.bar && fill == other.fill &&
            border == other.border && limitsText == other.limitsText && tag == other.tag &&
-           (labelFont.IsSameAs(other.labelFont) || labelFont == other.labelFont) && tagCount == other.tagCount &&
+           (labelFont.IsSameAs(other.labelFont) || labelFont == other.labelFont) &&
+           tagCount == other.tagCount &&
            std::equal(tags.begin(), tags.begin() + tagCount, other.tags.begin());
 }
 

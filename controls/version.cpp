@@ -1,7 +1,6 @@
 #include <pwx/version.h>
 
-namespace pwx
-{
+namespace pwx {
 
 wxVersionInfo GetLibraryVersionInfo()
 {
@@ -9,4 +8,4 @@ wxVersionInfo GetLibraryVersionInfo()
                          "pwx " PWX_VERSION_STRING);
 }
 
-} // namespace pwx
+}  // namespace pwx

@@ -117,9 +117,9 @@ inline int ExpectDrawingsWithinBound(wxWindow* parent, double scale)
         Configure(*meter, c);
         for ( int value : c.values )
         {
-            SCOPED_TRACE(testing::Message() << c.client.x << "x" << c.client.y << ", angles "
-                                            << c.startAngle << ".." << c.endAngle << ", value "
-                                            << value << ", scale " << scale);
+            SCOPED_TRACE(testing::Message()
+                         << c.client.x << "x" << c.client.y << ", angles " << c.startAngle << ".."
+                         << c.endAngle << ", value " << value << ", scale " << scale);
             meter->SetValue(value);
             const wxImage reference = Reference(c, value, scale);
             wxBitmap bitmap;
@@ -134,8 +134,8 @@ inline int ExpectDrawingsWithinBound(wxWindow* parent, double scale)
             for ( const wxImage* image : {&drawn, &composed} )
             {
                 const EdgeDeparture d = CompareAtEdges(reference, *image);
-                EXPECT_TRUE(d.Holds()) << (image == &drawn ? "drawn: " : "composed: ")
-                                       << Describe(d);
+                EXPECT_TRUE(d.Holds())
+                    << (image == &drawn ? "drawn: " : "composed: ") << Describe(d);
                 // Not two blank pictures: the needle's colour fills the inside of its shaft.
                 EXPECT_GE(CountOf(*image, c.needle), CountOf(reference, c.needle) / 2);
                 worst = std::max(worst, d.worst);
@@ -164,8 +164,7 @@ inline void ExpectScreenWithinBound(TestFrame& frame, double scale)
             meter->SetValue(value);
             meter->Update();
             const wxImage screen = ReadClientDevicePixels(meter);
-            const EdgeDeparture d =
-                CompareAtEdges(Reference(c, value, scale), screen);
+            const EdgeDeparture d = CompareAtEdges(Reference(c, value, scale), screen);
             EXPECT_TRUE(d.Holds()) << Describe(d);
         }
         meter->Destroy();

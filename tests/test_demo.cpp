@@ -1375,9 +1375,10 @@ TEST_F(DemoRegulators, TheKnobsFaceIsTheOneItsDemoSettingsDraw)
     const std::unique_ptr<pwxAngularRegulator> reference(new pwxAngularRegulator(
         MainPanel(), wxID_ANY, "", wxPoint(600, 400), wxSize(100, 100), wxNO_BORDER));
     ConfigureAsTheDemosKnob(*reference, ring, pale);
-    EXPECT_EQ(pwxtest::FirstDifference(pwx::detail::PaintHooks::Composed(*knob).ConvertToImage(),
-                              pwx::detail::PaintHooks::Composed(*reference).ConvertToImage()),
-              "");
+    EXPECT_EQ(
+        pwxtest::FirstDifference(pwx::detail::PaintHooks::Composed(*knob).ConvertToImage(),
+                                 pwx::detail::PaintHooks::Composed(*reference).ConvertToImage()),
+        "");
 
     // The settings that show on the screen: white tag marks at 40 and 100 over the ring, and a
     // light grey outline round the knob.
@@ -1408,9 +1409,10 @@ TEST_F(DemoRegulators, TheSlidesFaceIsTheOneItsDemoSettingsDraw)
     const std::unique_ptr<pwxLinearRegulator> reference(new pwxLinearRegulator(
         MainPanel(), wxID_ANY, "", wxPoint(600, 300), wxSize(50, 200), wxNO_BORDER));
     ConfigureAsTheDemosSlide(*reference, font);
-    EXPECT_EQ(pwxtest::FirstDifference(pwx::detail::PaintHooks::Composed(*slide).ConvertToImage(),
-                              pwx::detail::PaintHooks::Composed(*reference).ConvertToImage()),
-              "");
+    EXPECT_EQ(
+        pwxtest::FirstDifference(pwx::detail::PaintHooks::Composed(*slide).ConvertToImage(),
+                                 pwx::detail::PaintHooks::Composed(*reference).ConvertToImage()),
+        "");
 
     // On the screen: the tick of the tag 30 on row 141, and no value text in the middle.
     const wxImage screen = pwxtest::CaptureClient(slide);

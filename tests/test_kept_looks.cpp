@@ -104,8 +104,8 @@ std::vector<Kind> Kinds()
     return {
         {"Dial", wxSize(120, 120),
          [](wxWindow* parent) -> wxWindow* {
-             auto* dial = new pwxAngularMeter(parent, wxID_ANY, "", wxPoint(0, 0),
-                                              wxSize(120, 120), 0);
+             auto* dial =
+                 new pwxAngularMeter(parent, wxID_ANY, "", wxPoint(0, 0), wxSize(120, 120), 0);
              dial->SetSectorCount(2);
              return dial;
          },
@@ -118,8 +118,8 @@ std::vector<Kind> Kinds()
          PaintControl<pwxAngularMeter>},
         {"Bar", wxSize(50, 200),
          [](wxWindow* parent) -> wxWindow* {
-             auto* bar = new pwxLinearMeter(parent, wxID_ANY, "", wxPoint(0, 0), wxSize(50, 200),
-                                            0);
+             auto* bar =
+                 new pwxLinearMeter(parent, wxID_ANY, "", wxPoint(0, 0), wxSize(50, 200), 0);
              bar->ShowLimits(true);
              bar->AddTag(40);
              return bar;
@@ -132,8 +132,8 @@ std::vector<Kind> Kinds()
          PaintControl<pwxLinearMeter>},
         {"Knob", wxSize(100, 100),
          [](wxWindow* parent) -> wxWindow* {
-             auto* knob = new pwxAngularRegulator(parent, wxID_ANY, "", wxPoint(0, 0),
-                                                  wxSize(100, 100), 0);
+             auto* knob =
+                 new pwxAngularRegulator(parent, wxID_ANY, "", wxPoint(0, 0), wxSize(100, 100), 0);
              knob->AddTag(30);
              return knob;
          },
@@ -146,8 +146,8 @@ std::vector<Kind> Kinds()
          PaintControl<pwxAngularRegulator>},
         {"Slide", wxSize(50, 200),
          [](wxWindow* parent) -> wxWindow* {
-             auto* slide = new pwxLinearRegulator(parent, wxID_ANY, "", wxPoint(0, 0),
-                                                  wxSize(50, 200), 0);
+             auto* slide =
+                 new pwxLinearRegulator(parent, wxID_ANY, "", wxPoint(0, 0), wxSize(50, 200), 0);
              slide->ShowLimits(true);
              slide->AddTag(40);
              return slide;
@@ -183,8 +183,8 @@ std::vector<Kind> Kinds()
         {"CheckBox", wxSize(20, 20),
          [](wxWindow* parent) -> wxWindow* {
              return new pwxBmpCheckBox(parent, wxID_ANY, "", LentBitmap(0), LentBitmap(1),
-                                       LentBitmap(2), LentBitmap(3), wxPoint(0, 0),
-                                       wxSize(20, 20), 0);
+                                       LentBitmap(2), LentBitmap(3), wxPoint(0, 0), wxSize(20, 20),
+                                       0);
          },
          [](wxWindow* control, int i) {
              auto* box = static_cast<pwxBmpCheckBox*>(control);
@@ -243,8 +243,7 @@ std::vector<Case> Cases()
 }
 
 class KeptLooks : public testing::TestWithParam<Case>
-{
-};
+{};
 
 // Reconfigures and paints @a control @a count times, from look @a first on.
 void Cycle(const Kind& kind, wxWindow* control, int first, int count)

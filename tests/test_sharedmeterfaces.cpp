@@ -114,8 +114,7 @@ const std::vector<SharedCase>& Cases()
 }
 
 class SharedMeterFaces : public ::testing::TestWithParam<SharedCase>
-{
-};
+{};
 
 // Side by side in a frame that holds four of them, none covering another.
 wxPoint Slot(const MeterKind& kind, int i)
@@ -168,9 +167,9 @@ TEST_P(SharedMeterFaces, MetersOfOneLookShareTheirFaceAndAChangeMovesOnlyTheChan
         EXPECT_EQ(pwxtest::PartialRepaintDifference(changed), "") << value;
         kind.setValue(reference, value);
         pwxtest::Pump();
-        EXPECT_EQ(pwxtest::FirstDifference(pwxtest::ReadClient(changed),
-                                           pwxtest::ReadClient(reference)),
-                  "")
+        EXPECT_EQ(
+            pwxtest::FirstDifference(pwxtest::ReadClient(changed), pwxtest::ReadClient(reference)),
+            "")
             << value;
     }
 }

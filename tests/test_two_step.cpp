@@ -206,7 +206,8 @@ const TwoStepCase kCases[] = {
          auto* lcd = static_cast<pwxLCDDisplay*>(control);
          const wxImage before = pwxtest::CaptureClient(lcd);
          lcd->SetValue("888888");
-         EXPECT_GT(pwxtest::DifferentPixels(before, pwxtest::CaptureClient(lcd)), 0) << "new text shows";
+         EXPECT_GT(pwxtest::DifferentPixels(before, pwxtest::CaptureClient(lcd)), 0)
+             << "new text shows";
      }},
     {"pwxLCDClock", wxCLASSINFO(pwxLCDClock), "pwxLCDDisplay",
      [](wxWindow* parent) { return new pwxLCDClock(parent, wxDefaultPosition, wxDefaultSize); },
@@ -327,7 +328,8 @@ TEST_P(TwoStep, CreatePaintsTheSamePixelsAsTheOneStepConstructor)
     EXPECT_EQ(twoStep.control->GetSize(), expectedSize);
     EXPECT_GT(ColourCount(expected), 1u) << "the one-step form painted a face";
     ASSERT_EQ(painted.GetSize(), expected.GetSize());
-    EXPECT_EQ(pwxtest::DifferentPixels(painted, expected), 0) << "every pixel as the one-step form's";
+    EXPECT_EQ(pwxtest::DifferentPixels(painted, expected), 0)
+        << "every pixel as the one-step form's";
 }
 
 TEST_P(TwoStep, CreateBehavesAsTheOneStepConstructor)

@@ -12,9 +12,9 @@ TEST(Version, MacrosAreTheProjectVersion)
     EXPECT_EQ(PWX_VERSION_MINOR, PWXTEST_PROJECT_VERSION_MINOR);
     EXPECT_EQ(PWX_VERSION_PATCH, PWXTEST_PROJECT_VERSION_PATCH);
     EXPECT_STREQ(PWX_VERSION_STRING, PWXTEST_PROJECT_VERSION);
-    EXPECT_EQ(std::string(PWX_VERSION_STRING),
-              std::to_string(PWX_VERSION_MAJOR) + "." + std::to_string(PWX_VERSION_MINOR) + "." +
-                  std::to_string(PWX_VERSION_PATCH));
+    EXPECT_EQ(std::string(PWX_VERSION_STRING), std::to_string(PWX_VERSION_MAJOR) + "." +
+                                                   std::to_string(PWX_VERSION_MINOR) + "." +
+                                                   std::to_string(PWX_VERSION_PATCH));
 }
 
 TEST(Version, LibraryTellsTheHeadersVersion)

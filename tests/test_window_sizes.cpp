@@ -343,10 +343,8 @@ struct NegativeSize
 };
 
 const NegativeSize kNegativeSizes[] = {
-    {wxSize(-20, 60), wxSize(0, 60)},
-    {wxSize(60, -5), wxSize(60, 0)},
-    {wxSize(-20, -20), wxSize(0, 0)},
-    {wxSize(INT_MIN, -1), wxSize(0, -1)},
+    {wxSize(-20, 60), wxSize(0, 60)}, {wxSize(60, -5), wxSize(60, 0)},
+    {wxSize(-20, -20), wxSize(0, 0)}, {wxSize(INT_MIN, -1), wxSize(0, -1)},
     {wxSize(0, 60), wxSize(0, 60)},
 };
 
@@ -420,13 +418,11 @@ const std::pair<const char*, std::function<wxWindow*(wxWindow* parent, long styl
          }},
         {"AngularRegulator",
          [](wxWindow* p, long style) {
-             return new pwxAngularRegulator(p, wxID_ANY, "", wxPoint(0, 0), wxSize(60, 60),
-                                            style);
+             return new pwxAngularRegulator(p, wxID_ANY, "", wxPoint(0, 0), wxSize(60, 60), style);
          }},
         {"LinearRegulator",
          [](wxWindow* p, long style) {
-             return new pwxLinearRegulator(p, wxID_ANY, "", wxPoint(0, 0), wxSize(60, 60),
-                                           style);
+             return new pwxLinearRegulator(p, wxID_ANY, "", wxPoint(0, 0), wxSize(60, 60), style);
          }},
         {"BmpCheckBox",
          [](wxWindow* p, long style) {

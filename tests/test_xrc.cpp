@@ -619,7 +619,8 @@ TEST(XrcProperty, ValueThatDoesNotParseIsReportedAndChangesNothing)
     // The dial with the bad ticks and sector colour paints as one given neither.
     auto* plain = new pwxAngularMeter(panel, wxID_ANY, "", wxPoint(250, 0), wxDefaultSize, 0);
     ASSERT_TRUE(frame.ShowAndWaitForPaint(plain));
-    EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::CaptureClient(dial), pwxtest::CaptureClient(plain)), 0);
+    EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::CaptureClient(dial), pwxtest::CaptureClient(plain)),
+              0);
     Resource().Unload("bad_values");
 }
 

@@ -50,8 +50,8 @@ EdgeDeparture CompareAtEdges(const wxImage& reference, const wxImage& actual, in
         {
             const unsigned char* r = At(reference, x, y);
             const unsigned char* a = At(actual, x, y);
-            const int difference = std::max({std::abs(r[0] - a[0]), std::abs(r[1] - a[1]),
-                                             std::abs(r[2] - a[2])});
+            const int difference =
+                std::max({std::abs(r[0] - a[0]), std::abs(r[1] - a[1]), std::abs(r[2] - a[2])});
             if ( difference == 0 )
                 continue;
             ++departure.differing;
