@@ -8,7 +8,7 @@ set -eu
 
 packages="cmake g++ make pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
 libbenchmark-dev xvfb xauth fonts-dejavu-core tzdata x11-apps imagemagick xdotool doxygen
-clang clang-tidy
+clang clang-tidy clang-format
 ${PWX_EXTRA_PACKAGES:-}"
 
 missing=""
