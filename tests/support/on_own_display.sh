@@ -16,6 +16,14 @@ server=""
 cleanup() {
     if [ -n "$server" ]; then
         kill "$server" 2>/dev/null
+        # A server that has not gone within two seconds of its TERM is killed: the entry's
+        # outcome is known by now, and must not wait on the server's own shutdown.
+        tries=0
+        while kill -0 "$server" 2>/dev/null && [ "$tries" -lt 40 ]; do
+            sleep 0.05
+            tries=$((tries + 1))
+        done
+        kill -9 "$server" 2>/dev/null
         wait "$server" 2>/dev/null
     fi
     rm -rf "$dir"
