@@ -969,23 +969,14 @@ TEST(CheckBoxBackground, ShowsTheParentsPixelsUnlessGivenAColourOfItsOwn)
 // stripes.
 TEST(CheckBoxBackground, LeavesTheParentsOwnPictureInEveryLookGreyedOrNot)
 {
-    const wxColour stripes[] = {{200, 120, 40}, {40, 120, 200}};
-    const auto stripeAt = [&](int y) { return stripes[(y / 2) % 2]; };
+    const auto stripeAt = pwxtest::StripeAt;
     wxBitmap tag(kTagXpm);
     for ( const bool enabled : {true, false} )
     {
         SCOPED_TRACE(enabled ? "enabled" : "disabled");
         pwxtest::TestFrame frame(wxSize(200, 100));
         wxWindow* parent = frame.Parent();
-        parent->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
-            wxPaintDC dc(parent);
-            dc.SetPen(*wxTRANSPARENT_PEN);
-            for ( int y = 0; y < parent->GetClientSize().y; y += 2 )
-            {
-                dc.SetBrush(wxBrush(stripeAt(y)));
-                dc.DrawRectangle(0, y, parent->GetClientSize().x, 2);
-            }
-        });
+        pwxtest::StripeParent(parent);
         auto* box = new pwxBmpCheckBox(frame, wxID_ANY, "", &tag, &tag, &tag, &tag, wxPoint(0, 0),
                                        wxSize(30, 16), wxNO_BORDER);
         box->Enable(enabled);

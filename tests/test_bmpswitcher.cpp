@@ -442,8 +442,7 @@ TEST(SwitcherBackground, ShowsTheParentsPixelsUnlessGivenAColourOfItsOwn)
 // colour there would hide the stripes.
 TEST(SwitcherBackground, LeavesTheParentsOwnPictureInEveryStateAndDirection)
 {
-    const wxColour stripes[] = {{200, 120, 40}, {40, 120, 200}};
-    const auto stripeAt = [&](int y) { return stripes[(y / 2) % 2]; };
+    const auto stripeAt = pwxtest::StripeAt;
     const struct
     {
         const char* name;
@@ -463,15 +462,7 @@ TEST(SwitcherBackground, LeavesTheParentsOwnPictureInEveryStateAndDirection)
         wxWindow* parent = frame.Parent();
         if ( row.parentRightToLeft )
             parent->SetLayoutDirection(wxLayout_RightToLeft);
-        parent->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
-            wxPaintDC dc(parent);
-            dc.SetPen(*wxTRANSPARENT_PEN);
-            for ( int y = 0; y < parent->GetClientSize().y; y += 2 )
-            {
-                dc.SetBrush(wxBrush(stripeAt(y)));
-                dc.DrawRectangle(0, y, parent->GetClientSize().x, 2);
-            }
-        });
+        pwxtest::StripeParent(parent);
         auto* switcher = new pwxBmpSwitcher(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(20, 20), 0);
         if ( row.rightToLeft )
             switcher->SetLayoutDirection(wxLayout_RightToLeft);

@@ -274,12 +274,7 @@ TEST(TextAtScaleTwo, ALabelFontTooLargeToDrawLeavesTheSiblingsTextOnTheScreen)
         frame.Parent()->Update();
         pwxtest::Pump(20);
         const wxImage text = pwxtest::ReadClient(sibling);
-        int ink = 0;
-        for ( int y = 0; y < text.GetHeight(); ++y )
-        {
-            for ( int x = 0; x < text.GetWidth(); ++x )
-                ink += PixelAt(text, x, y).GetLuminance() < 0.3;
-        }
+        const int ink = pwxtest::DarkPixels(text);
         EXPECT_GT(ink, 20) << name;
     }
 }

@@ -277,6 +277,36 @@ wxColour PixelAt(const wxImage& image, int x, int y)
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 
+int DarkPixels(const wxImage& image)
+{
+    int dark = 0;
+    for ( int y = 0; y < image.GetHeight(); ++y )
+    {
+        for ( int x = 0; x < image.GetWidth(); ++x )
+            dark += PixelAt(image, x, y).GetLuminance() < 0.3;
+    }
+    return dark;
+}
+
+wxColour StripeAt(int y)
+{
+    static const wxColour stripes[] = {{200, 120, 40}, {40, 120, 200}};
+    return stripes[(y / 2) % 2];
+}
+
+void StripeParent(wxWindow* parent)
+{
+    parent->Bind(wxEVT_PAINT, [parent](wxPaintEvent&) {
+        wxPaintDC dc(parent);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        for ( int y = 0; y < parent->GetClientSize().y; y += 2 )
+        {
+            dc.SetBrush(wxBrush(StripeAt(y)));
+            dc.DrawRectangle(0, y, parent->GetClientSize().x, 2);
+        }
+    });
+}
+
 StraightPaintedWindow::StraightPaintedWindow(wxWindow* parent, const wxPoint& pos,
                                              const wxSize& size, const wxColour& background,
                                              Draw draw)

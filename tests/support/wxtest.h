@@ -87,6 +87,15 @@ int DifferentPixels(const wxImage& a, const wxImage& b);
 
 /// The colour of pixel (x, y) of @a image.
 wxColour PixelAt(const wxImage& image, int x, int y);
+/// How many pixels of @a image are dark (luminance below 0.3): the ink of text drawn on a light
+/// ground, to tell text that was painted from text that was not.
+int DarkPixels(const wxImage& image);
+
+/// The colour of the stripes StripeParent() paints at row @a y: two colours, two rows each.
+wxColour StripeAt(int y);
+/// Makes @a parent paint horizontal stripes (StripeAt()) over its whole client area: a picture
+/// of its own, which a box of any one colour in a child would hide.
+void StripeParent(wxWindow* parent);
 
 /// The size of @a text in the font a fresh memory context has before anything selects one:
 /// the context's default font, which a control's text is in when it selects none.
