@@ -104,6 +104,9 @@ wxPoint BoundaryEnd(double angle, const wxSize& client)
     return centre + Truncated(p);
 }
 
+// kMaxTicks bounds the ticks drawn because a tick with its turned label costs about a
+// millisecond to draw, once for each change of the face's settings: 360 of them keep that well
+// under a second, and are far more than any dial can show apart.
 std::vector<Tick> Ticks(int count, int valueMin, int valueMax, int startAngle, int endAngle,
                         const wxSize& client)
 {
@@ -289,6 +292,13 @@ wxRegion UnionOf(const std::vector<wxRect>& rows, size_t from, size_t to)
 
 }  // namespace
 
+// kShapeReach is the half width of the outlines' 1-pixel pen, the toolkit's half-pixel offset
+// of odd pens and the anti-aliased fringe of both, with room to spare: the anti-aliased rim is
+// inside the shape, and the corners outside are fill colour only.
+//
+// kShapeSlack: the toolkit's copy through a shape costs in proportion to its bands. One band a
+// row would cost a demo dial's paint almost as much again as the rest of it; one pixel of
+// slack saves two fifths of that.
 wxRegion FaceShape(const wxSize& client)
 {
     if ( client.x <= 0 || client.y <= 0 )
@@ -359,6 +369,8 @@ pwxAngularMeter::pwxAngularMeter(wxWindow* parent, wxWindowID id, const wxString
     Create(parent, id, label, pos, size, style);
 }
 
+// The buffer and the face live in one block of the meter's own (AngularMeterFace), made here
+// so that a meter without a window takes every setting and SetValue() all the same.
 pwxAngularMeter::pwxAngularMeter()
     : m_face(std::make_unique<pwx::detail::AngularMeterFace>())
 {
@@ -395,7 +407,7 @@ bool pwxAngularMeter::Create(wxWindow* parent, wxWindowID id, const wxString& WX
     m_fillColour = GetBackgroundColour();
     m_borderColour = GetBackgroundColour();
     // Made at the first paint's size and scale, and made again whenever either changes.
-    m_buffer.Make(GetClientSize(), -1, pwx::detail::PictureScale(*this));
+    m_face->Buffer().Make(GetClientSize(), -1, pwx::detail::PictureScale(*this));
     return true;
 }
 
@@ -415,6 +427,11 @@ wxSize pwxAngularMeter::DoGetBestClientSize() const
     return kDefaultSize;
 }
 
+// A new value repaints only what it moves: while the window shows the face of the settings
+// now in force, the rectangle around where the window shows the needle, the hub and (when
+// shown) the value text is invalidated, joined with the one around where they are now, and the
+// paint composes and copies no more than that (the window's update region). The first value,
+// a value after any other setter, a resize, a theme or a scale change repaint the whole face.
 void pwxAngularMeter::SetValue(int value)
 {
     m_value = value;
@@ -485,21 +502,24 @@ void pwxAngularMeter::ShowValueText(bool show)
     m_showValueText = show;
 }
 
-void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& clientSize)
+// Every paint composes the picture in the buffer and copies it to the window in one blit; while
+// the fill shows the parent, in two: the buffer shaped as its static face, then the moving
+// parts' area shaped as they are.
+void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& client)
 {
-    Compose(clientSize);
+    Compose(client);
+    pwx::detail::KeptPicture& buffer = m_face->Buffer();
     // The window's context is clipped to what was invalidated: the copies below put only that
     // much on the screen, and the rest of the window already shows the same pixels.
-    if ( m_buffer.IsOk() )
-        m_face->Showed(CurrentFaceKey(clientSize), m_needleColour, m_showValueText,
-                       MovingArea(clientSize));
+    if ( buffer.IsOk() )
+        m_face->Showed(CurrentFaceKey(client), m_needleColour, m_showValueText, MovingArea(client));
     // Every pixel of fill colour (the corners, and the open part of the arc under the ring) is
     // the colour the parent reports; the parent may paint another (its theme's, or one set
     // later), which shows where they are left.
     if ( !ShowsParentBehind() )
     {
-        m_buffer.ClearShape();
-        m_buffer.CopyTo(window, clientSize);
+        buffer.ClearShape();
+        buffer.CopyTo(window, client);
         return;
     }
     // The static face's shape is made once per face; the moving parts, which may lie over fill
@@ -511,23 +531,26 @@ void pwxAngularMeter::PaintTo(wxDC& window, const wxSize& clientSize)
         // A mirroring context places the shape of a part of a picture otherwise than its
         // pixels: a mirrored face takes its shape from the whole picture at each paint.
         m_face->ForgetShape();
-        m_buffer.SetShape(m_buffer.Bitmap(), m_fillColour);
-        m_buffer.CopyShapedTo(window, clientSize);
+        buffer.SetShape(buffer.Bitmap(), m_fillColour);
+        buffer.CopyShapedTo(window, client);
         return;
     }
-    m_face->ShapeLike(m_buffer, m_fillColour);
-    m_buffer.CopyShapedTo(window, clientSize);
-    CopyMovingPartsTo(window, clientSize);
+    m_face->ShapeLike(m_fillColour);
+    buffer.CopyShapedTo(window, client);
+    CopyMovingPartsTo(window, client);
 }
 
-void pwxAngularMeter::CopyMovingPartsTo(wxDC& window, const wxSize& clientSize)
+// Copies the moving parts' area of the buffer to @a window, leaving the fill in it to the
+// parent, over the copy of the rest shaped like the static face.
+void pwxAngularMeter::CopyMovingPartsTo(wxDC& window, const wxSize& client)
 {
-    if ( !m_buffer.IsOk() || !m_buffer.HasShape() )
+    pwx::detail::KeptPicture& buffer = m_face->Buffer();
+    if ( !buffer.IsOk() || !buffer.HasShape() )
         return;
-    const wxRect area = MovingArea(clientSize);
+    const wxRect area = MovingArea(client);
     if ( area.IsEmpty() )
         return;
-    const double scale = m_buffer.GetScale();
+    const double scale = buffer.GetScale();
     wxBitmap part;
     if ( scale == 1.0 )
         part.Create(area.GetSize());
@@ -537,35 +560,39 @@ void pwxAngularMeter::CopyMovingPartsTo(wxDC& window, const wxSize& clientSize)
         return;
     {
         wxMemoryDC dc(part);
-        dc.Blit(0, 0, area.width, area.height, &m_buffer.DC(), area.x, area.y, wxCOPY, false);
+        dc.Blit(0, 0, area.width, area.height, &buffer.DC(), area.x, area.y, wxCOPY, false);
     }
     part.SetMask(new wxMask(part, m_fillColour));
     wxMemoryDC source(part);
     window.Blit(area.x, area.y, area.width, area.height, &source, 0, 0, wxCOPY, true);
 }
 
+// Of the last paint's client size, at the screen's scale; the same bitmap while neither
+// changes.
 const wxBitmap& pwxAngularMeter::Picture()
 {
-    return m_buffer.Bitmap();
+    return m_face->Buffer().Bitmap();
 }
 
 pwx::detail::AngularMeterFaceKey pwxAngularMeter::CurrentFaceKey(const wxSize& client) const
 {
-    const double scale = m_buffer.GetScale();
+    const double scale = m_face->Buffer().GetScale();
     return {client,       scale,        m_valueMin,    m_valueMax,      m_startAngle,
             m_endAngle,   m_tickCount,  m_sectorCount, m_sectorColours, LabelFont(scale),
             TextColour(), m_fillColour, m_borderColour};
 }
 
-void pwxAngularMeter::Compose(const wxSize& clientSize)
+void pwxAngularMeter::Compose(const wxSize& client)
 {
     // The buffer follows the client size and the screen's scale; a client area past what a
-    // picture can hold shows nothing, rather than a picture of another size.
+    // picture can hold shows nothing, rather than a picture of another size, and the rest of
+    // the window is drawn as ever.
+    pwx::detail::KeptPicture& buffer = m_face->Buffer();
     const double scale = pwx::detail::PictureScale(*this);
-    const bool anew = m_buffer.GetSize() != clientSize || m_buffer.GetScale() != scale;
-    if ( !m_buffer.Fit(clientSize, -1, scale) )
+    const bool anew = buffer.GetSize() != client || buffer.GetScale() != scale;
+    if ( !buffer.Fit(client, -1, scale) )
     {
-        m_buffer.Reset();
+        buffer.Reset();
         return;
     }
     // A buffer made anew is blank: the whole face goes back into it.
@@ -574,17 +601,17 @@ void pwxAngularMeter::Compose(const wxSize& clientSize)
     // The needle, the hub and the value text are drawn over the face as Draw() draws them.
     // The buffer's context is kept from paint to paint; a paint sets every pen and brush it
     // draws with, so what the last one left selected does not matter.
-    wxMemoryDC& memory = m_buffer.DC();
-    m_face->Restore(memory, CurrentFaceKey(clientSize),
-                    [this, &clientSize](wxDC& dc) { DrawStaticFace(dc, clientSize); });
-    const std::vector<wxPoint> needle = NeedleOutline(clientSize);
-    const wxRect hub = pwx::angularmeter::Hub(clientSize);
+    wxMemoryDC& memory = buffer.DC();
+    m_face->Restore(CurrentFaceKey(client),
+                    [this, &client](wxDC& dc) { DrawStaticFace(dc, client); });
+    const std::vector<wxPoint> needle = NeedleOutline(client);
+    const wxRect hub = pwx::angularmeter::Hub(client);
     DrawNeedle(memory, needle);
-    m_face->LayHub(memory, hub, m_needleColour, scale,
+    m_face->LayHub(hub, m_needleColour, scale,
                    [this](wxDC& dc, const wxRect& inSprite) { DrawHub(dc, inSprite); });
     if ( m_showValueText )
-        DrawValueText(memory, clientSize);
-    m_face->DrewOver(MovingArea(clientSize));
+        DrawValueText(memory, client);
+    m_face->DrewOver(MovingArea(client));
 }
 
 wxRect pwxAngularMeter::MovingArea(const wxSize& client) const
@@ -610,10 +637,13 @@ wxRect pwxAngularMeter::MovingArea(const wxSize& client) const
     return area.Intersect(wxRect(client));
 }
 
-void pwxAngularMeter::Draw(wxDC& dc, const wxSize& clientSize) const
+// The whole face drawn straightforwardly, as a paint would without any of the kept pictures:
+// the reference the composed paint must equal. @a dc should be fresh; the labels take its
+// default text colour.
+void pwxAngularMeter::Draw(wxDC& dc, const wxSize& client) const
 {
-    DrawStaticFace(dc, clientSize);
-    DrawMovingParts(dc, clientSize);
+    DrawStaticFace(dc, client);
+    DrawMovingParts(dc, client);
 }
 
 void pwxAngularMeter::DrawStaticFace(wxDC& dc, const wxSize& client) const
@@ -675,6 +705,8 @@ void pwxAngularMeter::DrawSectors(wxDC& dc, const wxSize& client) const
     dc.DrawLine(centre, BoundaryEnd(m_endAngle, client));
 }
 
+// The label font the host set, else the window's font where the host set one, else the
+// default; at a size that can be drawn.
 wxFont pwxAngularMeter::LabelFont(double scale) const
 {
     const wxFont host = m_hasLabelFont ? wxFont() : HostFont(scale);
@@ -715,10 +747,16 @@ void pwxAngularMeter::DrawNeedle(wxDC& dc, const std::vector<wxPoint>& outline) 
 {
     dc.SetPen(SolidPen(m_needleColour));
     dc.SetBrush(SolidBrush(m_needleColour));
-    // The outline filled and stroked with the 1-pixel pen covers what the outline grown by half
-    // a pixel covers; one fill of that costs less than half of the two (see the class
-    // comment). The pen stays selected, so the fill is placed as the pen's drawing would be
-    // (the toolkit's half-pixel offset of odd pens), at any scale.
+    // The needle is its outline filled in the needle colour and outlined with the 1-pixel pen
+    // of that colour. The two cover what the outline grown by half a pixel along its normals,
+    // its corners rounded, covers: that is filled once instead. Filling and stroking would cost
+    // more than twice as much, the stroke above all, and the needle is most of a repaint. The
+    // two drawings differ only in how the toolkit blends the edge pixels, by at most 32/255 in
+    // a channel, which no eye tells apart. The pen stays selected, so the fill is placed as the
+    // pen's drawing would be (the toolkit's half-pixel offset of odd pens), at any scale. A device
+    // context without a graphics context (a printer's, say) and an outline that is not convex
+    // (on the smallest dials, where the shoulders come down to the hub) get the fill and the
+    // stroke.
     wxGraphicsContext* gc = dc.GetGraphicsContext();
     const std::vector<wxPoint2DDouble> grown = pwx::angularmeter::GrownOutline(outline, 0.5);
     if ( gc == nullptr || grown.empty() )

@@ -19,7 +19,7 @@ bool AngularMeterHubKey::operator==(const AngularMeterHubKey& other) const
     return colour == other.colour && size == other.size && scale == other.scale;
 }
 
-void AngularMeterFace::Restore(wxDC& buffer, const AngularMeterFaceKey& key,
+void AngularMeterFace::Restore(const AngularMeterFaceKey& key,
                                const std::function<void(wxDC&)>& drawFace)
 {
     // The buffer holds the last paint over the face it was restored from; a face taken from
@@ -48,11 +48,11 @@ void AngularMeterFace::Restore(wxDC& buffer, const AngularMeterFaceKey& key,
     // of the whole copy. An empty area stands for "unknown": the whole face is copied.
     KeptPicture& face = m_face.Picture();
     const wxRect restore = m_movingArea.IsEmpty() ? wxRect(face.GetSize()) : m_movingArea;
-    buffer.Blit(restore.x, restore.y, restore.width, restore.height, &face.DC(), restore.x,
-                restore.y, wxCOPY, false);
+    m_buffer.DC().Blit(restore.x, restore.y, restore.width, restore.height, &face.DC(), restore.x,
+                       restore.y, wxCOPY, false);
 }
 
-void AngularMeterFace::LayHub(wxDC& buffer, const wxRect& hub, const wxColour& colour, double scale,
+void AngularMeterFace::LayHub(const wxRect& hub, const wxColour& colour, double scale,
                               const std::function<void(wxDC&, const wxRect&)>& drawHub)
 {
     // The hub is the same circle in every paint, but its anti-aliased rim blends with what lies
@@ -70,8 +70,8 @@ void AngularMeterFace::LayHub(wxDC& buffer, const wxRect& hub, const wxColour& c
     if ( !m_hubSprite.IsOk() )
         return;
     KeptPicture& sprite = m_hubSprite.Picture();
-    buffer.Blit(hub.x - kMargin, hub.y - kMargin, size.x, size.y, &sprite.DC(), 0, 0, wxCOPY,
-                false);
+    m_buffer.DC().Blit(hub.x - kMargin, hub.y - kMargin, size.x, size.y, &sprite.DC(), 0, 0, wxCOPY,
+                       false);
 }
 
 void AngularMeterFace::DrewOver(const wxRect& area)
@@ -103,13 +103,13 @@ wxRect AngularMeterFace::ShownArea(const AngularMeterFaceKey& key, const wxColou
     return m_shownArea;
 }
 
-void AngularMeterFace::ShapeLike(KeptPicture& buffer, const wxColour& free)
+void AngularMeterFace::ShapeLike(const wxColour& free)
 {
-    if ( !m_face.IsOk() || !buffer.IsOk() )
+    if ( !m_face.IsOk() || !m_buffer.IsOk() )
         return;
-    if ( m_shaped && buffer.HasShape() && free == m_shapeFree )
+    if ( m_shaped && m_buffer.HasShape() && free == m_shapeFree )
         return;
-    buffer.SetShape(m_face.Picture().Bitmap(), free);
+    m_buffer.SetShape(m_face.Picture().Bitmap(), free);
     m_shaped = true;
     m_shapeFree = free;
 }

@@ -1,9 +1,10 @@
 #ifndef PWX_ANGULARMETERFACE_H
 #define PWX_ANGULARMETERFACE_H
 
-// What the dial meter keeps between paints: its static face, where the last paint drew over
-// it, the hub drawn once over transparency, and the shape of the face on the window. Private to
-// the library.
+// What the dial meter keeps between paints: the buffer its paints compose in, its static face,
+// where the last paint drew over it, the hub drawn once over transparency, the shape of the face
+// on the window and what the window shows. Private to the library: none of it is the meter's
+// contract, and the public header holds no picture.
 
 #include "pwx/angularmeter.h"
 #include "pwx/detail/painting.h"
@@ -50,30 +51,36 @@ struct AngularMeterHubKey
     bool operator==(const AngularMeterHubKey& other) const;
 };
 
-/// The dial's face under the moving parts. The face (frame, sectors, radii, ticks and labels)
-/// is the costly part of a paint, the labels above all, and changes only with the settings: it
-/// is drawn once and copied back into the meter's buffer under each paint's needle. Meters of
-/// the same settings and size share one face and one hub sprite (SharedPicture): a meter
-/// whose settings change moves to the pictures of its new settings, and the others keep
-/// theirs. The face and the hub sprite stay selected into contexts of their own between
-/// paints, which only read them: making a context costs about as much as the copy.
+/// The dial's buffer and the face under its moving parts. The face (frame, sectors, radii,
+/// ticks and labels) is the costly part of a paint, the labels above all, and changes only with
+/// the settings: it is drawn once and copied back into the buffer under each paint's needle.
+/// Meters of the same settings, size and scale share one face and one hub sprite
+/// (SharedPicture), drawn by the first of them to paint; each keeps only its own buffer and
+/// shape. A meter whose settings change moves to the pictures of its new look and leaves the
+/// others theirs; a meter destroyed leaves its face to the others that show it, so a page of
+/// like dials costs one face, not one each. The face and the hub sprite stay selected into
+/// contexts of their own between paints, which only read them: making a context costs about as
+/// much as the copy.
 class AngularMeterFace
 {
 public:
     /// Pixels around the outline of the needle and the hub that their drawing may touch.
     static constexpr int kMargin = 3;
 
-    /// Brings @a buffer (of the key's client size and scale) back to the bare face for @a key,
+    /// The picture each paint composes in, of the last paint's client size and scale; null
+    /// (not ok) while the client area has no width or height or is past what a picture holds.
+    KeptPicture& Buffer() { return m_buffer; }
+
+    /// Brings the buffer (of the key's client size and scale) back to the bare face for @a key,
     /// drawing the face first with @a drawFace, in a fresh context, when the key differs from
     /// the one it was drawn for. A buffer that holds the last paint over the same face gets
     /// back only where that paint drew over it.
-    void Restore(wxDC& buffer, const AngularMeterFaceKey& key,
-                 const std::function<void(wxDC&)>& drawFace);
+    void Restore(const AngularMeterFaceKey& key, const std::function<void(wxDC&)>& drawFace);
 
-    /// Lays the hub over @a buffer at @a hub: drawn by @a drawHub into the rectangle it is
+    /// Lays the hub over the buffer at @a hub: drawn by @a drawHub into the rectangle it is
     /// given, over transparency, at @a scale, again only when the needle @a colour it is
     /// outlined with or the scale changes.
-    void LayHub(wxDC& buffer, const wxRect& hub, const wxColour& colour, double scale,
+    void LayHub(const wxRect& hub, const wxColour& colour, double scale,
                 const std::function<void(wxDC&, const wxRect&)>& drawHub);
 
     /// Records that the paint drew over the face only within @a area (the needle's outline,
@@ -94,9 +101,9 @@ public:
     /// paint yet, or a setting changed since).
     wxRect ShownArea(const AngularMeterFaceKey& key, const wxColour& needle, bool text) const;
 
-    /// Gives @a buffer (restored from this face) the shape of the face's pixels other than
+    /// Gives the buffer (restored from this face) the shape of the face's pixels other than
     /// @a free, the fill: again only when the face or the buffer's picture changed since.
-    void ShapeLike(KeptPicture& buffer, const wxColour& free);
+    void ShapeLike(const wxColour& free);
     /// Records that the buffer was given another shape: the next ShapeLike() gives it anew.
     void ForgetShape() { m_shaped = false; }
 
@@ -107,6 +114,9 @@ public:
     long FaceHolders() const { return m_face.Holders(); }
 
 private:
+    // Its context is kept from a paint on, until Picture() hands the bitmap out: making one
+    // costs as much as a good part of the paint.
+    KeptPicture m_buffer;
     SharedPicture<AngularMeterFaceKey> m_face;
     // Where the last paint drew over the face in the buffer; empty when the whole buffer may
     // differ from the face (no paint yet, the face drawn again, the value text shown).
