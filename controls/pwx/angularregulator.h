@@ -118,9 +118,9 @@ PWX_EXPORT Mark TagMark(const Dial& dial, int tag, int startAngle, double k);
 ///
 /// Colours given by reference are copied; given by pointer they are borrowed and must outlive
 /// every paint. Settings other than SetValue show at the next paint; a new value repaints only
-/// around the knob, and the screen equals a full repaint. The dial is DialFor() the client area
-/// at each paint and pointer event. Like knobs share one face. The corners outside the dial
-/// show the parent's pixels while the control keeps the parent's colour.
+/// around the knob, and the screen equals a full repaint. The dial is DialFor(client) at each
+/// paint and pointer event, so it follows a resize. Like knobs share one face. The corners
+/// outside the dial show the parent's pixels while the control keeps the parent's colour.
 ///
 /// An empty range (max <= min) or an arc of 0 degrees maps no direction to a value (the pointer
 /// sets and sends nothing) and places every value at the start angle. A client area without
