@@ -12,9 +12,9 @@
 
 namespace pwx::angularregulator {
 
-Dial DialFor(const wxSize& size)
+Dial DialFor(const wxSize& client)
 {
-    return {size.x / 2, size.y / 2, size.y / 2};
+    return {client.x / 2, client.y / 2, client.y / 2};
 }
 
 wxRect OuterCircleRect(const Dial& dial)
@@ -126,9 +126,70 @@ namespace {
 constexpr int kLimitPenWidth = 2;   // pixels; the limits stand out from the 1-pixel tags
 constexpr int kCirclePenWidth = 1;  // pixels; the outlines of both circles
 
-// How much of a logical pixel of a face the drawing touched, over its device pixels.
-
 }  // namespace
+
+// What a knob keeps between paints, apart from its settings. Its pictures are made at the
+// client size and at the screen's scale (PictureScale(): twice the pixels on a screen the
+// toolkit doubles, so that the circles' edges are drawn at the screen's own resolution), and
+// made again when either changes.
+//
+// The face, the picture without the knob, is shared by every knob of the process with the same
+// settings, background and size: a page of like knobs keeps one face between them, and a knob
+// whose settings change moves to the face of its new settings (drawn, or taken from a knob that
+// shows it), leaving the others theirs. Each knob keeps of its own only a sprite of its knob's
+// area; the whole picture, the buffer, is composed for a paint that needs it (a greyed face, a
+// mirrored one, a knob outside the disc) and dropped after it: kept from paint to paint it would
+// cost each knob as much memory again as all the rest of it.
+struct pwxAngularRegulator::Pictures
+{
+    // Everything of the face that does not move with the knob: the key the face is shared by.
+    // The colours are held by value: an owner may change a colour through the pointer it lent.
+    struct FaceKey
+    {
+        wxColour background;
+        wxColour externalCircle;
+        wxColour internalCircle;
+        wxColour limits;
+        wxColour tag;
+        int valueMin;
+        int valueMax;
+        int startAngle;
+        int endAngle;
+        std::array<int, kMaxTags> tags;
+        int tagCount;
+        wxSize client;  // logical
+        double scale;   // device pixels per logical pixel
+
+        bool operator==(const FaceKey& other) const;
+    };
+    static FaceKey CurrentFaceKey(const pwxAngularRegulator& knob);
+
+    // What the last paint put on the window: the face, the knob's look, how it was copied, and
+    // where the knob's drawing lay.
+    struct Shown
+    {
+        FaceKey face;
+        wxColour knobBorder;
+        wxColour knob;
+        bool shaped;
+        bool greyed;
+        bool focus;
+        wxRect knobArea;
+    };
+
+    pwx::detail::KeptPicture buffer;      // the whole picture, composed for a paint or on request
+    pwx::detail::KeptPicture knobSprite;  // KnobArea() of the picture, the knob drawn over it
+    // The face, shared by every knob of the same face key; it carries the face's shape (what it
+    // covers and the disc).
+    pwx::detail::SharedPicture<FaceKey> face;
+    // The face the buffer last held under the knob, and where the knob's drawing lay over it
+    // (empty: anywhere).
+    std::unique_ptr<FaceKey> composedFace;
+    wxRect composedKnob;
+    std::unique_ptr<Shown> shown;  // what the window shows; none before the first paint
+    bool faceShapeStale = true;    // the face changed since the buffer's shape was found
+    wxRect shapeKnob;              // the knob's box the shape holds, when outside the disc
+};
 
 const wxSize pwxAngularRegulator::kDefaultSize(100, 100);
 
@@ -150,6 +211,7 @@ pwxAngularRegulator::pwxAngularRegulator()
     , m_knobColour(wxLIGHT_GREY)
     , m_tagColour(wxBLACK)
     , m_limitsColour(wxBLACK)
+    , m_pictures(std::make_unique<Pictures>())
 {
     PlaceKnob(pwx::angularregulator::KnobRadiansFor(0, m_startAngle, DegreesPerUnit()));
 }
@@ -182,6 +244,11 @@ bool pwxAngularRegulator::Create(wxWindow* parent, wxWindowID id, const wxString
 }
 
 pwxAngularRegulator::~pwxAngularRegulator() = default;
+
+long pwxAngularRegulator::FaceHolders() const
+{
+    return m_pictures->face.Holders();
+}
 
 double pwxAngularRegulator::DegreesPerUnit() const
 {
@@ -224,12 +291,12 @@ void pwxAngularRegulator::RefreshKnob()
     // would copy it, only the knob changes: where the window shows it, and where it is now.
     // Anything else (no paint yet, a setting, the size, the scale, the theme, the focus or the
     // enabled state changed since) repaints it all.
-    const Shown* shown = m_shown.get();
+    const Pictures::Shown* shown = m_pictures->shown.get();
     if ( !GetHandle() || !shown ||
          !(shown->knobBorder == *m_knobBorderColour && shown->knob == *m_knobColour &&
            shown->shaped == ShowsParentBehind() && shown->greyed == !IsEnabled() &&
            shown->focus == (m_keyboard && m_focused && IsEnabled()) &&
-           shown->face == CurrentFaceKey()) )
+           shown->face == Pictures::CurrentFaceKey(*this)) )
     {
         Refresh();
         return;
@@ -375,8 +442,19 @@ void pwxAngularRegulator::UpdateFromPointer()
     RefreshKnob();
 }
 
+// The steps of a paint, all at the client size. Draw() draws the whole picture straightforwardly
+// into any context. Compose() composes it in the buffer from the shared face, drawn again
+// whenever anything it shows has changed (the background, a colour, also one changed through
+// the pointer the control borrows, the range, the angles or the tags), and the knob over it, so
+// that the result is the picture Draw() gives, pixel for pixel, the background colour in the
+// corners included. Without a window there is no buffer: Compose() and PaintTo() draw nothing
+// and Picture() is wxNullBitmap. PaintTo() copies at most the client area, and while
+// ShowsParentBehind() only the shape of it. It copies the shared face and the knob over it from
+// the sprite (PaintOverFace()), or, for a face greyed, mirrored or with the knob outside the
+// disc the face's shape holds, composes the buffer for that one paint.
 void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
 {
+    Pictures& pictures = *m_pictures;
     // The window's context is clipped to what was invalidated: the copies put only that much
     // on the screen, and the rest of the window already shows the same pixels.
     const bool greyed = GetHandle() && !IsEnabled();
@@ -389,39 +467,41 @@ void pwxAngularRegulator::PaintTo(wxDC& window, const wxSize& client)
     if ( !overFace || !PaintOverFace(window, client, shaped) )
     {
         Compose();
-        if ( !m_buffer.IsOk() )
+        if ( !pictures.buffer.IsOk() )
         {
-            m_shown.reset();
+            pictures.shown.reset();
             return;
         }
-        m_buffer.SetGreyed(greyed);
+        pictures.buffer.SetGreyed(greyed);
         if ( shaped )
         {
             UpdateShape();
-            m_buffer.CopyShapedTo(window, client);
+            pictures.buffer.CopyShapedTo(window, client);
         }
         else
-            m_buffer.CopyTo(window, client);
+            pictures.buffer.CopyTo(window, client);
         // A picture kept from paint to paint would cost each knob as much memory again as
         // all the rest of it.
-        m_buffer.Reset();
+        pictures.buffer.Reset();
     }
     // Also with an empty range, where the keys change nothing: the focus is there all the same.
     const bool focus = m_keyboard && m_focused && IsEnabled();
     if ( focus )
         pwx::detail::DrawFocusIndicator(window, client, GetBackgroundColour());
-    if ( !m_shown )
-        m_shown = std::make_unique<Shown>();
-    *m_shown = Shown{*m_composedFace, *m_knobBorderColour, *m_knobColour, shaped, greyed,
-                     focus,           m_composedKnob};
+    if ( !pictures.shown )
+        pictures.shown = std::make_unique<Pictures::Shown>();
+    *pictures.shown = Pictures::Shown{
+        *pictures.composedFace, *m_knobBorderColour, *m_knobColour, shaped, greyed, focus,
+        pictures.composedKnob};
 }
 
 bool pwxAngularRegulator::PaintOverFace(wxDC& window, const wxSize& client, bool shaped)
 {
+    Pictures& pictures = *m_pictures;
     const double scale = pwx::detail::PictureScale(*this);
     if ( !RenewFace(scale) )
         return false;
-    pwx::detail::KeptPicture& face = m_face.Picture();
+    pwx::detail::KeptPicture& face = pictures.face.Picture();
     if ( shaped )
         face.CopyShapedTo(window, client);
     else
@@ -429,9 +509,9 @@ bool pwxAngularRegulator::PaintOverFace(wxDC& window, const wxSize& client, bool
     // The knob is drawn as into the whole picture, over the same pixels of the face: moved by
     // whole pixels, its anti-aliased edges come out the same.
     const wxRect knob = KnobArea();
-    if ( !knob.IsEmpty() && m_knobSprite.Fit(knob.GetSize(), -1, scale) )
+    if ( !knob.IsEmpty() && pictures.knobSprite.Fit(knob.GetSize(), -1, scale) )
     {
-        wxMemoryDC& dc = m_knobSprite.DC();
+        wxMemoryDC& dc = pictures.knobSprite.DC();
         dc.Blit(0, 0, knob.width, knob.height, &face.DC(), knob.x, knob.y, wxCOPY, false);
         dc.SetLogicalOrigin(knob.x, knob.y);
         DrawKnob(dc);
@@ -441,24 +521,25 @@ bool pwxAngularRegulator::PaintOverFace(wxDC& window, const wxSize& client, bool
             window.Blit(shown.x, shown.y, shown.width, shown.height, &dc, shown.x - knob.x,
                         shown.y - knob.y, wxCOPY, false);
     }
-    const FaceKey key = CurrentFaceKey();
-    if ( !m_composedFace || !(*m_composedFace == key) )
-        m_composedFace = std::make_unique<FaceKey>(key);
-    m_composedKnob = knob;
+    const Pictures::FaceKey key = Pictures::CurrentFaceKey(*this);
+    if ( !pictures.composedFace || !(*pictures.composedFace == key) )
+        pictures.composedFace = std::make_unique<Pictures::FaceKey>(key);
+    pictures.composedKnob = knob;
     return true;
 }
 
 bool pwxAngularRegulator::RenewFace(double scale)
 {
+    Pictures& pictures = *m_pictures;
     // Drawing the anti-aliased circles is nine tenths of a paint; they change far less often
     // than the knob moves, and knobs of the same face share them.
-    if ( m_face.Renew(CurrentFaceKey()) )
+    if ( pictures.face.Renew(Pictures::CurrentFaceKey(*this)) )
     {
-        pwx::detail::KeptPicture& face = m_face.Picture();
+        pwx::detail::KeptPicture& face = pictures.face.Picture();
         if ( face.Fit(FaceSize(), -1, scale) )
             DrawSharedFace(face);
     }
-    return m_face.IsOk();
+    return pictures.face.IsOk();
 }
 
 wxRect pwxAngularRegulator::KnobArea() const
@@ -492,6 +573,7 @@ bool pwxAngularRegulator::KnobAreaWithinDisc() const
 
 void pwxAngularRegulator::UpdateShape()
 {
+    Pictures& pictures = *m_pictures;
     const pwx::angularregulator::Dial dial = CurrentDial();
     // On a dial too small to hold it the knob runs outside the disc, and the shape must follow
     // it there; its outline reaches half a pixel beyond its box.
@@ -507,18 +589,18 @@ void pwxAngularRegulator::UpdateShape()
                             withinDisc(knob.GetLeft(), knob.GetBottom()) &&
                             withinDisc(knob.GetRight(), knob.GetBottom());
     const wxRect shapeKnob = knobWithin ? wxRect() : knob;
-    if ( m_buffer.HasShape() && !m_faceShapeStale && shapeKnob == m_shapeKnob )
+    if ( pictures.buffer.HasShape() && !pictures.faceShapeStale && shapeKnob == pictures.shapeKnob )
         return;
     // Every device pixel the face drew on, its anti-aliased edges included, and the whole disc
     // inside the outer circle, where a colour equal to the background is the face's own.
     const wxColour free = GetBackgroundColour();
     const wxColour taken(free.Red() ^ 0x80, free.Green(), free.Blue());
     pwx::detail::KeptPicture shape;
-    shape.Make(m_buffer.GetSize(), 24, m_buffer.GetScale());
+    shape.Make(pictures.buffer.GetSize(), 24, pictures.buffer.GetScale());
     if ( !shape.IsOk() )
         return;
     wxMemoryDC& dc = shape.FreshDC();
-    pwx::detail::KeptPicture& face = m_face.Picture();
+    pwx::detail::KeptPicture& face = pictures.face.Picture();
     dc.Blit(0, 0, face.GetSize().x, face.GetSize().y, &face.DC(), 0, 0);
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(pwx::detail::SolidBrush(taken));
@@ -526,73 +608,75 @@ void pwxAngularRegulator::UpdateShape()
     dc.DrawEllipse(dial.cx - r, dial.cy - r, 2 * r, 2 * r);
     if ( !shapeKnob.IsEmpty() )
         dc.DrawRectangle(shapeKnob);
-    m_buffer.SetShape(shape.Bitmap(), free);
-    m_shapeKnob = shapeKnob;
-    m_faceShapeStale = false;
+    pictures.buffer.SetShape(shape.Bitmap(), free);
+    pictures.shapeKnob = shapeKnob;
+    pictures.faceShapeStale = false;
 }
 
-bool pwxAngularRegulator::FaceKey::operator==(const FaceKey& other) const
+bool pwxAngularRegulator::Pictures::FaceKey::operator==(const FaceKey& other) const
 {
     return background == other.background && externalCircle == other.externalCircle &&
            internalCircle == other.internalCircle && limits == other.limits && tag == other.tag &&
            valueMin == other.valueMin && valueMax == other.valueMax &&
            startAngle == other.startAngle && endAngle == other.endAngle &&
-           tagCount == other.tagCount && size == other.size && scale == other.scale &&
+           tagCount == other.tagCount && client == other.client && scale == other.scale &&
            std::equal(tags.begin(), tags.begin() + tagCount, other.tags.begin());
 }
 
-pwxAngularRegulator::FaceKey pwxAngularRegulator::CurrentFaceKey() const
+pwxAngularRegulator::Pictures::FaceKey
+pwxAngularRegulator::Pictures::CurrentFaceKey(const pwxAngularRegulator& knob)
 {
-    // The colours by value: an owner may change a colour through the pointer it lent.
-    return {GetBackgroundColour(),
-            *m_externalCircleColour,
-            *m_internalCircleColour,
-            *m_limitsColour,
-            *m_tagColour,
-            m_valueMin,
-            m_valueMax,
-            m_startAngle,
-            m_endAngle,
-            m_tags,
-            m_tagCount,
-            FaceSize(),
-            GetHandle() ? pwx::detail::PictureScale(*this) : 1.0};
+    return {knob.GetBackgroundColour(),
+            *knob.m_externalCircleColour,
+            *knob.m_internalCircleColour,
+            *knob.m_limitsColour,
+            *knob.m_tagColour,
+            knob.m_valueMin,
+            knob.m_valueMax,
+            knob.m_startAngle,
+            knob.m_endAngle,
+            knob.m_tags,
+            knob.m_tagCount,
+            knob.FaceSize(),
+            knob.GetHandle() ? pwx::detail::PictureScale(knob) : 1.0};
 }
 
 void pwxAngularRegulator::Compose()
 {
+    Pictures& pictures = *m_pictures;
     // A control without a window has nothing to compose into; one whose client area no picture
     // can hold drops the picture of its earlier size rather than show it.
     const double scale = GetHandle() ? pwx::detail::PictureScale(*this) : 1.0;
-    const bool anew =
-        !m_buffer.IsOk() || m_buffer.GetSize() != FaceSize() || m_buffer.GetScale() != scale;
-    if ( !GetHandle() || !m_buffer.Fit(FaceSize(), -1, scale) )
+    const bool anew = !pictures.buffer.IsOk() || pictures.buffer.GetSize() != FaceSize() ||
+                      pictures.buffer.GetScale() != scale;
+    if ( !GetHandle() || !pictures.buffer.Fit(FaceSize(), -1, scale) )
     {
-        m_buffer.Reset();
+        pictures.buffer.Reset();
         return;
     }
-    if ( !RenewFace(m_buffer.GetScale()) )
+    if ( !RenewFace(pictures.buffer.GetScale()) )
     {
-        m_buffer.Reset();
+        pictures.buffer.Reset();
         return;
     }
-    const FaceKey key = CurrentFaceKey();
+    const Pictures::FaceKey key = Pictures::CurrentFaceKey(*this);
     // A buffer that holds the same face with the knob drawn over it needs the face back only
     // where the knob lay; any other (made anew, or of another face) needs all of it.
-    const bool sameFace = m_composedFace && *m_composedFace == key && !anew;
+    const bool sameFace = pictures.composedFace && *pictures.composedFace == key && !anew;
     if ( !sameFace )
     {
-        m_composedFace = std::make_unique<FaceKey>(key);
-        m_composedKnob = wxRect();
-        m_faceShapeStale = true;
+        pictures.composedFace = std::make_unique<Pictures::FaceKey>(key);
+        pictures.composedKnob = wxRect();
+        pictures.faceShapeStale = true;
     }
-    const wxRect restore = m_composedKnob.IsEmpty() ? wxRect(m_buffer.GetSize()) : m_composedKnob;
+    const wxRect restore =
+        pictures.composedKnob.IsEmpty() ? wxRect(pictures.buffer.GetSize()) : pictures.composedKnob;
     // The knob sets its own pen and brush.
-    wxMemoryDC& memory = m_buffer.DC();
-    memory.Blit(restore.x, restore.y, restore.width, restore.height, &m_face.Picture().DC(),
+    wxMemoryDC& memory = pictures.buffer.DC();
+    memory.Blit(restore.x, restore.y, restore.width, restore.height, &pictures.face.Picture().DC(),
                 restore.x, restore.y, wxCOPY, false);
     DrawKnob(memory);
-    m_composedKnob = KnobArea();
+    pictures.composedKnob = KnobArea();
 }
 
 void pwxAngularRegulator::DrawSharedFace(pwx::detail::KeptPicture& face) const
@@ -619,9 +703,10 @@ void pwxAngularRegulator::DrawSharedFace(pwx::detail::KeptPicture& face) const
 const wxBitmap& pwxAngularRegulator::Picture()
 {
     // A paint keeps no picture: the face is composed as a paint shows it, on request.
-    if ( !m_buffer.IsOk() )
+    pwx::detail::KeptPicture& buffer = m_pictures->buffer;
+    if ( !buffer.IsOk() )
         Compose();
-    return m_buffer.IsOk() ? m_buffer.Bitmap() : wxNullBitmap;
+    return buffer.IsOk() ? buffer.Bitmap() : wxNullBitmap;
 }
 
 void pwxAngularRegulator::Draw(wxDC& dc) const

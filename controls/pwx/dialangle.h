@@ -5,21 +5,18 @@
 /// The dial-angle convention shared by pwxAngularMeter and pwxAngularRegulator.
 ///
 /// A dial angle a, in degrees, points from the dial's centre towards (-cos a, -sin a) in window
-/// coordinates, where y grows downwards: 0 points left (9 o'clock), 90 straight up, 180 right and
-/// 270 straight down, so increasing angles turn clockwise on the screen. Every conversion of a dial
-/// angle goes through the functions below, so the two dials can never disagree about a direction.
+/// coordinates (y grows downwards): 0 points left, 90 up, 180 right and 270 down, so growing
+/// angles turn clockwise. Both dials convert angles only through the functions below.
 
 #include <cmath>
 #include <pwx/export.h>
 
 namespace pwx {
 
-/// The constant of every degree-to-radian conversion. Written as 4 atan(1) rather than M_PI
-/// so that the last bit of every angle is the same on every platform's maths library.
+/// Pi for every degree-to-radian conversion, as 4 atan(1): the same last bit on every platform.
 inline const double kPi = 4.0 * std::atan(1.0);
 
-/// @a degrees in radians, as degrees x pi / 180: the product is formed first, and that order
-/// decides the last bit of angles such as 89 degrees.
+/// @a degrees in radians, as (degrees x pi) / 180: the order fixes the last bit (89 degrees).
 inline double DegreesToRadians(double degrees)
 {
     return degrees * kPi / 180.0;

@@ -4,20 +4,18 @@
 /// @file
 /// The pointer tracking shared by the two regulators.
 ///
-/// A regulator follows the pointer only between a left-button press inside it and the release,
-/// and only while the pointer stays inside: the pointer is not captured, so leaving the window
-/// ends a drag even with the button held, and coming back with the button still held does not
-/// resume it. A press is honoured only once the window has seen the pointer enter. A double
-/// click is a press (IsLeftPress()), as stock sliders take it: the toolkit reports the second of
-/// two quick presses as one, and a user who clicks twice means two clicks.
+/// A regulator follows the pointer from a left-button press inside it to the release, while the
+/// pointer stays inside: the pointer is not captured, so leaving the window ends a drag even with
+/// the button held, and coming back with it held does not resume it. A press counts only once the
+/// window has seen the pointer enter. A double click is a press (IsLeftPress()), as on stock
+/// sliders.
 
 #include <wx/event.h>
 #include <pwx/export.h>
 
 namespace pwx {
 
-/// Where the pointer is as far as a regulator knows. The numbers are part of the state's meaning
-/// (0 outside, 1 inside, 2 dragging).
+/// Where the pointer is as far as a regulator knows; the numbers are part of the meaning.
 enum class PointerState : int
 {
     Outside = 0,
@@ -33,16 +31,16 @@ struct PWX_EXPORT PointerStep
     bool update;  ///< record the pointer position and map it to a value
 };
 
-/// Whether an event of @a type is a press of the left button: a plain one or the second of a
-/// double click, which the toolkit reports instead of the press. Its release is a plain one.
+/// Whether an event of @a type is a press of the left button: a plain one or a double click
+/// (which the toolkit reports instead of the second press; its release is a plain one).
 inline bool IsLeftPress(wxEventType type)
 {
     return type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK;
 }
 
-/// The step for a mouse event of @a type, with the left button held or not, in @a state.
-/// The rules are tried in a fixed order and the first that applies wins; that order is what
-/// makes any event with the left button held, whatever its kind, act as a motion while dragging.
+/// The step for a mouse event of @a type, with the left button held or not, in @a state: the
+/// first rule below that applies. While dragging, every event with the button held but a leave
+/// acts as a motion.
 inline PointerStep NextPointerStep(PointerState state, wxEventType type, bool leftIsDown)
 {
     if ( state == PointerState::Outside && type == wxEVT_ENTER_WINDOW )
@@ -62,8 +60,7 @@ inline PointerStep NextPointerStep(PointerState state, wxEventType type, bool le
 class PWX_EXPORT PointerTracker
 {
 public:
-    /// Takes one mouse event: true when the regulator is to record the pointer's position and
-    /// map it to a value.
+    /// Takes one mouse event: true when the regulator is to map the pointer's position to a value.
     bool Follow(const wxMouseEvent& event)
     {
         const PointerStep step = NextPointerStep(m_state, event.GetEventType(), event.LeftIsDown());
