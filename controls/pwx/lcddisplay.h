@@ -133,17 +133,17 @@ class CellPictures;
 /// front of it and a colon takes a cell of its own with two lit dots. The text is right-aligned.
 ///
 /// The read-out keeps its proportions: it is scaled uniformly to fit the client area, centred
-/// in it, inside a sunken border. A client area without width or height paints nothing; one
-/// too large for a picture still shows the whole read-out. Like read-outs (clocks included)
-/// share one set of cell pictures. The best client size is pwx::lcddisplay::BestClientSize()
-/// for the number of cells (134 x 36 for six) and follows SetNumberDigits(). The read-out
-/// never mirrors: under a right-to-left layout its cells stand in the text's order, left to
-/// right, and its own layout direction stays wxLayout_LeftToRight.
+/// in it, inside a sunken border. A client area without width or height paints nothing; a very
+/// large one still shows the whole read-out. Like read-outs (clocks included) share one set of
+/// cell pictures. The best client size is pwx::lcddisplay::BestClientSize() for the number of
+/// cells (134 x 36 for six) and follows SetNumberDigits(). The read-out never mirrors: under a
+/// right-to-left layout its cells stand in the text's order, left to right, and its own layout
+/// direction stays wxLayout_LeftToRight.
 ///
-/// Lit (0, 255, 0) and unlit (0, 64, 0) segments are fixed; the background, black from
-/// construction, is the window's background colour (SetBackgroundColour()), which also
-/// outlines the segments, read at each paint. The control owns its hold on the cell pictures
-/// of its look and nothing else.
+/// Lit (0, 255, 0) and unlit (0, 64, 0) segments are fixed; the background, which also outlines
+/// the segments, is the window's background colour at each paint: black from construction, an
+/// owner may change it with SetBackgroundColour(). The control owns its hold on the cell
+/// pictures of its look and nothing else.
 class PWX_EXPORT pwxLCDDisplay : public wxWindow
 {
 public:
