@@ -56,7 +56,7 @@ struct CellLook
 /// The picture of each (place, content) a read-out has painted, copied in place of drawing the
 /// segments again, with the pixels the drawing gives in a memory context; copied to the screen,
 /// anti-aliased edges may come out up to 32 of 255 in a channel (64 at scale 2) from the
-/// drawing straight to the window (see pwxLCDDisplay).
+/// drawing straight to the window (see pwxLCDDisplay::PaintTo()).
 ///
 /// A cell's picture depends only on its content, its place and the look (CellLook: the client
 /// size, the number of cells, the colours, the scale); the pictures of one look are dropped when

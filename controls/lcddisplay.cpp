@@ -24,6 +24,8 @@ constexpr PatternEntry kPatterns[] = {
     {'D', 0x7C}, {'E', 0x6B}, {'F', 0x4B}, {'H', 0x5E},
 };
 
+// Beyond kMaxPaintedDigits the cells of any real window are far below a pixel wide, and an
+// unbounded count would make a single paint run for hours.
 int PaintedDigits(int digits)
 {
     return std::clamp(digits, 0, kMaxPaintedDigits);
@@ -83,6 +85,8 @@ wxRect Geometry::ColonDot(bool lower) const
     return wxRect(L / 2 - T, L / 2 - T + (lower ? L : 0), 2 * T, 2 * T);
 }
 
+// Two fifths of a pixel per unit gives six cells of the default geometry 134 x 36 pixels, near
+// the demo's 150 x 40 window.
 wxSize BestClientSize(const Geometry& geometry, int digits)
 {
     const auto side = [](int units) {
@@ -93,6 +97,8 @@ wxSize BestClientSize(const Geometry& geometry, int digits)
 
 Fit FitToClient(const Geometry& geometry, int digits, const wxSize& client)
 {
+    // 16 million pixels a side lie far past any window, and the origin of any size held to
+    // them fits an int.
     const wxSize heldClient(std::clamp(client.x, 0, kMaxClientSide),
                             std::clamp(client.y, 0, kMaxClientSide));
     const double width = geometry.Width(digits);
@@ -197,8 +203,8 @@ void pwxLCDDisplay::DoSetSize(int x, int y, int width, int height, int sizeFlags
 
 void pwxLCDDisplay::DoSetClientSize(int width, int height)
 {
-    const wxSize size = pwx::detail::NonNegativeSize(wxSize(width, height));
-    wxWindow::DoSetClientSize(size.x, size.y);
+    const wxSize client = pwx::detail::NonNegativeSize(wxSize(width, height));
+    wxWindow::DoSetClientSize(client.x, client.y);
 }
 
 bool pwxLCDDisplay::Create(wxWindow* parent, const wxPoint& pos, const wxSize& requestedSize)
@@ -256,12 +262,18 @@ wxSize pwxLCDDisplay::DoGetBestClientSize() const
     return BestClientSizeFor(m_digits);
 }
 
+// Every cell paints all of its segments and its point, lit or not, over whatever the window
+// showed: a new text needs no erase.
 void pwxLCDDisplay::SetValue(const wxString& text)
 {
     m_value = text;
     Refresh(false);
 }
 
+// The read-out is drawn straight to the window over the background colour, which the window's
+// ordinary erase provides (the text's repaints ask for none; a resize does). Update() skips
+// the toolkit's wait for the X server: the cells are finished pictures, and nothing a paint
+// does waits on what was sent before it.
 void pwxLCDDisplay::OnPaint(wxPaintEvent& WXUNUSED(event))
 {
     wxPaintDC dc(this);
@@ -270,14 +282,16 @@ void pwxLCDDisplay::OnPaint(wxPaintEvent& WXUNUSED(event))
 
 void pwxLCDDisplay::OnSize(wxSizeEvent& event)
 {
-    // A new size means a new scale and centring: what was drawn before lies elsewhere now.
+    // A new size means a new scale and centring: what was drawn before lies elsewhere now, so
+    // the whole client area is erased and repainted.
     Refresh(true);
     event.Skip();
 }
 
-void pwxLCDDisplay::Draw(wxDC& dc, const wxSize& clientSize) const
+// Leaves the DC's user scale and device origin set for the read-out.
+void pwxLCDDisplay::Draw(wxDC& dc, const wxSize& client) const
 {
-    const pwx::lcddisplay::Fit fit = pwx::lcddisplay::FitToClient(m_geometry, m_digits, clientSize);
+    const pwx::lcddisplay::Fit fit = pwx::lcddisplay::FitToClient(m_geometry, m_digits, client);
     // A zero scale would make the DC's transformation singular; nothing would be visible anyway.
     if ( !(fit.scale > 0.0) )
         return;
@@ -291,16 +305,37 @@ void pwxLCDDisplay::Draw(wxDC& dc, const wxSize& clientSize) const
         DrawCell(dc, m_geometry.CellOrigin(static_cast<int>(i), m_digits), cells[i], colours);
 }
 
-void pwxLCDDisplay::PaintTo(wxDC& window, const wxSize& clientSize)
+// A cell's picture depends only on its content, its place and the look (client size, number of
+// cells, colours, scale), so the paint keeps the picture of each (place, content) it has drawn
+// and copies it instead of drawing the segments again. Drawn into a memory context the pixels
+// are exactly Draw()'s. On the screen the window's paint context rounds the anti-aliased edges a
+// little differently from a picture's, so the read-out differs from Draw() straight to the
+// window at edge pixels only (pixels next to one of another colour): by at most 32 of 255 in a
+// channel (up to 17 seen), and at scale 2, where the two contexts round a few edge pixels further
+// apart, by at most 64 (up to 57 seen); solid interiors are equal. Where the pixels of
+// neighbouring cells would meet (a read-out a few pixels wide), the later cell is drawn as
+// vectors over the earlier one, as Draw() does.
+//
+// The pictures are made again when the look changes, and their number and total area are
+// bounded. Read-outs and clocks of one look keep one set between them: the first to show a cell
+// draws its picture and the others copy that one, so a page of like read-outs costs little more
+// than their windows; a read-out whose look changes moves to the set of its new look and leaves
+// the others' as they were, and a set goes with the last read-out that shows its look. The
+// pictures are made in the window's device pixels (pwx::detail::PictureScale()) while the
+// layout stays in logical pixels, so the cells are as sharp as their vectors. A client area past
+// what a picture can hold (pwx::detail::CanHoldPicture(): a side over 32767 device pixels, or an
+// area over half a billion) keeps no pictures and draws every cell as vectors, as a read-out of
+// more than kMaxPicturedCells cells does.
+void pwxLCDDisplay::PaintTo(wxDC& window, const wxSize& client)
 {
-    const pwx::lcddisplay::Fit fit = pwx::lcddisplay::FitToClient(m_geometry, m_digits, clientSize);
+    const pwx::lcddisplay::Fit fit = pwx::lcddisplay::FitToClient(m_geometry, m_digits, client);
     if ( !(fit.scale > 0.0) )
         return;
 
     const std::vector<Cell> cells = pwx::lcddisplay::LayoutCells(m_value, m_digits);
     if ( cells.size() > pwx::lcddisplay::kMaxPicturedCells )
     {
-        Draw(window, clientSize);
+        Draw(window, client);
         return;
     }
 
@@ -313,7 +348,7 @@ void pwxLCDDisplay::PaintTo(wxDC& window, const wxSize& clientSize)
             },
             &kReadOutCells);
     }
-    m_pictures->Paint(window, cells, m_digits, clientSize, fit, CurrentColours(),
+    m_pictures->Paint(window, cells, m_digits, client, fit, CurrentColours(),
                       pwx::detail::PictureScale(*this));
 }
 

@@ -21,43 +21,34 @@ PWX_EXPORT wxDateTime CurrentLocalTime();
 
 }  // namespace pwx::lcdclock
 
-/// An LCD read-out that shows the local time as HH:MM:SS and keeps it current by itself once
-/// started.
+/// An LCD read-out that shows the local time as HH:MM:SS and, once started, keeps it current.
 ///
-/// The text is eight characters, so the full time needs eight cells. A clock made with
-/// wxDefaultSize (or a side of -1) has them from the start, unless its host has set a number of
-/// cells before Create(); one made with a size of its own starts with the read-out's usual six,
-/// which show the rightmost six characters, until SetNumberDigits(8). Each colon takes a
-/// cell of its own, drawn as two lit dots. Until the first tick after Start, and for ever if Start
-/// is never called, the clock shows blank cells.
+/// Each colon takes a cell of its own, drawn as two lit dots, so the whole time takes
+/// kTimeCells cells. A clock made with wxDefaultSize (or a side of -1) has them from the start,
+/// unless its host set a number of cells before Create(); one made with a size of its own starts
+/// with the read-out's six, which show the rightmost six characters, until SetNumberDigits(8).
+/// The cells are blank until the first tick after Start(), and for ever without it.
 ///
-/// The clock's timer fires every kTimerPeriodMs milliseconds; a tick changes the text, and so
-/// repaints, only when the second differs from the one shown, so the clock repaints at most once
-/// a second. Any difference counts: a system clock set back shows the earlier time at once.
-/// Destroying the clock stops its timer, so no tick reaches a clock that is gone. The timer is
-/// the clock's only addition: it paints as the read-out, sharing the cell pictures of its look
-/// with every clock and read-out that shows the same.
-///
-/// Its best client size is the read-out's for the eight cells of the whole time
-/// (pwx::lcddisplay::BestClientSize: 178 x 36), or for its number of cells when that is more,
-/// so a clock made with wxDefaultSize has room for HH:MM:SS whatever SetNumberDigits is given
-/// after; with fewer cells they stand centred in that room. Under a right-to-left layout it
-/// shows the time in order, 12:34:56 as 12:34:56, as the read-out does.
+/// The timer fires every kTimerPeriodMs milliseconds; a tick shows the time only when its
+/// second differs from the one shown (a system clock set back shows the earlier time at once),
+/// so the clock repaints at most once a second. Destroying the clock stops its timer. The best
+/// client size is the read-out's for kTimeCells cells, or for its number of cells when that is
+/// more (178 x 36), so a clock made with wxDefaultSize has room for the time whatever
+/// SetNumberDigits() is given after; fewer cells stand centred in it. The rest is the
+/// read-out's: the time shows in order under a right-to-left layout, and like clocks and
+/// read-outs share their cell pictures.
 class PWX_EXPORT pwxLCDClock : public pwxLCDDisplay
 {
 public:
-    /// Creates the read-out as pwxLCDDisplay does (wxDefaultSize taking the clock's best size),
-    /// so a null @a parent gives a clock without a window; it still starts, ticks and changes
-    /// its text, never painting it. The timer is not started and no text is set.
+    /// Creates the read-out as pwxLCDDisplay does, wxDefaultSize taking the clock's best size; a
+    /// null @a parent gives a clock without a window that still starts, ticks and changes its
+    /// text, never painting it. The timer is not started and no text is set.
     pwxLCDClock(wxWindow* parent, const wxPoint& pos, const wxSize& size);
-    /// No window: Create() makes it (two-step creation, or creation by class name). Until then
-    /// the clock is as one made without a parent.
+    /// No window, as one made without a parent until Create().
     pwxLCDClock();
-    /// Makes the window of a default-constructed clock, as the constructor with the same
-    /// arguments does (which is the default constructor, then this), wxDefaultSize taking the
-    /// clock's best size: the clock then paints exactly as one made in one step. A clock started
-    /// before the call keeps its timer running. False, and no window, for a null @a parent or
-    /// when the toolkit makes none. Call it once.
+    /// Makes the window of a default-constructed clock, as the constructor does: the clock then
+    /// paints exactly as one made in one step, and one started before keeps its timer running.
+    /// False, and no window, for a null @a parent or when the toolkit makes none. Call it once.
     bool Create(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~pwxLCDClock() override;
 
@@ -67,14 +58,12 @@ public:
     /// Whether Start has been called and the clock's timer runs.
     bool IsRunning() const { return m_timer.IsRunning(); }
 
-    /// What a tick does with the time @a now: when it differs from the time last shown, shows
-    /// it as HH:MM:SS (a repaint without erase) and remembers it; otherwise does nothing. An
-    /// invalid time is ignored, and so is the epoch itself while no other time has been shown,
-    /// since it is what the clock starts by remembering. So is a valid time that the toolkit
-    /// cannot write as a local time of day: one whose local day begins before 24 November
-    /// 4714 BC (the proleptic Gregorian year -4713, the day of Julian day number 0), or, east of
-    /// UTC, one so late that the local time passes the end of wxDateTime's 64-bit count of
-    /// milliseconds. The text and the time last shown then stay as they were.
+    /// What a tick does with @a now: when it differs from the time last shown, shows it as
+    /// HH:MM:SS (a repaint without erase) and remembers it. Ignored, the text and the time last
+    /// shown kept: an invalid time; the epoch while nothing else has been shown (the clock starts
+    /// by remembering it); a time the toolkit cannot write as a local time of day, one whose
+    /// local day begins before 24 November 4714 BC (proleptic Gregorian, Julian day 0) or, east
+    /// of UTC, one whose local time passes the end of wxDateTime's 64-bit count of milliseconds.
     void ShowTime(const wxDateTime& now);
     /// The time whose text was last shown; the epoch before the first.
     const wxDateTime& GetLastShownTime() const { return m_lastShown; }
