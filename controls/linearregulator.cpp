@@ -36,19 +36,19 @@ int BarLength(int value, int min, double s, int trackLength)
     return static_cast<int>(std::clamp(length, 0.0, static_cast<double>(std::max(trackLength, 0))));
 }
 
-int PointerPosition(bool horizontal, const wxPoint& point, const wxSize& size)
+int PointerPosition(bool horizontal, const wxPoint& point, const wxSize& client)
 {
     if ( horizontal )
         return point.x;
     // A pointer far below or above the window would overflow the int difference. Any position
     // beyond int lies beyond the track as well, so the nearest int says the same.
-    const long long p = static_cast<long long>(size.y) - point.y;
+    const long long p = static_cast<long long>(client.y) - point.y;
     return static_cast<int>(std::clamp<long long>(p, INT_MIN, INT_MAX));
 }
 
-int PointerLimit(bool horizontal, const wxSize& size)
+int PointerLimit(bool horizontal, const wxSize& client)
 {
-    return horizontal ? size.x : size.y;
+    return horizontal ? client.x : client.y;
 }
 
 bool IsOnTrack(int p, int limit)

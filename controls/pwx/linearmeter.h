@@ -21,8 +21,9 @@ class pwxLinearMeter;
 namespace pwx::detail {
 struct LinearMeterLook;
 struct LinearMeterShown;
-/// For the tests: by identity, the face over the fill that @a meter's last paint at scale 1 was
-/// composed from (null before one); meters of the same look and size give the same. Not a stable API.
+/// For the tests: by identity, the face over the fill that @a meter's last paint at scale 1
+/// was composed from (null before one); meters of one look and size give the same. Not a
+/// stable API.
 PWX_EXPORT const void* SharedFaceOf(const pwxLinearMeter& meter);
 }  // namespace pwx::detail
 
@@ -224,7 +225,8 @@ private:
     void PaintTo(wxDC& window, const wxSize& client) override;
     // Lays the bar and the value text over a copy of the faces, when they can show them.
     bool ComposeFromFaces(wxDC& dc, const wxSize& client);
-    // Paints straight from the faces and the glyphs where they show the face exactly.
+    // Paints straight from the faces and the glyphs where they show the face exactly; false,
+    // drawing nothing, where not.
     bool PaintFromFaces(wxDC& window, const wxSize& client);
     // What the labels, the tags and the frame show for a client area of @a client.
     pwx::detail::LinearMeterLook Look(const wxSize& client) const;

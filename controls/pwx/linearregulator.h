@@ -39,12 +39,12 @@ PWX_EXPORT double Scale(int trackLength, int min, int max);
 /// (0 .. @a trackLength) so that a value outside the range fills or empties the track.
 PWX_EXPORT int BarLength(int value, int min, double s, int trackLength);
 
-/// The position along the track of the pointer at @a point, in a control of @a size.
-PWX_EXPORT int PointerPosition(bool horizontal, const wxPoint& point, const wxSize& size);
+/// The position along the track of the pointer at @a point, in a client area of @a client.
+PWX_EXPORT int PointerPosition(bool horizontal, const wxPoint& point, const wxSize& client);
 
-/// The extent of the control along the track (its width or its height); positions from
+/// The extent of the client area along the track (its width or its height); positions from
 /// limit - 1 on lie beyond the track's far end.
-PWX_EXPORT int PointerLimit(bool horizontal, const wxSize& size);
+PWX_EXPORT int PointerLimit(bool horizontal, const wxSize& client);
 
 /// Whether the pointer position @a p lies on the track, whose extent is @a limit.
 PWX_EXPORT bool IsOnTrack(int p, int limit);
@@ -72,8 +72,8 @@ PWX_EXPORT int TagPosition(int tag, int min, double s);
 ///
 /// While the left button is held after a press inside the control (see pwx/pointerdrag.h), each
 /// pointer position on the track sets the value of the step under it, ends the bar exactly at the
-/// pointer, repaints and then sends pwxEVT_LINEARREG_CHANGE (15402; a wxCommandEvent with the
-/// control's identifier and as its object, the new value in GetInt()), also when the value did not
+/// pointer, repaints and then sends pwxEVT_LINEARREG_CHANGE (15402; a wxCommandEvent from the
+/// control, with its identifier and the new value in GetInt()), also when the value did not
 /// change. Positions beyond the track's ends change nothing, nor does any while the value lies
 /// above the maximum; the pointer is not captured. A handler of the change may delete the
 /// control. SetValue() sends no event; keys and the wheel are off until EnableKeyboard().
@@ -233,13 +233,14 @@ private:
 
     // The whole picture drawn straightforwardly into @a dc, without the faces; needs a window.
     void Draw(wxDC& dc, const wxSize& client) const;
-    // Composes the picture of the client area in the buffer, as a paint does; none without a window.
+    // Composes the client area's picture in the buffer as a paint does; none without a window.
     void Compose();
     // The buffer as the last Compose() left it, or composed now; wxNullBitmap without a window.
     const wxBitmap& Picture();
     // Paints the face into @a window, keeping no picture of its own between paints.
     void PaintTo(wxDC& window, const wxSize& client) override;
-    // Paints straight from the shared faces where they show the face exactly.
+    // Paints straight from the shared faces where they show the face exactly; false, drawing
+    // nothing, where not.
     bool PaintFromFaces(wxDC& window, const wxSize& client);
 
     wxRect CurrentBarRect(const wxSize& client) const;
@@ -251,7 +252,7 @@ private:
     void RefreshBar();
     // Where the value text of @a value lies when drawn with the font of @a dc.
     wxRect ValueTextArea(wxDC& dc, int value, const wxSize& client) const;
-    // The host's colour for the value text, else the window's foreground where set, else the default.
+    // The host's colour for the value text, else the window's foreground where set, else default.
     wxColour ValueTextColour() const;
 
     void DrawMarks(wxDC& dc, const wxSize& client) const;
