@@ -184,11 +184,11 @@ public:
     /// and, while focused, shows a dotted focus rectangle inside its outline and takes the keys of
     /// pwx/keyboard.h: Up and Right towards the maximum, Down and Left towards the minimum (also
     /// right to left, the face not being mirrored), Page Up and Page Down by a page, Home and End
-    /// to the limits; a wheel notch away from the user is one unit up. Values are held within the
-    /// range. A key or notch that changes the value sets it as SetValue() does, repaints and then
-    /// sends pwxEVT_LINEARREG_CHANGE as a drag does; one that changes nothing sends nothing, as do
-    /// all with an empty range or while disabled. Turned off, the focus stays where it is, but keys
-    /// and wheel go on to the parent.
+    /// to the limits; a wheel notch over it, away from the user, is one unit towards the
+    /// maximum. Values are held within the range. A key or notch that changes the value sets it
+    /// as SetValue() does, repaints and then sends pwxEVT_LINEARREG_CHANGE as a drag does; one
+    /// that changes nothing sends nothing, as do all with an empty range or while disabled.
+    /// Turned off, the focus stays where it is, but keys and wheel go on to the parent.
     void EnableKeyboard(bool enable = true);
     /// Whether EnableKeyboard() last turned the keys and the wheel on.
     bool IsKeyboardEnabled() const { return m_keyboard; }
@@ -212,7 +212,7 @@ private:
     friend struct pwx::detail::PaintHooks;
     friend struct pwx::detail::SharingHooks;
     struct Pictures;
-    // How many slides share this one's face; 0 before its first paint.
+    // How many slides, this one included, hold its face; 0 before its first paint.
     long FaceHolders() const;
 
     void OnMouse(wxMouseEvent& event);
