@@ -136,9 +136,49 @@ using pwx::detail::SolidPen;
 
 }  // namespace
 
+// What a paint is composed from, kept between paints, and what the window shows.
+//
+// What no value changes (the frame, the labels and the tags, over the fill and over the bar's
+// colour) is drawn once into the faces, and the value text's glyphs once into a sprite: the
+// labels and tags cost most of a straightforward paint, text layout above all. Meters of the
+// same look (orientation, range, tags, limits, colours, fonts) and size share one set of faces,
+// and meters that write the value in the same colour and font one sprite; each keeps only what
+// differs. A meter whose look or size changes draws (or takes) the faces of its new look at its
+// next paint and leaves the others theirs; one destroyed leaves its faces to the meters that
+// still show them, and the last holder's release frees them.
+//
+// The buffer is composed only where the faces cannot be copied straight to the window (and on
+// request, for the tests and the benchmarks), and dropped by the paint that used it: a buffer
+// kept would cost each meter most of its memory. It follows the client size and is made at the
+// window's scale; the geometry stays in logical pixels.
+struct pwxLinearMeter::Pictures
+{
+    pwx::detail::KeptPicture buffer;
+    pwx::detail::LinearMeterFaces faces;
+    pwx::detail::ValueGlyphs glyphs;
+    // What the last paint put on the window; null before any, and after a paint that put
+    // nothing there.
+    std::unique_ptr<pwx::detail::LinearMeterShown> shown;
+};
+
+// Where the faces show the value: the bar's rectangle and, while the value text shows, the
+// number, its origin and the box its glyphs may write in (no number without the text). Not
+// shown where the faces cannot show the value exactly: a bar they do not hold, or a number
+// whose glyphs do not add up to it or that would touch the labels or the tags. A bar a pixel
+// thin is drawn over the empty face (drawBar), which only a picture allows.
+struct pwxLinearMeter::ValueOnFaces
+{
+    bool shown = false;
+    bool drawBar = false;
+    wxRect bar;
+    std::string number;
+    wxPoint textOrigin;
+    wxRect textBox;
+};
+
 const void* pwx::detail::SharedFaceOf(const pwxLinearMeter& meter)
 {
-    return meter.m_faces->EmptyFace();
+    return meter.m_pictures->faces.EmptyFace();
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(pwxLinearMeter, wxWindow);
@@ -157,8 +197,7 @@ pwxLinearMeter::pwxLinearMeter(wxWindow* parent, wxWindowID id, const wxString& 
 }
 
 pwxLinearMeter::pwxLinearMeter()
-    : m_faces(std::make_unique<pwx::detail::LinearMeterFaces>())
-    , m_glyphs(std::make_unique<pwx::detail::ValueGlyphs>())
+    : m_pictures(std::make_unique<Pictures>())
 {
     m_barColour = wxGREEN;
     m_fillColour = wxWHITE;
@@ -212,8 +251,9 @@ void pwxLinearMeter::SetValue(int value)
     const int inner = pwx::linearmeter::InnerLength(m_horizontal, client);
     m_barLength = pwx::linearmeter::Length(value, m_valueMin, m_valueMax, inner);
     // While the window shows the face of the settings now in force, only the bar's end and the
-    // value text change. Anything else repaints it all.
-    const pwx::detail::LinearMeterShown* shown = m_shown.get();
+    // value text change. Anything else (the first value, a value after any other setter, a
+    // resize, a theme or a scale change) repaints it all.
+    const pwx::detail::LinearMeterShown* shown = m_pictures->shown.get();
     if ( shown &&
          !(shown->look == Look(client) && shown->scale == pwx::detail::PictureScale(*this) &&
            shown->valueText == m_showValueText &&
@@ -246,6 +286,10 @@ long Area(const wxRect& r)
 
 }  // namespace
 
+// Invalidates a band across the bar from where the window shows its end to where the end is
+// now (both ends, where a vertical bar moves at the maximum), and the band of the value text,
+// each with a margin. The paint copies no more than that, the window's update region, so the
+// screen shows exactly the pixels of a full repaint.
 void pwxLinearMeter::RefreshChange(const pwx::detail::LinearMeterShown* shown)
 {
     if ( !shown )
@@ -278,10 +322,10 @@ void pwxLinearMeter::RefreshChange(const pwx::detail::LinearMeterShown* shown)
         // Every number is written in the same rows, centred in the width: where the glyphs
         // add up to the number, as wide as the wider of the two numbers, else across the
         // whole width. Anti-aliased edges and overhangs stay within the margin.
-        m_glyphs->Update(ValueTextColour(), HostFont(pwx::detail::PictureScale(*this)));
-        wxSize extent = m_glyphs->Extent(std::to_string(m_value));
-        if ( m_glyphs->Add() )
-            extent.IncTo(m_glyphs->Extent(std::to_string(shown->value)));
+        m_pictures->glyphs.Update(ValueTextColour(), HostFont(pwx::detail::PictureScale(*this)));
+        wxSize extent = m_pictures->glyphs.Extent(std::to_string(m_value));
+        if ( m_pictures->glyphs.Add() )
+            extent.IncTo(m_pictures->glyphs.Extent(std::to_string(shown->value)));
         else
             extent.x = client.x;
         const wxPoint at = pwx::linearmeter::ValueTextOrigin(extent, client);
@@ -447,25 +491,27 @@ void pwxLinearMeter::AddTag(int value)
     m_tags[static_cast<size_t>(m_tagCount++)] = value;
 }
 
+// Straight from the shared faces and the glyphs where they show the face exactly; else composed
+// in the buffer, for this paint only, and copied.
 void pwxLinearMeter::PaintTo(wxDC& window, const wxSize& client)
 {
     // A picture composed for the tests, or by the last paint that needed one, is not kept.
-    m_buffer.Reset();
-    m_shown.reset();
+    m_pictures->buffer.Reset();
+    m_pictures->shown.reset();
     if ( !PaintFromFaces(window, client) )
     {
         Compose(client);
         // The window's context is clipped to what was invalidated: the copy puts only that
         // much on the screen, and the rest of the window already shows the same pixels.
-        m_buffer.CopyTo(window, client);
-        const bool painted = m_buffer.IsOk();
+        m_pictures->buffer.CopyTo(window, client);
+        const bool painted = m_pictures->buffer.IsOk();
         // Composed for this paint only: a buffer kept would cost each meter most of its
         // memory.
-        m_buffer.Reset();
+        m_pictures->buffer.Reset();
         if ( !painted )
             return;
     }
-    m_shown.reset(new pwx::detail::LinearMeterShown{
+    m_pictures->shown.reset(new pwx::detail::LinearMeterShown{
         Look(client), pwx::detail::PictureScale(*this), m_showValueText, ValueTextColour(), m_value,
         pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client)});
 }
@@ -491,26 +537,27 @@ bool pwxLinearMeter::PaintFromFaces(wxDC& window, const wxSize& client)
         area.Intersect(clip);
     if ( area.IsEmpty() )
         return true;
-    m_faces->CopyWithin(window, value.bar, area);
+    m_pictures->faces.CopyWithin(window, value.bar, area);
     if ( !value.number.empty() )
-        m_glyphs->LayDown(window, value.number, value.textOrigin);
+        m_pictures->glyphs.LayDown(window, value.number, value.textOrigin);
     return true;
 }
 
 void pwxLinearMeter::UpdateFaces(const wxSize& client, const wxSize& pictureSize)
 {
-    m_faces->Update(Look(client), pictureSize,
-                    {[&](wxDC& dc) { DrawFrame(dc, client); },
-                     [&](wxDC& dc, std::vector<wxRect>* marks) { DrawMarks(dc, client, marks); }});
+    m_pictures->faces.Update(
+        Look(client), pictureSize,
+        {[&](wxDC& dc) { DrawFrame(dc, client); },
+         [&](wxDC& dc, std::vector<wxRect>* marks) { DrawMarks(dc, client, marks); }});
 }
 
 pwxLinearMeter::ValueOnFaces pwxLinearMeter::PlaceValueOnFaces(const wxSize& client)
 {
     ValueOnFaces value;
     value.bar = pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client);
-    if ( !m_faces->CanShow(value.bar) )
+    if ( !m_pictures->faces.CanShow(value.bar) )
     {
-        if ( !m_faces->CanDrawOver(value.bar) )
+        if ( !m_pictures->faces.CanDrawOver(value.bar) )
             return value;
         value.drawBar = true;
     }
@@ -518,14 +565,14 @@ pwxLinearMeter::ValueOnFaces pwxLinearMeter::PlaceValueOnFaces(const wxSize& cli
     // them. It is laid down glyph by glyph, which needs glyphs that add up to the number.
     if ( m_showValueText )
     {
-        m_glyphs->Update(ValueTextColour(), HostFont(pwx::detail::PictureScale(*this)));
-        if ( !m_glyphs->Add() )
+        m_pictures->glyphs.Update(ValueTextColour(), HostFont(pwx::detail::PictureScale(*this)));
+        if ( !m_pictures->glyphs.Add() )
             return value;
         const std::string number = std::to_string(m_value);
-        const wxSize textSize = m_glyphs->Extent(number);
+        const wxSize textSize = m_pictures->glyphs.Extent(number);
         value.textOrigin = pwx::linearmeter::ValueTextOrigin(textSize, client);
         value.textBox = wxRect(value.textOrigin, textSize);
-        if ( m_faces->Touches(value.textBox) )
+        if ( m_pictures->faces.Touches(value.textBox) )
             return value;
         value.number = number;
         value.textBox.Inflate(pwx::detail::ValueGlyphs::kMargin);
@@ -556,9 +603,9 @@ pwx::detail::LinearMeterLook pwxLinearMeter::Look(const wxSize& client) const
 const wxBitmap& pwxLinearMeter::Picture()
 {
     // A paint keeps no picture: the face is composed as a paint shows it, on request.
-    if ( !m_buffer.IsOk() && GetHandle() )
+    if ( !m_pictures->buffer.IsOk() && GetHandle() )
         Compose(GetClientSize());
-    return m_buffer.Bitmap();
+    return m_pictures->buffer.Bitmap();
 }
 
 void pwxLinearMeter::DrawMarks(wxDC& dc, const wxSize& client, std::vector<wxRect>* marks) const
@@ -577,33 +624,34 @@ void pwxLinearMeter::Compose(const wxSize& client)
     // The buffer follows the client size and the screen's scale. A client area past what a
     // picture can hold shows nothing.
     const double scale = pwx::detail::PictureScale(*this);
-    const bool anew = m_buffer.GetSize() != client || m_buffer.GetScale() != scale;
-    if ( !m_buffer.Fit(client, -1, scale) )
+    const bool anew =
+        m_pictures->buffer.GetSize() != client || m_pictures->buffer.GetScale() != scale;
+    if ( !m_pictures->buffer.Fit(client, -1, scale) )
     {
-        m_buffer.Reset();
+        m_pictures->buffer.Reset();
         return;
     }
     // A buffer made anew is blank: the faces go back into it whole.
     if ( anew )
-        m_faces->DrewOverAnywhere();
+        m_pictures->faces.DrewOverAnywhere();
     // At a scale above 1 the bar's outline reaches half a logical pixel past its rectangle,
     // where the faces, copied logical pixel by logical pixel, have the fill: such a paint
     // draws everything.
     if ( scale != 1.0 )
     {
-        m_faces->DrewOverAnywhere();
-        Draw(m_buffer.FreshDC(), client);
+        m_pictures->faces.DrewOverAnywhere();
+        Draw(m_pictures->buffer.FreshDC(), client);
         return;
     }
     // The labels and tags cost most of a straightforward paint, text layout above all, and
     // change only with the settings; they are drawn once into the faces and copied.
-    UpdateFaces(client, m_buffer.GetSize());
+    UpdateFaces(client, m_pictures->buffer.GetSize());
     // A paint from the faces only copies into the kept context, so what it has selected does
     // not matter; the straightforward paint needs a fresh one.
-    if ( !ComposeFromFaces(m_buffer.DC(), client) )
+    if ( !ComposeFromFaces(m_pictures->buffer.DC(), client) )
     {
-        m_faces->DrewOverAnywhere();
-        Draw(m_buffer.FreshDC(), client);
+        m_pictures->faces.DrewOverAnywhere();
+        Draw(m_pictures->buffer.FreshDC(), client);
     }
 }
 
@@ -616,16 +664,18 @@ bool pwxLinearMeter::ComposeFromFaces(wxDC& dc, const wxSize& client)
     {
         // Drawn after the frame and before the value text, as a straightforward paint draws
         // it; the buffer then holds more than a copy of the faces.
-        m_faces->CopyTo(dc, wxRect(), value.textBox);
+        m_pictures->faces.CopyTo(dc, wxRect(), value.textBox);
         DrawBar(dc, client);
-        m_faces->DrewOverAnywhere();
+        m_pictures->faces.DrewOverAnywhere();
     }
     else
-        m_faces->CopyTo(dc, value.bar, value.textBox);
-    m_glyphs->LayDown(dc, value.number, value.textOrigin);
+        m_pictures->faces.CopyTo(dc, value.bar, value.textBox);
+    m_pictures->glyphs.LayDown(dc, value.number, value.textOrigin);
     return true;
 }
 
+// The whole face as a paint would draw it without any of the kept pictures. @a dc should be
+// fresh: the value text takes its default font.
 void pwxLinearMeter::Draw(wxDC& dc, const wxSize& client) const
 {
     // The order is what makes the font rule: the value text comes before any label font is

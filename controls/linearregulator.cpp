@@ -36,19 +36,19 @@ int BarLength(int value, int min, double s, int trackLength)
     return static_cast<int>(std::clamp(length, 0.0, static_cast<double>(std::max(trackLength, 0))));
 }
 
-int PointerPosition(bool horizontal, const wxPoint& point, const wxSize& size)
+int PointerPosition(bool horizontal, const wxPoint& point, const wxSize& client)
 {
     if ( horizontal )
         return point.x;
     // A pointer far below or above the window would overflow the int difference. Any position
     // beyond int lies beyond the track as well, so the nearest int says the same.
-    const long long p = static_cast<long long>(size.y) - point.y;
+    const long long p = static_cast<long long>(client.y) - point.y;
     return static_cast<int>(std::clamp<long long>(p, INT_MIN, INT_MAX));
 }
 
-int PointerLimit(bool horizontal, const wxSize& size)
+int PointerLimit(bool horizontal, const wxSize& client)
 {
-    return horizontal ? size.x : size.y;
+    return horizontal ? client.x : client.y;
 }
 
 bool IsOnTrack(int p, int limit)
@@ -90,6 +90,33 @@ using pwx::detail::SolidPen;
 
 }  // namespace
 
+// What a paint is composed from, kept between paints, and what the window shows.
+//
+// The faces are the slide's whole picture but the bar's length and the value text: the track
+// without the bar, with the whole track as the bar, and with the bar's far end all along. Laying
+// the labels out again is three quarters of a paint although they only move with a setting, so
+// they are drawn once per look and copied. Every slide of the process with the same look and
+// size (fonts compared by value) shares them; a slide whose look changes moves to the faces of
+// its new look, leaving the others theirs.
+//
+// The buffer is composed only where the faces cannot be copied straight to the window (the
+// value text, greyed, the focus indicator, right to left, a scale above 1) and on request, for
+// the tests and the benchmarks; the paint that used it drops it, since a buffer kept would cost
+// each slide most of its memory. It follows the client size and is made at the window's scale;
+// every position and size stays logical.
+struct pwxLinearRegulator::Pictures
+{
+    pwx::detail::KeptPicture buffer;
+    pwx::detail::LinearRegulatorFaces faces;
+    // What the window shows; none before the first paint.
+    std::unique_ptr<pwx::detail::LinearRegulatorShown> shown;
+    wxRect valueTextArea;  // where the last composed picture has the value text
+    // The look and the bar the buffer holds as copied from the faces; no look when it holds
+    // anything else.
+    std::unique_ptr<pwx::detail::LinearRegulatorLook> composedLook;
+    wxRect composedBar;
+};
+
 const wxSize pwxLinearRegulator::kDefaultSize(200, 30);
 const wxSize pwxLinearRegulator::kDefaultVerticalSize(50, 200);
 
@@ -111,7 +138,7 @@ pwxLinearRegulator::pwxLinearRegulator()
     , m_limitsTextColour(wxBLACK)
     , m_valueTextColour(wxRED)
     , m_tagColour(wxBLACK)
-    , m_faces(std::make_unique<pwx::detail::LinearRegulatorFaces>())
+    , m_pictures(std::make_unique<Pictures>())
 {
 }
 
@@ -204,6 +231,9 @@ std::vector<wxRect> BandsBetween(bool horizontal, const wxRect& from, const wxRe
 
 }  // namespace
 
+// Only the bands across the track between the old and the new ends of the bar, a few pixels
+// wider, and the old and the new value text where it is shown: the paint copies no more than
+// that, and the screen then shows exactly what a repaint of the whole window shows.
 void pwxLinearRegulator::RefreshBar()
 {
     // While the window shows the look now in force, as a paint now would copy it, only the
@@ -212,7 +242,7 @@ void pwxLinearRegulator::RefreshBar()
     // does any while the focus indicator is shown: every band of the bar crosses its dotted
     // lines, which drawn within a part of the window fall otherwise than drawn over all of it.
     const wxSize client = GetClientSize();
-    const pwx::detail::LinearRegulatorShown* shown = m_shown.get();
+    const pwx::detail::LinearRegulatorShown* shown = m_pictures->shown.get();
     if ( !shown ||
          !(shown->valueText == m_showValueText &&
            (!m_showValueText || shown->valueTextColour == ValueTextColour()) &&
@@ -411,56 +441,63 @@ void pwxLinearRegulator::UpdateFromPointer()
     GetEventHandler()->ProcessEvent(change);
 }
 
+// Straight from the shared faces where they show the face exactly; else composed in the buffer
+// (greyed, with the focus indicator, the value text, right to left, a scale above 1), for this
+// paint only, and copied.
 void pwxLinearRegulator::PaintTo(wxDC& window, const wxSize& client)
 {
     // A picture composed for the tests, or by the last paint that needed one, is not kept.
-    m_buffer.Reset();
+    m_pictures->buffer.Reset();
     const bool greyed = GetHandle() && !IsEnabled();
     // Also with an empty range, where the keys change nothing: the focus is there all the same.
     const bool focus = m_keyboard && m_focused && IsEnabled();
     double scale = 1.0;
     if ( !greyed && !focus && PaintFromFaces(window, client) )
-        m_valueTextArea = wxRect();
+        m_pictures->valueTextArea = wxRect();
     else
     {
         Compose();
         // The window's context is clipped to what was invalidated: the copy puts only that
         // much on the screen, and the rest of the window already shows the same pixels.
-        m_buffer.SetGreyed(greyed);
-        m_buffer.CopyTo(window, client);
-        if ( focus && m_buffer.IsOk() )
+        m_pictures->buffer.SetGreyed(greyed);
+        m_pictures->buffer.CopyTo(window, client);
+        if ( focus && m_pictures->buffer.IsOk() )
             pwx::detail::DrawFocusIndicator(window, client, *m_fillColour);
-        const bool painted = m_buffer.IsOk();
-        scale = m_buffer.GetScale();
+        const bool painted = m_pictures->buffer.IsOk();
+        scale = m_pictures->buffer.GetScale();
         // Composed for this paint only: a buffer kept would cost each slide most of its
         // memory.
-        m_buffer.Reset();
+        m_pictures->buffer.Reset();
         if ( !painted || !GetHandle() )
         {
-            m_shown.reset();
+            m_pictures->shown.reset();
             return;
         }
     }
-    if ( !m_shown )
-        m_shown = std::make_unique<pwx::detail::LinearRegulatorShown>();
-    *m_shown = pwx::detail::LinearRegulatorShown{Look(client),    scale,
-                                                 m_showValueText, ValueTextColour(),
-                                                 m_valueTextArea, CurrentBarRect(client),
-                                                 greyed,          focus};
+    if ( !m_pictures->shown )
+        m_pictures->shown = std::make_unique<pwx::detail::LinearRegulatorShown>();
+    *m_pictures->shown = pwx::detail::LinearRegulatorShown{Look(client),
+                                                           scale,
+                                                           m_showValueText,
+                                                           ValueTextColour(),
+                                                           m_pictures->valueTextArea,
+                                                           CurrentBarRect(client),
+                                                           greyed,
+                                                           focus};
 }
 
 void pwxLinearRegulator::UpdateFaces(const pwx::detail::LinearRegulatorLook& look,
                                      const wxSize& client)
 {
-    m_faces->Update(look, client,
-                    {[&](wxDC& dc, const wxRect& under) {
-                         DrawTrack(dc, client);
-                         DrawBar(dc, under);
-                     },
-                     [&](wxDC& dc) {
-                         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-                         DrawMarks(dc, client);
-                     }});
+    m_pictures->faces.Update(look, client,
+                             {[&](wxDC& dc, const wxRect& under) {
+                                  DrawTrack(dc, client);
+                                  DrawBar(dc, under);
+                              },
+                              [&](wxDC& dc) {
+                                  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+                                  DrawMarks(dc, client);
+                              }});
 }
 
 bool pwxLinearRegulator::PaintFromFaces(wxDC& window, const wxSize& client)
@@ -484,22 +521,22 @@ bool pwxLinearRegulator::PaintFromFaces(wxDC& window, const wxSize& client)
     if ( !clip.IsEmpty() )
         area.Intersect(clip);
     if ( !area.IsEmpty() )
-        m_faces->CopyTo(window, bar, area);
-    m_composedLook.reset();
+        m_pictures->faces.CopyTo(window, bar, area);
+    m_pictures->composedLook.reset();
     return true;
 }
 
 long pwxLinearRegulator::FaceHolders() const
 {
-    return m_faces->Holders();
+    return m_pictures->faces.Holders();
 }
 
 const wxBitmap& pwxLinearRegulator::Picture()
 {
     // A paint keeps no picture: the face is composed as a paint shows it, on request.
-    if ( !m_buffer.IsOk() )
+    if ( !m_pictures->buffer.IsOk() )
         Compose();
-    return m_buffer.IsOk() ? m_buffer.Bitmap() : wxNullBitmap;
+    return m_pictures->buffer.IsOk() ? m_pictures->buffer.Bitmap() : wxNullBitmap;
 }
 
 wxRect pwxLinearRegulator::CurrentBarRect(const wxSize& client) const
@@ -509,6 +546,8 @@ wxRect pwxLinearRegulator::CurrentBarRect(const wxSize& client) const
                                          client);
 }
 
+// Unless the value is shown as text, the picture is copied together from the faces, which are
+// drawn again only when anything they show has changed.
 void pwxLinearRegulator::Compose()
 {
     // A control without a window has nothing to compose into; the picture follows the client
@@ -517,12 +556,13 @@ void pwxLinearRegulator::Compose()
     if ( !GetHandle() )
         return;
     const double scale = pwx::detail::PictureScale(*this);
-    const bool anew =
-        !m_buffer.IsOk() || m_buffer.GetSize() != GetClientSize() || m_buffer.GetScale() != scale;
-    if ( !m_buffer.Fit(GetClientSize(), -1, scale) )
+    const bool anew = !m_pictures->buffer.IsOk() ||
+                      m_pictures->buffer.GetSize() != GetClientSize() ||
+                      m_pictures->buffer.GetScale() != scale;
+    if ( !m_pictures->buffer.Fit(GetClientSize(), -1, scale) )
     {
-        m_buffer.Reset();
-        m_composedLook.reset();
+        m_pictures->buffer.Reset();
+        m_pictures->composedLook.reset();
         return;
     }
     // Laying the labels out again is three quarters of a paint, although they only move when a
@@ -534,35 +574,39 @@ void pwxLinearRegulator::Compose()
     // where the faces, copied logical pixel by logical pixel, have the empty track: such a
     // paint draws everything too.
     if ( m_showValueText || scale != 1.0 ||
-         !pwx::detail::LinearRegulatorFaces::CanShow(m_buffer.GetSize(), client, m_horizontal,
-                                                     bar) )
+         !pwx::detail::LinearRegulatorFaces::CanShow(m_pictures->buffer.GetSize(), client,
+                                                     m_horizontal, bar) )
     {
-        wxMemoryDC& dc = m_buffer.FreshDC();
-        m_valueTextArea = m_showValueText ? ValueTextArea(dc, m_currentValue, client) : wxRect();
+        wxMemoryDC& dc = m_pictures->buffer.FreshDC();
+        m_pictures->valueTextArea =
+            m_showValueText ? ValueTextArea(dc, m_currentValue, client) : wxRect();
         Draw(dc, client);
-        m_composedLook.reset();
+        m_pictures->composedLook.reset();
         return;
     }
-    m_valueTextArea = wxRect();
+    m_pictures->valueTextArea = wxRect();
     const pwx::detail::LinearRegulatorLook look = Look(client);
     UpdateFaces(look, client);
     // A buffer that holds the faces' picture of the same look needs only the bands where its
     // bar and the new one differ copied again (the pixels of the far end included); any other
     // needs all of it.
-    wxMemoryDC& dc = m_buffer.DC();
-    if ( !anew && m_composedLook && *m_composedLook == look )
+    wxMemoryDC& dc = m_pictures->buffer.DC();
+    if ( !anew && m_pictures->composedLook && *m_pictures->composedLook == look )
     {
-        for ( const wxRect& band : BandsBetween(m_horizontal, m_composedBar, bar, client, 1) )
-            m_faces->CopyTo(dc, bar, wxRect(band).Intersect(wxRect(client)));
+        for ( const wxRect& band :
+              BandsBetween(m_horizontal, m_pictures->composedBar, bar, client, 1) )
+            m_pictures->faces.CopyTo(dc, bar, wxRect(band).Intersect(wxRect(client)));
     }
     else
     {
-        m_faces->CopyTo(dc, bar, wxRect(client));
-        m_composedLook = std::make_unique<pwx::detail::LinearRegulatorLook>(look);
+        m_pictures->faces.CopyTo(dc, bar, wxRect(client));
+        m_pictures->composedLook = std::make_unique<pwx::detail::LinearRegulatorLook>(look);
     }
-    m_composedBar = bar;
+    m_pictures->composedBar = bar;
 }
 
+// As a paint would draw it without the faces. The bar is the one of the last SetValue or drag,
+// whatever @a client is.
 void pwxLinearRegulator::Draw(wxDC& dc, const wxSize& client) const
 {
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
@@ -685,6 +729,7 @@ void pwxLinearRegulator::OnWheel(wxMouseEvent& event)
         TakeKeyValue(*value);
 }
 
+// Sends the change as the last thing it does: a handler may delete the control.
 void pwxLinearRegulator::TakeKeyValue(int value)
 {
     if ( value == m_currentValue )

@@ -20,24 +20,15 @@
 class wxDC;
 
 namespace pwx::detail {
-class LinearRegulatorFaces;
 struct LinearRegulatorLook;
-struct LinearRegulatorShown;
 }  // namespace pwx::detail
 
-/// Geometry of the slide regulator: the scale, the bar, the pointer mapping and the tags'
-/// positions, as plain arithmetic on sizes and numbers. Paint and the mouse handler use these
-/// functions and nothing else, so what is drawn and what the pointer hits cannot disagree.
-///
-/// The track is the inside of a 1-pixel outline, as the bar meter's bar lies inside its
-/// border: its length, the value text, the limit labels and the tags' strokes and labels are
-/// placed by the bar meter's own functions (pwx::linearmeter::InnerLength, ValueTextOrigin,
-/// MinimumLabelOrigin, MaximumLabelOrigin, TagStrokeAt, TagLabelOrigin). What is the slide's
-/// alone is here: the bar is held within the track, and a tag lies at its value rounded down.
-///
-/// Positions along the track are counted in pixels from the near end: the x coordinate when the
-/// track runs left to right, the distance up from the bottom edge (height - y) when it runs
-/// bottom to top.
+/// The slide regulator's geometry: scale, bar, pointer mapping and tag positions, in plain numbers
+/// and sizes. Paint and the mouse handler use these alone, so what is drawn and what the pointer
+/// hits cannot disagree. The track is the inside of a 1-pixel outline, placed (with the value
+/// text, the limit labels and the tags' strokes and labels) by the bar meter's functions in
+/// pwx::linearmeter; what is the slide's alone is here. Positions along the track are pixels
+/// from the near end: x when the track runs left to right, height - y when bottom to top.
 namespace pwx::linearregulator {
 
 /// Pixels per unit of value. A range whose maximum is not above its minimum gives 0, which puts
@@ -48,28 +39,26 @@ PWX_EXPORT double Scale(int trackLength, int min, int max);
 /// (0 .. @a trackLength) so that a value outside the range fills or empties the track.
 PWX_EXPORT int BarLength(int value, int min, double s, int trackLength);
 
-/// The position along the track of the pointer at @a point, in a control of @a size.
-PWX_EXPORT int PointerPosition(bool horizontal, const wxPoint& point, const wxSize& size);
+/// The position along the track of the pointer at @a point, in a client area of @a client.
+PWX_EXPORT int PointerPosition(bool horizontal, const wxPoint& point, const wxSize& client);
 
-/// The extent of the control along the track (its width or its height); positions from
+/// The extent of the client area along the track (its width or its height); positions from
 /// limit - 1 on lie beyond the track's far end.
-PWX_EXPORT int PointerLimit(bool horizontal, const wxSize& size);
+PWX_EXPORT int PointerLimit(bool horizontal, const wxSize& client);
 
 /// Whether the pointer position @a p lies on the track, whose extent is @a limit.
 PWX_EXPORT bool IsOnTrack(int p, int limit);
 
-/// The value at the track position @a p: min + floor(p / s), with s = (limit - 2) / (max - min).
-/// Dividing by s, rather than multiplying by its reciprocal, decides the steps' exact edges.
-/// The range must not be empty. A track without length (@a limit of 2 or less: a control two
-/// pixels long has the one position 0) gives min.
+/// The value at the track position @a p: min + floor(p / s), with s = (limit - 2) / (max - min)
+/// (divided by s, not multiplied by its reciprocal: that decides the steps' exact edges). The
+/// range must not be empty. A track without length (@a limit of 2 or less) gives min.
 PWX_EXPORT int ValueAt(int p, int limit, int min, int max);
 
-/// The bar, inside the outline of a client area of @a client: the bar meter's bar
-/// (pwx::linearmeter::BarRect), except that a bar of length 0 is the empty wxRect(). A
-/// vertical bar always ends on the row above the bottom outline; it reaches the top of the
-/// track only when @a atMaximum, so a bar one pixel short of full still looks short of the
-/// maximum. The control passes true for a value at or above the maximum: a value above it
-/// has the whole track as its bar (see BarLength), and fills it as the maximum does.
+/// The bar inside the outline of a client area of @a client: pwx::linearmeter::BarRect, except
+/// that a bar of length 0 is the empty wxRect(). A vertical bar always ends on the row above the
+/// bottom outline and reaches the top of the track only when @a atMaximum, so a bar one pixel
+/// short of full still looks short of the maximum. The control passes true for a value at or
+/// above the maximum: a value above it fills the whole track (see BarLength) as the maximum does.
 PWX_EXPORT wxRect BarRect(bool horizontal, int barLength, bool atMaximum, const wxSize& client);
 
 /// Where the tag @a tag lies along the track: (tag - min) s rounded down.
@@ -78,65 +67,25 @@ PWX_EXPORT int TagPosition(int tag, int min, double s);
 }  // namespace pwx::linearregulator
 
 /// A slide regulator: a track with a bar whose length shows the value, set by dragging with the
-/// left mouse button. The track runs left to right or bottom to top, with the minimum at the
-/// near end. It can show the value as a number in its middle, the minimum and maximum as
-/// labels at the track's ends, and tag marks with labels.
+/// left mouse button. The track runs left to right or bottom to top, the minimum at the near end;
+/// it can show the value in its middle, the limits at its ends and up to kMaxTags tag marks.
 ///
-/// While the left button is held after a press inside the control (a double click counts as a
-/// press: see pwx/pointerdrag.h), every pointer position on
-/// the track sets the value (the step under the pointer), makes the bar end exactly at the
-/// pointer, requests a repaint and then sends pwxEVT_LINEARREG_CHANGE (15402; a wxCommandEvent
-/// with the control's identifier, the control as event object and the new value in GetInt())
-/// to the control's own handler, from where it reaches the parent.
-/// The event is sent for every accepted position, also when the value did not change.
-/// Positions beyond the track's ends change nothing, and nor does any position while the value
-/// lies above the maximum; other mouse events change nothing either, and the pointer is not
-/// captured (see pwx/pointerdrag.h).
-/// SetValue sets the value and the bar without sending an event. The owner may delete the
-/// control, or Destroy() it, in a handler of the change: the event is the last thing the control
-/// does with a pointer position.
+/// While the left button is held after a press inside the control (see pwx/pointerdrag.h), each
+/// pointer position on the track sets the value of the step under it, ends the bar exactly at the
+/// pointer, repaints and then sends pwxEVT_LINEARREG_CHANGE (15402; a wxCommandEvent from the
+/// control, with its identifier and the new value in GetInt()), also when the value did not
+/// change. Positions beyond the track's ends change nothing, nor does any while the value lies
+/// above the maximum; the pointer is not captured. A handler of the change may delete the
+/// control. SetValue() sends no event; keys and the wheel are off until EnableKeyboard().
 ///
-/// Values, ranges and tags are in value units; lengths, positions and sizes in pixels. Only
-/// SetValue, the pointer and the keys request a repaint; every other setter is seen at the next
-/// paint. While the window shows the look in force (every setting, the size, the scale and the
-/// enabled state as they are now) and no focus indicator, such a repaint covers only the bands
-/// across the track between the old and the new ends of the bar, a few pixels wider, and the
-/// old and the new value text where it is shown; anything else (the first paint, a setting
-/// changed since, a resize, a theme or scale change, the focus indicator shown) repaints the
-/// whole window. Either way the screen then shows exactly what a repaint of the whole window
-/// shows. The faces the slide copies its picture from (the track without and with the whole
-/// bar, its labels and tags) are shared by every slide of the process with the same look and
-/// size, fonts compared by value; a slide whose look changes moves to the faces of its new
-/// look, leaving the others theirs.
-///
-/// A colour given by reference is copied; one given by pointer is borrowed: the control keeps
-/// the pointer, so that colour must outlive every paint. The label font is copied. The control
-/// owns its off-screen picture and kept faces, which follow the client size and are made at the
-/// screen's scale (pwx::detail::PictureScale: twice the device pixels under GDK_SCALE=2; every
-/// position and size here stays logical).
-///
-/// Choices where the arithmetic would otherwise be undefined:
-/// - A range whose maximum is not above its minimum has no steps: the pointer sets nothing and
-///   sends nothing, SetValue gives no bar, and every tag lies at the near end.
-/// - A bar that would be longer than the track (a value above the maximum) fills the track,
-///   every row or column of it as at the maximum; one below the minimum shows no bar.
-/// - The tag table holds kMaxTags tags; AddTag ignores any tag beyond that.
-/// - A resize repaints the whole face at the new size: the picture, the marks and the pointer
-///   mapping follow the client size, and the bar is recomputed from the value for the new
-///   track as SetValue gives it.
-/// - A size whose width or height is -1 (wxDefaultSize, for instance) is taken from the best
-///   size (kDefaultSize at creation, when the track is horizontal); one below -1 counts as 0.
-/// - Right to left (SetLayoutDirection(wxLayout_RightToLeft) on the control or its parent):
-///   the face is not mirrored, so that the value, the labels and the tags read as ever and the
-///   minimum stays at the left; the toolkit reports the pointer's x from the right edge then,
-///   and the control counts it from the left again, so the bar ends under the pointer.
-/// - A client area without width or height (as a sizer or a splitter may leave it) paints
-///   nothing. A construction size past what a picture can hold (pwx::detail::CanHoldPicture:
-///   a side over 32767 pixels, or an area over half a billion) leaves the control without its
-///   picture: it paints nothing, and the rest of the window is drawn as ever.
-/// - The default constructor makes a control without a window: it keeps the defaults, accepts
-///   the setters and SetValue (which then uses no client size: the bar stays 0), and may be
-///   destroyed; it never paints.
+/// Values, ranges and tags are in value units; lengths and sizes in logical pixels. A new value
+/// repaints only what moves (the screen then equals a full repaint); every other setter shows at
+/// the next paint; a resize recomputes the bar and repaints the whole face. A colour given by
+/// reference is copied, one given by pointer is borrowed and must outlive every paint. Slides of
+/// the same look and size share one face. A range whose maximum is not above its minimum has no
+/// steps: the pointer sets nothing, SetValue() gives no bar and every tag lies at the near end. A
+/// client area without width or height, or past what a picture can hold, paints nothing. Right to
+/// left, the face is not mirrored and the bar still ends under the pointer.
 class PWX_EXPORT pwxLinearRegulator : public pwx::detail::SelfPainted<wxControl>
 {
 public:
@@ -151,29 +100,27 @@ public:
 
     /// No window: Create() makes it (two-step creation, or creation by class name). Range
     /// 0 .. 100, horizontal, value text and limit labels shown; green bar on white in a red
-    /// outline.
+    /// outline. Such a control accepts every setter and SetValue() (the bar stays 0), never
+    /// paints, and may be destroyed.
     pwxLinearRegulator();
-    /// Creates the control as a child of @a parent: the default constructor, then Create().
-    /// The toolkit makes no child window without a parent: a null @a parent gives the control
-    /// the default constructor makes, without a window, and the caller's to delete.
+    /// Creates the control as a child of @a parent: the default constructor, then Create(). A
+    /// width or height of -1 in @a size is taken from the best size, one below -1 counts as 0.
+    /// A null @a parent makes no window: the control is the caller's to delete.
     pwxLinearRegulator(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                        const wxSize& size, long style);
     /// Makes the window of a default-constructed control, as the constructor with the same
-    /// arguments does: the control then paints and behaves exactly as one made in one step,
-    /// its bar following the client size from the first SetValue() after the call. @a label is
-    /// not used. The window's background colour (never seen: the picture covers the window) is
-    /// fixed at the theme's colour of the moment, which spares every paint a look-up in the
-    /// theme and a paint of the parent under the control. False, and no window, for a null
-    /// @a parent or when the toolkit makes none. Call it once. A window made by the toolkit's
-    /// own Create (wxControl::Create) instead paints on the toolkit's default background and
-    /// keeps no picture until its first paint.
+    /// arguments does; its bar follows the client size from the next SetValue(). @a label is not
+    /// used. The background colour (never seen: the picture covers the window) is fixed at the
+    /// theme's colour of the moment. Call it once. False, and no window, for a null @a parent or
+    /// when the toolkit makes none. A window made by wxControl::Create instead paints on the
+    /// toolkit's default background.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                 const wxSize& size, long style);
     ~pwxLinearRegulator() override;
 
-    /// Sets the value and the bar from it, for the client size and direction of the moment,
-    /// and requests a repaint; sends no event. The value is used as given, outside the range
-    /// too (the bar then fills or empties the track).
+    /// Sets the value and the bar from it, for the client size and direction of the moment, and
+    /// repaints what moves; sends no event. Any int is used as given: above the maximum the bar
+    /// fills the track as at the maximum, below the minimum there is none.
     void SetValue(int value);
     /// The value last set, by SetValue or by the pointer.
     int GetValue() const { return m_currentValue; }
@@ -189,27 +136,24 @@ public:
 
     /// true: the track runs left to right; false: bottom to top. Stored for the next paint; the
     /// bar keeps the length of the last SetValue or drag until the next one (or a resize). A
-    /// change of orientation changes the best size (kDefaultSize or kDefaultVerticalSize;
-    /// InvalidateBestSize() is called) for a sizer's next layout.
+    /// change invalidates the best size (kDefaultSize or kDefaultVerticalSize).
     void SetHorizontal(bool on);
     /// Whether the value is drawn as a number in the middle; seen at the next paint.
     void ShowValueText(bool show) { m_showValueText = show; }
     /// Whether the minimum and maximum are drawn at the track's ends; seen at the next paint.
     void ShowLimits(bool show) { m_showLimits = show; }
     /// The font of the limit labels, and of the tag labels when the limits are shown; copied,
-    /// seen at the next paint. A font that is not IsOk() leaves the DC's own font. A font too
-    /// large to draw (past pwx::detail::kMaxTextPixels) is drawn at the largest size that can
-    /// be. The value text is in the window's own font where the host gave it one (SetFont()),
-    /// else in the DC's, and in the window's foreground colour (SetForegroundColour()) until
-    /// SetValueTextColour() gives it one.
+    /// seen at the next paint. A font that is not IsOk() leaves the DC's own font; one too large
+    /// to draw (past pwx::detail::kMaxTextPixels) is drawn at the largest size that can be. The
+    /// value text is in the window's font where the host set one (SetFont()), else in the DC's,
+    /// and in the window's foreground colour until SetValueTextColour() gives it one.
     void SetLabelFont(const wxFont& font) { m_labelFont = font; }
 
     /// A colour given by reference is copied (a temporary will do); one given by pointer is
-    /// borrowed and must outlive every paint. A null pointer, or a colour given by reference
-    /// that is not IsOk(), gives the role its default colour back, so the control never
-    /// dereferences a colour it was not given. No repaint: the new colour, like a change made
-    /// through the lent pointer, shows at the next paint. Defaults: green bar, white fill, red
-    /// border and value text, black limit labels and tags.
+    /// borrowed and must outlive every paint. A null pointer, or a reference that is not IsOk(),
+    /// gives the role its default back. No repaint: the new colour, like a change made through
+    /// the lent pointer, shows at the next paint. Defaults: green bar, white fill, red border
+    /// and value text, black limit labels and tags.
     /// @{
     void SetBarColour(const wxColour* colour);
     void SetBarColour(const wxColour& colour);
@@ -235,22 +179,16 @@ public:
     /// The bar's length in pixels along the track, 0 .. track length.
     int GetBarLength() const { return m_barLength; }
 
-    /// Keyboard and wheel use, off by default: the slide then takes the mouse alone, as ever,
-    /// and is no Tab stop. Enabled, it is a Tab stop (it accepts the focus, also from the
-    /// keyboard, and from a press of the left button, as a stock control does) and, while it
-    /// has the focus, the keys move the value (see pwx/keyboard.h) in either orientation
-    /// alike: the track runs left to right or bottom to top, so Up and
-    /// Right point towards the maximum, Down and Left towards the minimum (under a right to
-    /// left layout too, where the face is not mirrored); Page Up and Page Down move a page,
-    /// Home and End go to the limits. A notch of the wheel over it is one unit, away from the
-    /// user towards the maximum. Each value is held within the range and counts from
-    /// GetValue(). A key or notch that changes the value sets it and the bar as SetValue does,
-    /// requests a repaint and then sends pwxEVT_LINEARREG_CHANGE as a drag does (the same
-    /// type, identifier and event object); one that changes nothing sends nothing, as do all
-    /// of them with an empty range. While it has the focus the face shows a dotted rectangle
-    /// inside its outline (pwx::detail::DrawFocusIndicator). A disabled slide takes no keys
-    /// and no wheel, and its face is greyed (see DoEnable()). Disabling the keyboard use
-    /// leaves the focus where it is, but keys and wheel go on to the parent.
+    /// Turns keyboard and wheel use on or off (off by default: the slide takes the mouse alone
+    /// and is no Tab stop). On, it is a Tab stop, takes the focus from a press of the left button
+    /// and, while focused, shows a dotted focus rectangle inside its outline and takes the keys of
+    /// pwx/keyboard.h: Up and Right towards the maximum, Down and Left towards the minimum (also
+    /// right to left, the face not being mirrored), Page Up and Page Down by a page, Home and End
+    /// to the limits; a wheel notch over it, away from the user, is one unit towards the
+    /// maximum. Values are held within the range. A key or notch that changes the value sets it
+    /// as SetValue() does, repaints and then sends pwxEVT_LINEARREG_CHANGE as a drag does; one
+    /// that changes nothing sends nothing, as do all with an empty range or while disabled.
+    /// Turned off, the focus stays where it is, but keys and wheel go on to the parent.
     void EnableKeyboard(bool enable = true);
     /// Whether EnableKeyboard() last turned the keys and the wheel on.
     bool IsKeyboardEnabled() const { return m_keyboard; }
@@ -267,13 +205,14 @@ public:
 
 protected:
     /// Repaints the face on every change of IsEnabled(), the parent's included: a disabled
-    /// slide shows its face greyed (the composed picture, pwx::detail::KeptPicture::SetGreyed),
-    /// an enabled one exactly as ever. The pointer's input is refused while disabled.
+    /// slide shows its face greyed and refuses the pointer; an enabled one shows it as ever.
     void DoEnable(bool enable) override;
 
 private:
     friend struct pwx::detail::PaintHooks;
     friend struct pwx::detail::SharingHooks;
+    struct Pictures;
+    // How many slides, this one included, hold its face; 0 before its first paint.
     long FaceHolders() const;
 
     void OnMouse(wxMouseEvent& event);
@@ -281,8 +220,7 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnWheel(wxMouseEvent& event);
     void OnFocusChange(wxFocusEvent& event);
-    // Takes @a value as a key or the wheel gives it: sets it and the bar, repaints and sends
-    // the change, as the last thing it does; nothing when it is the value already.
+    // Sets the value a key or the wheel gives, repaints and then sends the change, if it differs.
     void TakeKeyValue(int value);
     // What keys and wheel move now; none while they may change nothing.
     std::optional<pwx::keyboard::Setting> KeySetting() const;
@@ -293,25 +231,16 @@ private:
 
     void UpdateFromPointer();
 
-    // The whole picture of a client area of @a client, drawn straightforwardly into @a dc, as
-    // a paint would without the kept faces. The bar is the one of the last SetValue or drag,
-    // whatever @a client is. Needs a control with a window.
+    // The whole picture drawn straightforwardly into @a dc, without the faces; needs a window.
     void Draw(wxDC& dc, const wxSize& client) const;
-    // Composes the picture of the client area in the off-screen bitmap, exactly as a paint
-    // does before its copy to the window. Unless the value is shown as text, it is copied
-    // together from kept faces drawn again only when anything they show has changed. Without
-    // a window there is no bitmap, and nothing is composed.
+    // Composes the client area's picture in the buffer as a paint does; none without a window.
     void Compose();
-    // The off-screen bitmap as the last Compose() left it, or composed now when a paint has
-    // dropped it; wxNullBitmap without a window.
+    // The buffer as the last Compose() left it, or composed now; wxNullBitmap without a window.
     const wxBitmap& Picture();
-    // Paints the face into @a window: straight from the shared faces where they show it
-    // exactly, else composed in a picture made for this paint only (greyed, with the focus
-    // indicator, the value text, right to left, a scale above 1) and copied. Keeps no picture
-    // of its own between paints.
+    // Paints the face into @a window, keeping no picture of its own between paints.
     void PaintTo(wxDC& window, const wxSize& client) override;
-    // Paints the face straight into @a window from the shared faces, where they show it
-    // exactly; false, having drawn nothing, where not.
+    // Paints straight from the shared faces where they show the face exactly; false, drawing
+    // nothing, where not.
     bool PaintFromFaces(wxDC& window, const wxSize& client);
 
     wxRect CurrentBarRect(const wxSize& client) const;
@@ -319,13 +248,11 @@ private:
     pwx::detail::LinearRegulatorLook Look(const wxSize& client) const;
     // Brings the shared faces up to @a look, drawn for a client area of @a client.
     void UpdateFaces(const pwx::detail::LinearRegulatorLook& look, const wxSize& client);
-    // After the bar or the value changed: repaints the bar's moving ends and the value text,
-    // or the whole window when it may show anything else than the look of now.
+    // Repaints the bar's moving ends and the value text, or the whole window when needed.
     void RefreshBar();
     // Where the value text of @a value lies when drawn with the font of @a dc.
     wxRect ValueTextArea(wxDC& dc, int value, const wxSize& client) const;
-    // The value text's colour: the host's for it, else the window's foreground colour where
-    // the host set one, else the default.
+    // The host's colour for the value text, else the window's foreground where set, else default.
     wxColour ValueTextColour() const;
 
     void DrawMarks(wxDC& dc, const wxSize& client) const;
@@ -345,8 +272,7 @@ private:
     bool m_horizontal = true;
     bool m_showValueText = true;
     bool m_showLimits = true;
-    wxPoint m_lastPointer;              // client coordinates of the last pointer event used
-    pwx::detail::KeptPicture m_buffer;  // composed on request, dropped by a paint
+    wxPoint m_lastPointer;  // client coordinates of the last pointer event used
     pwx::detail::FaceColour m_barColour;
     pwx::detail::FaceColour m_fillColour;
     pwx::detail::FaceColour m_borderColour;
@@ -354,20 +280,12 @@ private:
     pwx::detail::FaceColour m_valueTextColour;
     bool m_hasValueTextColour = false;  // the host gave the value text a colour
     pwx::detail::FaceColour m_tagColour;
-    wxFont m_labelFont;  // not set: the DC's own font is used
-    // The picture without the bar and with the whole track as the bar, kept between paints.
-    std::unique_ptr<pwx::detail::LinearRegulatorFaces> m_faces;
-    // What the window shows; none before the first paint.
-    std::unique_ptr<pwx::detail::LinearRegulatorShown> m_shown;
-    wxRect m_valueTextArea;  // where the last composed picture has the value text
-    // The look and the bar the buffer holds as copied from the faces; no look when it holds
-    // anything else.
-    std::unique_ptr<pwx::detail::LinearRegulatorLook> m_composedLook;
-    wxRect m_composedBar;
+    wxFont m_labelFont;       // not set: the DC's own font is used
     bool m_keyboard = false;  // keys and wheel are used, and the slide is a Tab stop
     int m_pageSize = 0;       // value units of a page; 0: a tenth of the range
     pwx::keyboard::WheelNotches m_wheel;
-    bool m_focused = false;  // between a focus event and the loss of the focus
+    bool m_focused = false;                // between a focus event and the loss of the focus
+    std::unique_ptr<Pictures> m_pictures;  // what the paints keep between them
 
     wxDECLARE_DYNAMIC_CLASS(pwxLinearRegulator);
     wxDECLARE_EVENT_TABLE();
