@@ -100,8 +100,8 @@ PWX_EXPORT std::array<Line, 4> HoverFrameLines(const wxSize& client);
 /// dragged off is abandoned), or Space with EnableKeyboard(), flips IsPressed() and then sends
 /// pwxEVT_BMPCHECKBOX_CLICK (15401): a wxCommandEvent with the box's identifier and object,
 /// GetInt() 1 pressed and 0 not. The mouse entering and leaving goes on to the parent and its
-/// ancestors as a copy of the wxMouseEvent, identifier and object the box's. A handler may
-/// delete the box.
+/// ancestors as a copy of the wxMouseEvent (wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW), identifier
+/// and object the box's. A handler may delete the box.
 ///
 /// Bitmaps given as pointers are lent: they must outlive the box, a change shows at the next
 /// paint, and each covers its logical size at any scale. Bundles are kept by value and drawn at
@@ -141,8 +141,8 @@ public:
     /// The flag each click inverts; false at construction, and only a click changes it. The
     /// click's handler already reads the new flag.
     bool IsPressed() const { return m_pressed; }
-    /// Where the mouse is, as far as the box has seen; Over after a click, unless the pointer
-    /// left while the click's handler ran (a message box, say): then Away, and a leave is sent.
+    /// Where the mouse is, as far as the box has seen: Held while a click's handler runs, then
+    /// Over, or Away if the pointer left meanwhile (a message box, say), a leave then sent.
     pwx::bmpcheckbox::MouseState GetMouseState() const { return m_mouseState; }
 
     /// Whether the hover frame is drawn (it is by default); seen at the next paint.
