@@ -8,6 +8,7 @@
 #include <wx/dcmemory.h>
 #include <wx/pen.h>
 
+#include <memory>
 #include <utility>
 
 namespace pwx::bmpcheckbox {
@@ -72,6 +73,13 @@ wxPenStyle HoverFramePenStyle(int penStyle)
 }
 
 }  // namespace
+
+// Only the tests ask for a picture (PaintHooks::Picture()): a paint composes in none of its
+// own, so the box holds this only between such a request and the next paint.
+struct pwxBmpCheckBox::Buffer
+{
+    pwx::detail::KeptPicture picture;
+};
 
 // Every mouse event goes to the one handler, whatever the identifier.
 #define PWX_EVT_CHECKBOX_MOUSE(type) wx__DECLARE_EVT0(type, wxEventHandler(pwxBmpCheckBox::OnMouse))
@@ -183,16 +191,24 @@ wxSize pwxBmpCheckBox::DoGetBestClientSize() const
     return pwx::detail::HasArea(largest) ? largest : wxDefaultSize;
 }
 
+// The box keeps no picture of its own: beside the window it holds the four pointers (or
+// bundles). A bitmap is drawn from a copy made for the paint (DrawFaceBitmap), so that the
+// toolkit's drawing copy of its pixels goes with the paint rather than staying in the host's
+// bitmap. A client area past what a picture can hold (a side over 32767 pixels, or an area over
+// half a billion) paints nothing, the rest of the window drawn as ever, and a return to a smaller
+// size paints again.
 void pwxBmpCheckBox::PaintTo(wxDC& window, const wxSize& client)
 {
-    m_picture.Reset();
+    m_buffer.reset();
     if ( !pwx::detail::CanHoldPicture(client, pwx::detail::PictureScale(*this)) )
         return;
 
     // The toolkit's paint context is double-buffered already: the face goes straight into it,
-    // each pixel once. A greyed face is read back whole, a bitmap larger than the client area
-    // is cut off at its edges, and a right-to-left context would mirror where the bitmap goes:
-    // those are composed in a picture of the client size first.
+    // at the screen's device resolution, each pixel once, so nothing flickers. A greyed face
+    // is read back whole (KeptPicture::SetGreyed, so that enabling again shows the pixels
+    // drawn), a bitmap larger than the client area is cut off at its edges, and a right-to-left
+    // context would mirror where the bitmap goes (the face is the same either way): those are
+    // composed in a picture of the client size made for the paint.
     if ( !IsEnabled() || !pwx::detail::FitsIn(BitmapFor(CurrentFace()).GetSize(), client) ||
          window.GetLayoutDirection() == wxLayout_RightToLeft )
     {
@@ -211,6 +227,7 @@ void pwxBmpCheckBox::PaintTo(wxDC& window, const wxSize& client)
         pwx::detail::DrawFocusIndicator(window, client, GetBackgroundColour());
 }
 
+// At the client size and the window's scale.
 void pwxBmpCheckBox::Compose(pwx::detail::KeptPicture& picture, const wxSize& client) const
 {
     if ( !picture.Fit(client, pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this)) )
@@ -224,8 +241,10 @@ void pwxBmpCheckBox::Compose(pwx::detail::KeptPicture& picture, const wxSize& cl
 
 const wxBitmap& pwxBmpCheckBox::Picture()
 {
-    Compose(m_picture, GetClientSize());
-    return m_picture.Bitmap();
+    if ( !m_buffer )
+        m_buffer = std::make_unique<Buffer>();
+    Compose(m_buffer->picture, GetClientSize());
+    return m_buffer->picture.Bitmap();
 }
 
 Face pwxBmpCheckBox::CurrentFace() const
@@ -233,6 +252,7 @@ Face pwxBmpCheckBox::CurrentFace() const
     return pwx::bmpcheckbox::ChooseLook(m_mouseState, m_pressed).face;
 }
 
+// Always over the background colour: off the screen there are no parent's pixels to show.
 void pwxBmpCheckBox::Draw(wxDC& dc, const wxSize& client) const
 {
     dc.SetBackground(pwx::detail::SolidBrush(GetBackgroundColour()));
@@ -240,6 +260,7 @@ void pwxBmpCheckBox::Draw(wxDC& dc, const wxSize& client) const
     DrawFace(dc, client);
 }
 
+// The chosen bitmap, for the scale of @a dc, and the hover frame.
 void pwxBmpCheckBox::DrawFace(wxDC& dc, const wxSize& client) const
 {
     const pwx::bmpcheckbox::Look look = pwx::bmpcheckbox::ChooseLook(m_mouseState, m_pressed);
@@ -255,6 +276,12 @@ void pwxBmpCheckBox::DrawFace(wxDC& dc, const wxSize& client) const
     }
 }
 
+// Takes the common base: it also sees first the enter and leave notifications that the box
+// forwards, and would see any event a host sends of the mouse event types. Every change of the
+// mouse state requests a repaint; other mouse events change nothing. The events go on
+// (skipped) to the toolkit's default processing, except one whose notification made the owner
+// delete the box, or Destroy() it: the toolkit's processing of a skipped event would reach
+// into the deleted window, so that one counts as handled.
 void pwxBmpCheckBox::OnMouse(wxEvent& event)
 {
     const pwx::bmpcheckbox::Transition next =
@@ -300,6 +327,8 @@ void pwxBmpCheckBox::OnMouse(wxEvent& event)
     event.Skip();
 }
 
+// Whether the real pointer is over the client area now. Mouse events that a host makes up
+// while the pointer is elsewhere are still taken as they come: only a click asks this.
 bool pwxBmpCheckBox::IsPointerOver() const
 {
     return IsShownOnScreen() && GetClientRect().Contains(ScreenToClient(wxGetMousePosition()));
@@ -310,7 +339,10 @@ bool pwxBmpCheckBox::Forward(const wxEvent& event)
     // A copy of the mouse event, not a command event: the toolkit's type tags say that these
     // types carry a wxMouseEvent, and a handler bound to them with a wxMouseEvent& is called
     // with the event cast to that class. The copy goes on to the parent as a command event
-    // would; a mouse event by itself stops at the window it happened in.
+    // would; a mouse event by itself stops at the window it happened in. Its positions stay in
+    // the box's coordinates. (A wxCommandEvent& handler, which Bind() refuses for these types
+    // and only an untyped table entry such as EVT_COMMAND can attach, would get the wrong
+    // class: such a handler takes a wxEvent&.)
     const auto* mouse = dynamic_cast<const wxMouseEvent*>(&event);
     wxMouseEvent notification = mouse ? *mouse : wxMouseEvent(event.GetEventType());
     notification.SetId(GetId());
@@ -359,6 +391,7 @@ bool pwxBmpCheckBox::TakesKeys() const
     return m_keyboard && GetHandle() && IsEnabled();
 }
 
+// With the keyboard enabled, Space down and then up toggles; other keys go on.
 void pwxBmpCheckBox::OnKey(wxKeyEvent& event)
 {
     if ( !TakesKeys() || event.GetKeyCode() != WXK_SPACE )

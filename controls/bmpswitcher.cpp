@@ -5,6 +5,7 @@
 #include <wx/pen.h>
 
 #include <climits>
+#include <memory>
 
 namespace pwx::bmpswitcher {
 
@@ -20,6 +21,13 @@ Choice ChooseBitmap(int state, int count)
 }
 
 }  // namespace pwx::bmpswitcher
+
+// Only the tests ask for a picture (PaintHooks::Picture()): a paint composes in none of its
+// own, so the switcher holds this only between such a request and the next paint.
+struct pwxBmpSwitcher::Buffer
+{
+    pwx::detail::KeptPicture picture;
+};
 
 wxIMPLEMENT_DYNAMIC_CLASS(pwxBmpSwitcher, wxWindow);
 
@@ -120,19 +128,24 @@ void pwxBmpSwitcher::NextState()
     }
 }
 
+// Counts the bitmaps, brings the state back into the list and paints the chosen picture. The
+// switcher keeps no picture of its own beside those it was given. A picture is drawn from a copy
+// made for the paint (DrawFaceBitmap), so that the toolkit's drawing copy of its pixels goes with
+// the paint. A client area past what a picture can hold (a side over 32767 pixels, or an area over
+// half a billion) paints nothing, the rest of the window drawn as ever.
 void pwxBmpSwitcher::PaintTo(wxDC& window, const wxSize& client)
 {
     m_stateCount = GetBitmapCount();
-    m_picture.Reset();
+    m_buffer.reset();
     if ( !pwx::detail::CanHoldPicture(client, pwx::detail::PictureScale(*this)) )
         return;
     const pwx::bmpswitcher::Choice choice = pwx::bmpswitcher::ChooseBitmap(m_state, m_stateCount);
     m_state = choice.state;
 
     // The toolkit's paint context is double-buffered already: the picture goes straight into
-    // it, each pixel once. One larger than the client area is cut off at its edges, and a
-    // right-to-left context would mirror where it goes: those are composed in a picture of the
-    // client size first.
+    // it, at the screen's device resolution, each pixel once. One larger than the client area
+    // is cut off at its edges, and a right-to-left context would mirror where it goes (the face
+    // is the same either way): those are composed in a picture of the client size first.
     if ( (choice.index >= 0 &&
           !pwx::detail::FitsIn(m_pictures[static_cast<size_t>(choice.index)].GetSize(), client)) ||
          window.GetLayoutDirection() == wxLayout_RightToLeft )
@@ -146,6 +159,8 @@ void pwxBmpSwitcher::PaintTo(wxDC& window, const wxSize& client)
     DrawChosenBitmap(window);
 }
 
+// At the client size and the window's scale, its free pixels transparent while the parent
+// shows behind.
 void pwxBmpSwitcher::Compose(pwx::detail::KeptPicture& picture, const wxSize& client) const
 {
     if ( !picture.Fit(client, pwx::detail::kFaceBufferDepth, pwx::detail::PictureScale(*this)) )
@@ -159,10 +174,13 @@ void pwxBmpSwitcher::Compose(pwx::detail::KeptPicture& picture, const wxSize& cl
 
 const wxBitmap& pwxBmpSwitcher::Picture()
 {
-    Compose(m_picture, GetClientSize());
-    return m_picture.Bitmap();
+    if ( !m_buffer )
+        m_buffer = std::make_unique<Buffer>();
+    Compose(m_buffer->picture, GetClientSize());
+    return m_buffer->picture.Bitmap();
 }
 
+// The chosen picture, for the scale of @a dc.
 void pwxBmpSwitcher::DrawChosenBitmap(wxDC& dc) const
 {
     const pwx::bmpswitcher::Choice choice = pwx::bmpswitcher::ChooseBitmap(m_state, m_stateCount);

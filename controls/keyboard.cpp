@@ -31,6 +31,11 @@ std::optional<int> ValueForWheelEvent(wxMouseEvent& event, const std::optional<S
     return Clamped(setting->value, notches, setting->min, setting->max);
 }
 
+// The toolkit asks AcceptsFocus() once, when the window is made, and the parent asks
+// AcceptsFocusFromKeyboard() once for its order of Tab stops: both are told again. GTK keeps
+// the order of Tab stops the toolkit gave it at the first idle time after the children were
+// made, and is given it anew only after a move in the Tab order: RenewTabOrder() moves the
+// window to where it is already. Before the window is made the toolkit asks as it makes it.
 void ApplyKeyboardUse(wxWindow& window, bool enable)
 {
     if ( !window.GetHandle() )
@@ -40,6 +45,7 @@ void ApplyKeyboardUse(wxWindow& window, bool enable)
     window.Refresh();
 }
 
+// The keys then go to the control the user clicked, not to the one that had the focus before.
 void TakeFocusOnPress(wxWindow& window, const wxMouseEvent& event)
 {
     if ( !IsLeftPress(event.GetEventType()) || !window.GetHandle() || !window.IsEnabled() ||

@@ -2,27 +2,13 @@
 #define PWX_EVENTS_H
 
 /// @file
-/// Command event types sent by the input controls.
-///
-/// The values are part of the widget set's interface (an owner may compare GetEventType() with
-/// the number), so they are fixed rather than allocated by wxNewEventType(), whose result depends
-/// on how many types the program allocated before. No built-in wxWidgets type reaches this range.
-///
-/// Each event is a plain wxCommandEvent carrying the sender's window identifier, the sender as
-/// event object and the new state in GetInt(): the regulators' new value, the check box's 1 for
-/// pressed and 0 for not. A handler needs no pointer to the control:
-/// @code
-///   slide->Bind(pwxEVT_LINEARREG_CHANGE,
-///               [](wxCommandEvent& e) { wxLogMessage("%d", e.GetInt()); });
-/// @endcode
-///
-/// Owners can use either an event table:
-/// @code
-///   EVT_LINEARREG_CHANGE(MyRegulatorId, MyPanel::OnRegulator)
-/// @endcode
-/// or Bind():
+/// The command event types the input controls send, each a plain wxCommandEvent with the
+/// sender's identifier, the sender as event object and the new state in GetInt(): a regulator's
+/// value, the check box's 1 pressed and 0 not. The values are fixed, not wxNewEventType()'s, so
+/// that an owner may compare GetEventType() with the number; no wxWidgets type reaches them.
 /// @code
 ///   Bind(pwxEVT_LINEARREG_CHANGE, &MyPanel::OnRegulator, this, MyRegulatorId);
+///   EVT_LINEARREG_CHANGE(MyRegulatorId, MyPanel::OnRegulator)  // in an event table
 /// @endcode
 
 #include <wx/event.h>
@@ -37,8 +23,8 @@ inline const wxEventTypeTag<wxCommandEvent> pwxEVT_ANGULARREG_CHANGE(15403);
 /// Event-table entries, as wx's own EVT_BUTTON(id, fn): @a fn, a member taking a
 /// wxCommandEvent&, handles the event of that type from the window @a id (wxID_ANY: any).
 /// @{
-// The table entries must name the event type objects above: an entry built on a literal
-// number compiles, but the table keeps a reference to the type and would never match.
+// Built on the type objects: a table keeps a reference to the type, and a literal would
+// never match.
 #define EVT_BMPCHECKBOX_CLICK(id, fn) \
     wx__DECLARE_EVT1(pwxEVT_BMPCHECKBOX_CLICK, id, wxCommandEventHandler(fn))
 #define EVT_LINEARREG_CHANGE(id, fn) \

@@ -2,18 +2,10 @@
 #define PWX_KEYBOARD_H
 
 /// @file
-/// The keyboard and wheel use shared by the two regulators, as plain arithmetic on values and
-/// key codes: which value a key or a turn of the wheel asks for. The regulators call these and
-/// nothing else, so the tests can check every key without a window.
-///
-/// Keys (those of the numeric keypad alike): Up and Right one step towards the maximum, Down
-/// and Left one step towards the minimum, Page Up and Page Down a page, Home the minimum, End
-/// the maximum. Every value asked for is held within the range.
-///
-/// The regulators' handlers of key-down and wheel events are ValueForKeyEvent() and
-/// ValueForWheelEvent(): they read the event, say which value it asks for and let go on to the
-/// parent what the regulator does not use. The regulators and the check box turn their
-/// keyboard use on and off through ApplyKeyboardUse().
+/// The value a key or a turn of the wheel asks of a regulator, and how an input control turns
+/// its keyboard use on and off. Keys (the numeric keypad's alike): Up and Right one step towards
+/// the maximum, Down and Left one towards the minimum, Page Up and Page Down a page, Home the
+/// minimum, End the maximum; every value asked for is held within the range.
 
 #include <wx/defs.h>
 #include <wx/window.h>
@@ -27,7 +19,8 @@ class wxMouseEvent;
 
 namespace pwx::keyboard {
 
-/// The page of a range of @a min .. @a max when the host sets none: a tenth of it, at least 1.
+/// The page of a range of @a min .. @a max when the host sets none: a tenth of it, at least 1
+/// and at most 10^9.
 inline int DefaultPageSize(int min, int max)
 {
     // In double: the difference of the extremes does not fit an int.
@@ -41,8 +34,8 @@ inline int Clamped(long long value, long long delta, int min, int max)
     return static_cast<int>(std::clamp<long long>(value + delta, min, max));
 }
 
-/// The value the key @a keyCode asks for, from @a value in the range @a min .. @a max (which
-/// must not be empty) with pages of @a page; none for a key the regulators do not use.
+/// The value the key @a keyCode asks for, from @a value in the non-empty range @a min .. @a max
+/// with pages of @a page; none for a key the regulators do not use.
 inline std::optional<int> ValueForKey(int keyCode, int value, int min, int max, int page)
 {
     switch ( keyCode )
@@ -67,14 +60,12 @@ inline std::optional<int> ValueForKey(int keyCode, int value, int min, int max, 
     }
 }
 
-/// The wheel's turns, counted in whole notches: a wheel of finer resolution reports parts of a
-/// notch, which add up until they make one.
+/// The wheel's turns in whole notches: the parts of a notch a fine wheel reports add up.
 class PWX_EXPORT WheelNotches
 {
 public:
-    /// Takes a turn of @a rotation in units of which @a delta make a notch (wxMouseEvent's
-    /// GetWheelRotation() and GetWheelDelta()); the whole notches it completes, positive away
-    /// from the user.
+    /// The whole notches a turn of @a rotation completes, @a delta a notch (GetWheelRotation(),
+    /// GetWheelDelta()), positive away from the user; 0 for a @a delta below 1.
     int Take(int rotation, int delta)
     {
         if ( delta <= 0 )
@@ -100,25 +91,20 @@ struct PWX_EXPORT Setting
     int page;  ///< value units of Page Up and Page Down
 };
 
-/// The value the key-down @a event asks of @a setting (ValueForKey()). None for a key the
-/// regulators do not use and for any key while there is no @a setting (the regulator takes no
-/// keys now); the event is then skipped, so that it goes on to the parent.
+/// The value the key-down @a event asks of @a setting (ValueForKey()); none, and the event
+/// skipped on to the parent, for a key not used or without a @a setting (no keys taken now).
 PWX_EXPORT std::optional<int> ValueForKeyEvent(wxKeyEvent& event,
                                                const std::optional<Setting>& setting);
 
-/// The value the wheel @a event asks of @a setting: the value moved by the whole notches it
-/// completes in @a wheel, one unit each, away from the user towards the maximum, held within
-/// the range. None when it completes no notch. None too, and the event skipped so that it goes
-/// on to the parent, for a turn of the horizontal axis and for any turn while there is no
-/// @a setting (the regulator takes no wheel now); such a turn leaves @a wheel alone.
+/// The value the wheel @a event asks of @a setting: moved one unit per notch it completes in
+/// @a wheel, towards the maximum away from the user, held within the range; none without a
+/// whole notch. None, the event skipped on to the parent and @a wheel left alone, for the
+/// horizontal axis or without a @a setting (no wheel taken now).
 PWX_EXPORT std::optional<int>
 ValueForWheelEvent(wxMouseEvent& event, const std::optional<Setting>& setting, WheelNotches& wheel);
 
-/// Has the parent of @a window ask its children again which of them are Tab stops
-/// (AcceptsFocusFromKeyboard()), as after a change of it: GTK keeps the order of Tab stops the
-/// toolkit gave it once, at the first idle time after the children were made, and is given it
-/// anew after a move in the Tab order. The move is to where @a window is already. A window
-/// without siblings has no order to renew.
+/// Has the parent of @a window ask its children again which are Tab stops
+/// (AcceptsFocusFromKeyboard()), leaving the order as it is; nothing without siblings.
 inline void RenewTabOrder(wxWindow& window)
 {
     if ( wxWindow* previous = window.GetPrevSibling() )
@@ -127,19 +113,15 @@ inline void RenewTabOrder(wxWindow& window)
         window.MoveBeforeInTabOrder(next);
 }
 
-/// Makes a window of an input control whose keyboard use the host turns on or off (@a enable)
-/// take the focus, and be a Tab stop, as its AcceptsFocus() now says: the toolkit asks
-/// AcceptsFocus() once, when the window is made, and the parent asks AcceptsFocusFromKeyboard()
-/// once for its order of Tab stops, so both are told again; then the face is repainted, for
-/// its focus indicator. Nothing before @a window is made: the toolkit then asks as it makes it.
+/// Makes @a window, whose keyboard use the host turned on or off (@a enable), take the focus
+/// and be a Tab stop as its AcceptsFocus() now says, and repaints it for its focus indicator.
+/// Nothing before the window is made.
 PWX_EXPORT void ApplyKeyboardUse(wxWindow& window, bool enable);
 
-/// Gives the focus to @a window on a press of the left button (@a event, a double click's
-/// included) while it accepts the focus (AcceptsFocus(): a regulator with its keyboard enabled)
-/// and is enabled, as a click on a stock control does: the keys then go to the control the user
-/// clicked, not to the one that had the focus before. Nothing for other events, or before
-/// @a window is made. Call it before the press changes anything: an owner may delete the
-/// control in a handler of the change.
+/// Gives the focus to an enabled @a window that AcceptsFocus() on a left press (@a event, a
+/// double click's included), as a click on a stock control does; nothing for other events or
+/// before the window is made. Call it before the press changes anything: a handler of the
+/// change may delete the control.
 PWX_EXPORT void TakeFocusOnPress(wxWindow& window, const wxMouseEvent& event);
 
 }  // namespace pwx::keyboard

@@ -16,47 +16,42 @@ class pwxLinearMeter;
 class pwxLinearRegulator;
 
 /// XRC handlers of the eight controls, in the library pwx::xrc (CMake: find_package(pwx
-/// COMPONENTS xrc), target pwx::xrc). One call registers them all:
+/// COMPONENTS xrc), target pwx::xrc), all registered by one call:
 ///
 ///     wxXmlResource::Get()->InitAllHandlers();
 ///     pwx::xrc::AddHandlers();
 ///     wxXmlResource::Get()->Load("panel.xrc");
 ///
-/// An object's `class` is the control's class name (`subclass` works as for any wx class). Each
-/// control is made with its own two-step Create(), then given the toolkit's common window
-/// properties (`bg`, `fg`, `font`, `tooltip`, `enabled`, `hidden`...; `style` takes the wx
-/// border and window styles), its `name` and the identifier of its name (so XRCCTRL and
-/// XRCID find it, the read-out and the clock included, whose constructors take no
-/// identifier), and then the properties below, in the order listed. A property left out
-/// leaves the control's default; a value that does not parse is reported by XRC's usual error
-/// and leaves the default too.
+/// An object's `class` is the control's class name (`subclass` works as for any wx class). The
+/// control is made by its two-step Create(), given the common window properties (`bg`, `fg`,
+/// `font`, `tooltip`, `enabled`, `hidden`...; `style` takes the wx border and window styles), its
+/// `name` and that name's identifier (XRCCTRL and XRCID find every control, the read-out and
+/// the clock included), then the properties below, in their order. A property left out, or one
+/// that does not parse (reported by XRC's usual error), leaves the control's default.
 ///
-/// Values: integers in decimal; booleans 0 or 1; colours as XRC's own (`#RRGGBB`, a colour
-/// name, `wxSYS_COLOUR_*`); fonts as XRC's `<font>` children (`<size>`, `<family>`, ...);
-/// bitmaps as XRC's (a file relative to the .xrc file, `file_1x.png;file_2x.png` for a bundle
-/// with a 2x bitmap, or `stock_id`); lists of integers comma-separated ("30,80").
+/// Values: integers in decimal; booleans 0 or 1; colours, `<font>` children and bitmaps as
+/// XRC's own (`file_1x.png;file_2x.png` for a bundle with a 2x bitmap); integer lists
+/// comma-separated ("30,80").
 ///
-/// - pwxAngularMeter: `label`; `sectors` (SetSectorCount), `sectorcolours` with one
-///   `<colour>` child per sector from the first (SetSectorColour; `#RRGGBB`, `rgb(r, g, b)`
-///   or a colour name), `ticks`, `min` and `max` (SetValueRange; one left out keeps its
-///   current bound), `startangle` and `endangle` (SetAngleRange, likewise), `needlecolour`,
-///   `labelfont`, `showvalue` (ShowValueText), `value`.
-/// - pwxLinearMeter and pwxLinearRegulator: `label`; `min`, `max`, `horizontal`,
-///   `barcolour`, `fillcolour`, `limitstextcolour`, `valuetextcolour`, `bordercolour`,
-///   `tagcolour`, `labelfont`, `showvalue`, `showlimits`, `tags` (AddTag for each); the
-///   regulator also `keyboard` (EnableKeyboard) and `pagesize`; `value`.
+/// - pwxAngularMeter: `label`; `sectors` (SetSectorCount), `sectorcolours` with one `<colour>`
+///   child per sector (also `rgb(r, g, b)`), `ticks`, `min` and `max` (SetValueRange),
+///   `startangle` and `endangle` (SetAngleRange; of each pair, one left out keeps its current
+///   value), `needlecolour`, `labelfont`, `showvalue` (ShowValueText), `value`.
+/// - pwxLinearMeter and pwxLinearRegulator: `label`; `min`, `max`, `horizontal`, `barcolour`,
+///   `fillcolour`, `limitstextcolour`, `valuetextcolour`, `bordercolour`, `tagcolour`,
+///   `labelfont`, `showvalue`, `showlimits`, `tags` (AddTag for each); the regulator also
+///   `keyboard` (EnableKeyboard) and `pagesize`; `value`.
 /// - pwxAngularRegulator: `label`; `min`, `max`, `startangle`, `endangle`,
 ///   `externalcirclecolour`, `internalcirclecolour`, `knobbordercolour`, `knobcolour`,
 ///   `tagcolour`, `limitscolour`, `tags`, `keyboard`, `pagesize`, `value`.
-/// - pwxLCDDisplay: `digits`, `value` (the text exactly as written: no translation, no
-///   mnemonics).
+/// - pwxLCDDisplay: `digits`, `value` (the text as written: no translation, no mnemonics).
 /// - pwxLCDClock: `digits`, `running` (1 calls Start()).
-/// - pwxBmpCheckBox: `label`; the bitmaps `pressed` and `released` (shown while the mouse is
-///   away), `pressedover` and `releasedover` (while it is over; each defaults to its
-///   away-state bitmap); `hoverframe` (ShowHoverFrame), `hoverframestyle` (a pen style by its
-///   name, `wxPENSTYLE_DOT`..., or its number), `keyboard`.
+/// - pwxBmpCheckBox: `label`; the bitmaps `pressed` and `released` (the mouse away),
+///   `pressedover` and `releasedover` (over; each defaults to its away-state bitmap);
+///   `hoverframe` (ShowHoverFrame), `hoverframestyle` (a pen style's name, `wxPENSTYLE_DOT`...,
+///   or number), `keyboard`.
 /// - pwxBmpSwitcher: `label`; `bitmaps` with one `<bitmap>` child per state, in order
-///   (AddBitmap), `state` (SetState(), once the bitmaps are added: the first paint shows it).
+///   (AddBitmap), `state` (SetState(), once the bitmaps are added).
 ///
 /// The example `examples/xrc/demo_panel.xrc` builds the demo program's panel this way.
 namespace pwx::xrc {
@@ -67,8 +62,8 @@ class PWX_XRC_EXPORT HandlerBase : public wxXmlResourceHandler
 protected:
     HandlerBase();
 
-    /// The integers of the comma-separated @a param; empty when it is absent. A piece that is
-    /// no integer is reported and left out.
+    /// The integers of the comma-separated @a param (none when absent); a piece that is no
+    /// integer is reported and left out.
     std::vector<int> GetIntList(const wxString& param);
     /// The @a child elements of @a param, in order.
     std::vector<const wxXmlNode*> GetListItems(const wxString& param, const wxString& child);
@@ -78,17 +73,15 @@ protected:
     std::vector<wxBitmapBundle> GetBitmapList(const wxString& param, const wxString& child);
     /// The pen style @a param names, or @a fallback when absent or unknown (reported).
     int GetPenStyle(const wxString& param, int fallback);
-    /// Whether @a param is there and an int, then in @a value; a number that is not is
-    /// reported.
+    /// Whether @a param is there and an int, then in @a value; one that is not is reported.
     bool ReadInt(const wxString& param, int& value);
     /// The int value of @a param, or @a fallback when ReadInt() finds none.
     int GetInt(const wxString& param, int fallback);
-    /// The identifier and the name of the object being made, for controls whose constructors
-    /// take none.
+    /// Gives @a window the identifier and the name of the object being made.
     void Name(wxWindow& window);
 
-    /// Each calls the setter with the property's value when the property is there. These and
-    /// the Take functions below are defined in the library for the eight controls alone.
+    /// Each calls the setter with the property's value when it is there (these and the Take
+    /// functions below are defined for the eight controls alone).
     /// @{
     template <class Control>
     void TakeInt(Control& control, const wxString& param, void (Control::*setter)(int));
@@ -126,7 +119,7 @@ public:
     wxObject* DoCreateResource() override;
 };
 
-// Each control's own DoCreateResource(); the reference has them as the one above.
+// Each control's own, declared before any use; the reference shows the one above.
 /// @cond
 template <>
 wxObject* Handler<pwxAngularMeter>::DoCreateResource();
