@@ -537,8 +537,10 @@ PWX_EXPORT void DrawFocusIndicator(wxDC& dc, const wxSize& client, const wxColou
 /// The steps of a paint, for the tests and the benchmarks that check and time them one by one.
 /// Each control that has them befriends this class and names them alike:
 /// - Draw(dc, ...): the whole face drawn straightforwardly, none of the kept pictures used;
-/// - Compose(...): the face composed in the control's kept picture, its context kept;
-/// - Picture(): that picture, its context released, as the last Compose() or paint left it;
+/// - Compose(...): the face composed in the control's buffer, its context kept;
+/// - Picture(): the buffer, its context released, as the last Compose() or paint left it; for
+///   a control that keeps none between paints, one composed on request and dropped by the next
+///   paint;
 /// - PaintTo(window, client): what a paint does, the copy to the window included; for a
 ///   client area without area, nothing, as a paint does nothing then.
 /// The arguments are the control's own (most take the client size). Not a stable API.
