@@ -2,7 +2,9 @@
 
 #include <wx/image.h>
 
+#ifdef __WXGTK3__
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>

@@ -8,6 +8,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/pen.h>
@@ -59,7 +60,8 @@ int RunWxTests(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     // Quieter, and fewer leak reports from the accessibility bridge.
-    setenv("NO_AT_BRIDGE", "1", 0);
+    if ( !wxGetEnv("NO_AT_BRIDGE", nullptr) )
+        wxSetEnv("NO_AT_BRIDGE", "1");
 
     // An X server busy with many test processes starting at once may refuse a connection for a
     // moment, and the toolkit gives up at the first refusal: it is asked again for a while.
@@ -85,6 +87,10 @@ int RunWxTests(int argc, char** argv)
 
     int result;
     {
+        // The tests pump events through Yield(), which wxMSW carries out only inside an active
+        // event loop: one is made active, not run, for the whole run.
+        wxGUIEventLoop loop;
+        wxEventLoopActivator active(&loop);
         UnexpectedDialogHook safetyNet;
         safetyNet.Register();
         result = RUN_ALL_TESTS();
