@@ -631,9 +631,17 @@ OstrelPanel* MainPanel()
     return dynamic_cast<OstrelPanel*>(Panel(MainFrame()));
 }
 
+// The family the panel's teletype font reads back as: wxMSW keeps a family as Windows' own,
+// which has one fixed-pitch family for teletype and modern, read back as modern.
+#ifdef __WXMSW__
+constexpr wxFontFamily kPanelFontFamily = wxFONTFAMILY_MODERN;
+#else
+constexpr wxFontFamily kPanelFontFamily = wxFONTFAMILY_TELETYPE;
+#endif
+
 bool IsThePanelsFont(const wxFont& font)
 {
-    return font.GetPointSize() == 8 && font.GetFamily() == wxFONTFAMILY_TELETYPE &&
+    return font.GetPointSize() == 8 && font.GetFamily() == kPanelFontFamily &&
            font.GetStyle() == wxFONTSTYLE_NORMAL && font.GetWeight() == wxFONTWEIGHT_NORMAL &&
            !font.GetUnderlined();
 }
