@@ -32,7 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __WXGTK__
 #include <dlfcn.h>
+#endif
 
 #include <cstdlib>
 #include <functional>
@@ -629,9 +631,17 @@ OstrelPanel* MainPanel()
     return dynamic_cast<OstrelPanel*>(Panel(MainFrame()));
 }
 
+// The family the panel's teletype font reads back as: wxMSW keeps a family as Windows' own,
+// which has one fixed-pitch family for teletype and modern, read back as modern.
+#ifdef __WXMSW__
+constexpr wxFontFamily kPanelFontFamily = wxFONTFAMILY_MODERN;
+#else
+constexpr wxFontFamily kPanelFontFamily = wxFONTFAMILY_TELETYPE;
+#endif
+
 bool IsThePanelsFont(const wxFont& font)
 {
-    return font.GetPointSize() == 8 && font.GetFamily() == wxFONTFAMILY_TELETYPE &&
+    return font.GetPointSize() == 8 && font.GetFamily() == kPanelFontFamily &&
            font.GetStyle() == wxFONTSTYLE_NORMAL && font.GetWeight() == wxFONTWEIGHT_NORMAL &&
            !font.GetUnderlined();
 }
@@ -1611,6 +1621,10 @@ public:
 private:
     static bool Prefer(bool dark)
     {
+#ifndef __WXGTK__
+        (void)dark;
+        return false;
+#else
         using SettingsGetter = void* (*)();
         using PropertySetter = void (*)(void*, const char*, ...);
         const auto settings =
@@ -1621,6 +1635,7 @@ private:
         set(settings(), "gtk-application-prefer-dark-theme", dark ? 1 : 0, nullptr);
         set(settings(), "gtk-theme-name", "Adwaita", nullptr);
         return true;
+#endif
     }
 
     bool m_switched;
@@ -1637,6 +1652,9 @@ using DemoTheme = DemoTest;
 
 TEST_F(DemoTheme, ASwitchWhileRunningIsFollowedByTheFrameAndTheControls)
 {
+#ifndef __WXGTK__
+    GTEST_SKIP() << "the theme is switched through GTK's own settings, which only wxGTK has";
+#endif
     if ( std::getenv("GTK_THEME") )
         GTEST_SKIP() << "GTK_THEME holds the theme whatever the settings say";
     ShowMainFrame();

@@ -48,10 +48,10 @@ std::string DialDifference(const wxImage& painted, const wxImage& drawn, const w
         {
             const wxColour a = PixelAt(painted, x, y);
             const wxColour b = PixelAt(drawn, x, y);
-            const bool near = std::abs(a.Red() - b.Red()) <= 1 &&
-                              std::abs(a.Green() - b.Green()) <= 1 &&
-                              std::abs(a.Blue() - b.Blue()) <= 1;
-            if ( a == b || (blended.Contains(x, y) && near) )
+            const bool close = std::abs(a.Red() - b.Red()) <= 1 &&
+                               std::abs(a.Green() - b.Green()) <= 1 &&
+                               std::abs(a.Blue() - b.Blue()) <= 1;
+            if ( a == b || (blended.Contains(x, y) && close) )
                 continue;
             if ( count++ == 0 )
                 first = " first at " + std::to_string(x) + ", " + std::to_string(y);

@@ -39,6 +39,14 @@ long HeapInUse()
 {
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#elif defined(_WIN32)
+    // The blocks of the C library's heap, which new and malloc draw from, counted one by one.
+    long used = 0;
+    _HEAPINFO block{};
+    while ( _heapwalk(&block) == _HEAPOK )
+        if ( block._useflag == _USEDENTRY )
+            used += static_cast<long>(block._size);
+    return used;
 #else
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long>(info.uordblks + info.hblkhd);

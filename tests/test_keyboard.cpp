@@ -21,6 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __WXMSW__
+#include <wx/msw/wrapwin.h>
+#endif
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -232,25 +236,34 @@ int DifferingOffTheIndicator(const wxImage& a, const wxImage& b, double scale)
 {
     const int w = a.GetWidth();
     const int h = a.GetHeight();
-    const int near = static_cast<int>((pwx::detail::kFocusInset - 1) * scale);
-    const int far = static_cast<int>((pwx::detail::kFocusInset + 2) * scale);
+    const int bandStart = static_cast<int>((pwx::detail::kFocusInset - 1) * scale);
+    const int bandEnd = static_cast<int>((pwx::detail::kFocusInset + 2) * scale);
     int count = 0;
     for ( int y = 0; y < h; ++y )
         for ( int x = 0; x < w; ++x )
         {
             const int fromEdge = std::min({x, y, w - 1 - x, h - 1 - y});
-            const bool onBand = fromEdge >= near && fromEdge < far;
+            const bool onBand = fromEdge >= bandStart && fromEdge < bandEnd;
             count += !onBand && PixelAt(a, x, y) != PixelAt(b, x, y);
         }
     return count;
 }
 
-// A notch of the real wheel where the pointer is: button 4 turns away from the user, 5
-// towards.
+// A notch of the real wheel where the pointer is. On X, button 4 turns away from the user, 5
+// towards; the toolkit's input simulator has no wheel, so on Windows the notch is sent as the
+// mouse's own input, a positive delta away.
 void TurnWheel(bool away)
 {
+#ifdef __WXMSW__
+    INPUT notch{};
+    notch.type = INPUT_MOUSE;
+    notch.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    notch.mi.mouseData = static_cast<DWORD>(away ? WHEEL_DELTA : -WHEEL_DELTA);
+    ASSERT_EQ(SendInput(1, &notch, sizeof(notch)), 1u) << "the wheel's notch was not taken";
+#else
     const int status = std::system(away ? "xdotool click 4" : "xdotool click 5");
     ASSERT_EQ(status, 0) << "xdotool (installed by scripts/setup.sh) sends the wheel's notches";
+#endif
 }
 
 // A parent with a button before the control under test and one after it, in Tab order.

@@ -185,13 +185,13 @@ TEST_P(LcdClockFarTime, ShowsATimeOnlyWhereTheToolkitCanWriteIt)
 {
     const wxDateTime before = LocalTime(9, 5, 30);
     m_clock->ShowTime(before);
-    const wxDateTime far = GetParam().time();
-    ASSERT_TRUE(far.IsValid());
-    m_clock->ShowTime(far);
+    const wxDateTime faraway = GetParam().time();
+    ASSERT_TRUE(faraway.IsValid());
+    m_clock->ShowTime(faraway);
     if ( GetParam().shown )
     {
         EXPECT_EQ(m_clock->GetValue(), GetParam().shown());
-        EXPECT_EQ(m_clock->GetLastShownTime(), far);
+        EXPECT_EQ(m_clock->GetLastShownTime(), faraway);
         EXPECT_EQ(m_clock->GetRefreshes().size(), 2u);
     }
     else
@@ -281,11 +281,33 @@ TEST_F(LcdClock, TheRealTimerShowsTheTimeAfterStart)
 
 namespace {
 
+// The local calendar fields of @a seconds since the epoch as the C library gives them.
+bool LocalFields(std::time_t seconds, struct tm& fields)
+{
+#ifdef _WIN32
+    return localtime_s(&fields, &seconds) == 0;
+#else
+    return localtime_r(&seconds, &fields) != nullptr;
+#endif
+}
+
+// How many seconds east of UTC the local @a fields of @a seconds since the epoch lie.
+long SecondsEastOfUtc(std::time_t seconds, struct tm fields)
+{
+#ifdef _WIN32
+    // The fields read back as UTC's give the local time as a count, of which UTC's is the rest.
+    return static_cast<long>(_mkgmtime(&fields) - seconds);
+#else
+    (void)seconds;
+    return fields.tm_gmtoff;
+#endif
+}
+
 // The local time of day at @a seconds since the epoch as the C library gives it, HH:MM:SS.
 wxString LocalTimeOfDay(std::time_t seconds)
 {
     struct tm fields;
-    EXPECT_TRUE(localtime_r(&seconds, &fields));
+    EXPECT_TRUE(LocalFields(seconds, fields));
     char text[16];
     std::strftime(text, sizeof(text), "%H:%M:%S", &fields);
     return text;
@@ -355,7 +377,9 @@ TEST_F(LcdClock, TheRealTimerTicksTwiceASecondAndShowsEachNewSecond)
 // The build runs this binary again in these zones (tests/CMakeLists.txt), with the offsets
 // from UTC that each can have, in minutes: Tokyo keeps nine hours all year, St. John's three
 // and a half hours west, two and a half in summer, a half hour that an offset in whole hours
-// misses.
+// misses. Windows' C library knows no zone database: there TZ gives the zone's names and
+// offset itself, and its summer time follows the rules of the United States, as St. John's
+// does.
 namespace {
 
 struct Zone
@@ -365,8 +389,13 @@ struct Zone
 };
 
 const Zone kZones[] = {
+#ifdef _WIN32
+    {"JST-9", {9 * 60}},
+    {"NST3:30NDT", {-(3 * 60 + 30), -(2 * 60 + 30)}},
+#else
     {"Asia/Tokyo", {9 * 60}},
     {"America/St_Johns", {-(3 * 60 + 30), -(2 * 60 + 30)}},
+#endif
 };
 
 }  // namespace
@@ -394,11 +423,11 @@ TEST_F(LcdClock, ShowsTheTimeOfDayOfTheLocalZone)
         if ( !tz || std::strcmp(tz, zone.name) != 0 )
             continue;
         struct tm fields;
-        ASSERT_TRUE(localtime_r(&seconds, &fields));
-        EXPECT_NE(std::find(zone.offsetsMinutes.begin(), zone.offsetsMinutes.end(),
-                            fields.tm_gmtoff / 60),
+        ASSERT_TRUE(LocalFields(seconds, fields));
+        const long east = SecondsEastOfUtc(seconds, fields);
+        EXPECT_NE(std::find(zone.offsetsMinutes.begin(), zone.offsetsMinutes.end(), east / 60),
                   zone.offsetsMinutes.end())
-            << "TZ=" << tz << " is " << fields.tm_gmtoff << " s from UTC: is tzdata installed?";
+            << "TZ=" << tz << " is " << east << " s from UTC: is tzdata installed?";
     }
 }
 

@@ -271,8 +271,15 @@ TEST(SelfPaintedUpdate, PaintsWhatIsInvalidBeforeItReturns)
     other->SetColour(*wxGREEN);
     face->Update();
     EXPECT_EQ(paints + 1, face->Paints());
-    // As the toolkit's Update(), the whole top-level window's invalid area is painted.
+#ifdef __WXGTK__
+    // As GTK's Update(), the whole top-level window's invalid area is painted.
     EXPECT_EQ(otherPaints + 1, other->Paints());
+#else
+    // As Windows' Update(), only the window's own; the rest at the next turn of the loop.
+    EXPECT_EQ(otherPaints, other->Paints());
+    pwxtest::Pump(50);
+    EXPECT_EQ(otherPaints + 1, other->Paints());
+#endif
     EXPECT_EQ(*wxBLUE, PixelAt(pwxtest::ReadClient(face), 20, 15));
     EXPECT_EQ(*wxGREEN, PixelAt(pwxtest::ReadClient(other), 20, 15));
 }

@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
+#include <wx/dynlib.h>
 
 TEST(Plugin, WithTheWidgetSetLinkedInLoadsAndGivesItsFunctions)
 {
-    void* module = dlopen(PWXTEST_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(module, nullptr) << dlerror();
-    EXPECT_NE(dlsym(module, "pwxtest_plugin_make_dial"), nullptr) << dlerror();
-    dlclose(module);
+    // Its symbols stay its own, as without RTLD_GLOBAL; the toolkit's loader says itself, on
+    // the standard error, why a module did not load.
+    wxDynamicLibrary module(PWXTEST_PLUGIN_PATH, wxDL_NOW | wxDL_VERBATIM);
+    ASSERT_TRUE(module.IsLoaded());
+    EXPECT_TRUE(module.HasSymbol("pwxtest_plugin_make_dial"));
 }

@@ -313,9 +313,9 @@ TEST(PointerFarOutside, MapsWithoutOverflowAndChangesNothingOnTheSlide)
     slide->SetValue(40);
     pwxtest::SendMouse(slide, wxEVT_ENTER_WINDOW, 25, 100, false);
     pwxtest::SendMouse(slide, wxEVT_LEFT_DOWN, 25, 100, true);
-    for ( const wxPoint& far :
+    for ( const wxPoint& outside :
           {wxPoint(INT_MIN, INT_MIN), wxPoint(25, INT_MAX), wxPoint(25, INT_MIN)} )
-        pwxtest::SendMouse(slide, wxEVT_MOTION, far.x, far.y, true);
+        pwxtest::SendMouse(slide, wxEVT_MOTION, outside.x, outside.y, true);
     EXPECT_EQ(slide->GetValue(), 50) << "the press at p = 100, nothing since";
 }
 

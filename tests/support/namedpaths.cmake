@@ -1,6 +1,9 @@
 # Fails when a file of the tree that the README or a public header names in backticks (a path
 # with a directory and an extension, such as `examples/xrc/demo_panel.xrc`) does not exist.
 # Run with -DSOURCE_DIR=<the project's root>.
+# The search does not follow links out of the tree: a wine prefix in a build directory links its
+# drive Z: to the whole file system.
+cmake_policy(SET CMP0009 NEW)
 file(GLOB_RECURSE documents RELATIVE ${SOURCE_DIR}
     ${SOURCE_DIR}/README.md ${SOURCE_DIR}/controls/pwx/*.h ${SOURCE_DIR}/xrc/pwx/*.h)
 set(missing "")
