@@ -7,16 +7,16 @@
 # The prefix is $PWX_MSW_PREFIX, or ~/.cache/pwx-msw. The script prints nothing else on its
 # last line but the toolchain file's path, for a caller to hand to CMake.
 #
-# wxMSW is configured without the image libraries Debian does not build for mingw (PNG, JPEG,
-# TIFF; the set's faces use XPM and pictures made in memory) and without SVG; zlib comes from
-# Debian's libz-mingw-w64-dev, expat (for XRC) is cross-built from its source package. The
+# zlib comes from Debian's libz-mingw-w64-dev; expat (for XRC) and libpng (for the pictures the
+# tests and the gallery write) are cross-built from their source packages, Debian's fixes
+# applied. wxMSW goes without JPEG, TIFF and SVG, which nothing here reads. The
 # compilers are the posix-thread variants, whose C++ library has std::thread and std::mutex.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 prefix=${PWX_MSW_PREFIX:-${HOME:-/root}/.cache/pwx-msw}
 jobs=$(nproc 2>/dev/null || echo 2)
 host=x86_64-w64-mingw32
-stamp=$prefix/.complete-1
+stamp=$prefix/.complete-2
 
 PWX_EXTRA_PACKAGES="mingw-w64 libz-mingw-w64-dev wine wine64 dpkg-dev xz-utils ${PWX_EXTRA_PACKAGES:-}" \
     "$root/scripts/setup.sh" >&2
@@ -45,16 +45,16 @@ apt_opts="-o Dir::Etc::SourceList=$apt_dir/sources.list -o Dir::Etc::SourceParts
 apt-get -q $apt_opts update >&2
 mkdir -p "$work/src"
 # shellcheck disable=SC2086
-(cd "$work/src" && apt-get -q $apt_opts source --download-only wxwidgets3.2 expat >&2)
+(cd "$work/src" && apt-get -q $apt_opts source --download-only wxwidgets3.2 expat libpng1.6 >&2)
 
-unpack() {  # <source package> -> the directory of its upstream tree
-    archive=$(ls "$work/src/$1"_*.orig.tar.* | head -n 1)
+unpack() {  # <source package> -> the directory of its tree, Debian's own fixes applied
+    dsc=$(ls "$work/src/$1"_*.dsc | head -n 1)
     dir=$work/unpacked/$1
-    rm -rf "$dir" && mkdir -p "$dir"
-    tar -xf "$archive" -C "$dir"
-    echo "$dir/$(ls "$dir" | head -n 1)"
+    rm -rf "$dir" && mkdir -p "$(dirname "$dir")"
+    # The archive's lists were checked by apt; dpkg-source would want the uploader's key too.
+    dpkg-source --no-check -x "$dsc" "$dir" >&2
+    echo "$dir"
 }
-
 export CC=$host-gcc-posix CXX=$host-g++-posix
 
 cat >"$prefix/toolchain.cmake" <<TOOLCHAIN
@@ -85,8 +85,20 @@ cmake -S "$expat/expat" -B "$work/build-expat" -DCMAKE_TOOLCHAIN_FILE="$prefix/t
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DEXPAT_SHARED_LIBS=OFF \
     -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF \
     -DEXPAT_BUILD_DOCS=OFF >&2
+# Debian's fixes test "#if XML_DTD == 1", as its own autotools build defines it; expat's CMake
+# build defines it empty.
+sed -i 's/^#define XML_DTD$/#define XML_DTD 1/' "$work/build-expat/expat_config.h"
 cmake --build "$work/build-expat" -j "$jobs" >&2
 cmake --install "$work/build-expat" >&2
+
+echo "== libpng for $host" >&2
+png=$(unpack libpng1.6)
+rm -rf "$work/build-png"
+cmake -S "$png" -B "$work/build-png" -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DPNG_SHARED=OFF -DPNG_STATIC=ON \
+    -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF >&2
+cmake --build "$work/build-png" -j "$jobs" >&2
+cmake --install "$work/build-png" >&2
 
 echo "== GoogleTest for $host" >&2
 rm -rf "$work/build-gtest"
@@ -102,7 +114,7 @@ rm -rf "$work/build-wx" && mkdir -p "$work/build-wx"
     CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib" \
     "$wx/configure" --host=$host --build="$(gcc -dumpmachine)" --prefix="$prefix" \
         --with-msw --disable-shared \
-        --disable-svg --without-libpng --without-libjpeg --without-libtiff --without-liblzma \
+        --disable-svg --with-libpng=sys --without-libjpeg --without-libtiff --without-liblzma \
         --with-zlib=sys --with-expat=sys --with-regex=builtin --disable-webview \
         --disable-mediactrl --without-opengl --disable-stc --disable-richtext --disable-ribbon \
         --disable-propgrid --disable-aui --disable-tests >&2 &&
