@@ -172,7 +172,11 @@ void PaintParentBehind(wxDC& window, const wxRect& area)
     window.SetBrush(SolidBrush(parent->GetBackgroundColour()));
     window.DrawRectangle(area);
     // The parent erases into the control's context moved to its own coordinates, through its
-    // erase handler or its themed brush; a parent that erases nothing leaves the colour.
+    // erase handler or its themed brush; a parent that erases nothing leaves the colour. A
+    // mirrored context would take the parent's pixels from the mirrored place: the colour
+    // serves there.
+    if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
+        return;
     RECT rect;
     wxCopyRectToRECT(area, rect);
     ::DrawThemeParentBackground(GetHwndOf(control), static_cast<HDC>(window.GetHDC()), &rect);
