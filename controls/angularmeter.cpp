@@ -601,9 +601,9 @@ void pwxAngularMeter::Compose(const wxSize& client)
     // The needle, the hub and the value text are drawn over the face as Draw() draws them.
     // The buffer's context is kept from paint to paint; a paint sets every pen and brush it
     // draws with, so what the last one left selected does not matter.
-    wxMemoryDC& memory = buffer.DC();
     m_face->Restore(CurrentFaceKey(client),
                     [this, &client](wxDC& dc) { DrawStaticFace(dc, client); });
+    wxDC& memory = buffer.Drawing();
     const std::vector<wxPoint> needle = NeedleOutline(client);
     const wxRect hub = pwx::angularmeter::Hub(client);
     DrawNeedle(memory, needle);

@@ -33,7 +33,7 @@ void AngularMeterFace::Restore(const AngularMeterFaceKey& key,
         KeptPicture& face = m_face.Picture();
         if ( !face.Fit(key.client, -1, key.scale) )
             return;
-        drawFace(face.FreshDC());
+        drawFace(face.FreshDrawing());
     }
     else if ( &m_face.Picture() != before )
     {
@@ -65,7 +65,7 @@ void AngularMeterFace::LayHub(const wxRect& hub, const wxColour& colour, double 
         sprite.Adopt(ClearSprite(size, scale));
         if ( !sprite.IsOk() )
             return;
-        drawHub(sprite.DC(), wxRect(kMargin, kMargin, hub.width, hub.height));
+        drawHub(sprite.Drawing(), wxRect(kMargin, kMargin, hub.width, hub.height));
     }
     if ( !m_hubSprite.IsOk() )
         return;

@@ -511,11 +511,13 @@ bool pwxAngularRegulator::PaintOverFace(wxDC& window, const wxSize& client, bool
     const wxRect knob = KnobArea();
     if ( !knob.IsEmpty() && pictures.knobSprite.Fit(knob.GetSize(), -1, scale) )
     {
+        pictures.knobSprite.DC().Blit(0, 0, knob.width, knob.height, &face.DC(), knob.x, knob.y,
+                                      wxCOPY, false);
+        wxDC& drawing = pictures.knobSprite.Drawing();
+        drawing.SetLogicalOrigin(knob.x, knob.y);
+        DrawKnob(drawing);
+        drawing.SetLogicalOrigin(0, 0);
         wxMemoryDC& dc = pictures.knobSprite.DC();
-        dc.Blit(0, 0, knob.width, knob.height, &face.DC(), knob.x, knob.y, wxCOPY, false);
-        dc.SetLogicalOrigin(knob.x, knob.y);
-        DrawKnob(dc);
-        dc.SetLogicalOrigin(0, 0);
         const wxRect shown = wxRect(client).Intersect(knob);
         if ( !shown.IsEmpty() )
             window.Blit(shown.x, shown.y, shown.width, shown.height, &dc, shown.x - knob.x,
@@ -672,16 +674,15 @@ void pwxAngularRegulator::Compose()
     const wxRect restore =
         pictures.composedKnob.IsEmpty() ? wxRect(pictures.buffer.GetSize()) : pictures.composedKnob;
     // The knob sets its own pen and brush.
-    wxMemoryDC& memory = pictures.buffer.DC();
-    memory.Blit(restore.x, restore.y, restore.width, restore.height, &pictures.face.Picture().DC(),
-                restore.x, restore.y, wxCOPY, false);
-    DrawKnob(memory);
+    pictures.buffer.DC().Blit(restore.x, restore.y, restore.width, restore.height,
+                              &pictures.face.Picture().DC(), restore.x, restore.y, wxCOPY, false);
+    DrawKnob(pictures.buffer.Drawing());
     pictures.composedKnob = KnobArea();
 }
 
 void pwxAngularRegulator::DrawSharedFace(pwx::detail::KeptPicture& face) const
 {
-    DrawFace(face.FreshDC());
+    DrawFace(face.FreshDrawing());
     // Every device pixel the face drew on, its anti-aliased edges included, and the whole disc
     // inside the outer circle, where a colour equal to the background is the face's own.
     const pwx::angularregulator::Dial dial = CurrentDial();

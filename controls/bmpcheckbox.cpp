@@ -215,6 +215,8 @@ void pwxBmpCheckBox::PaintTo(wxDC& window, const wxSize& client)
         pwx::detail::KeptPicture picture;
         Compose(picture, client);
         picture.SetGreyed(!IsEnabled());
+        if ( ShowsParentBehind() )
+            pwx::detail::PaintParentBehind(window, wxRect(client));
         picture.CopyTo(window, client);
     }
     else

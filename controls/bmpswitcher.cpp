@@ -152,6 +152,8 @@ void pwxBmpSwitcher::PaintTo(wxDC& window, const wxSize& client)
     {
         pwx::detail::KeptPicture picture;
         Compose(picture, client);
+        if ( ShowsParentBehind() )
+            pwx::detail::PaintParentBehind(window, wxRect(client));
         picture.CopyTo(window, client);
         return;
     }

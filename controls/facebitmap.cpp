@@ -91,7 +91,10 @@ void PaintFaceBackground(wxDC& dc, const wxSize& client, bool showParentBehind,
                          const wxColour& background)
 {
     if ( showParentBehind )
+    {
+        PaintParentBehind(dc, wxRect(client));
         return;
+    }
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(SolidBrush(background));
     dc.DrawRectangle(wxPoint(0, 0), client);

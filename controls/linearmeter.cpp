@@ -640,7 +640,7 @@ void pwxLinearMeter::Compose(const wxSize& client)
     if ( scale != 1.0 )
     {
         m_pictures->faces.DrewOverAnywhere();
-        Draw(m_pictures->buffer.FreshDC(), client);
+        Draw(m_pictures->buffer.FreshDrawing(), client);
         return;
     }
     // The labels and tags cost most of a straightforward paint, text layout above all, and
@@ -651,7 +651,7 @@ void pwxLinearMeter::Compose(const wxSize& client)
     if ( !ComposeFromFaces(m_pictures->buffer.DC(), client) )
     {
         m_pictures->faces.DrewOverAnywhere();
-        Draw(m_pictures->buffer.FreshDC(), client);
+        Draw(m_pictures->buffer.FreshDrawing(), client);
     }
 }
 

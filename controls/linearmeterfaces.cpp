@@ -87,8 +87,8 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
         empty.Make(size);
         if ( !empty.IsOk() )
             return;
-        draw.frame(empty.FreshDC());
-        draw.marks(empty.DC(), marks.get());
+        draw.frame(empty.FreshDrawing());
+        draw.marks(empty.Drawing(), marks.get());
     }
     else if ( (m_marks = MarksTable::Find(emptyKey)) == nullptr )
     {
@@ -113,7 +113,7 @@ void LinearMeterFaces::Update(const LinearMeterLook& look, const wxSize& size, c
         fullFace.Make(size);
         if ( !fullFace.IsOk() )
             return;
-        wxMemoryDC& full = fullFace.FreshDC();
+        wxDC& full = fullFace.FreshDrawing();
         full.SetBackground(SolidBrush(look.bar));
         full.Clear();
         draw.marks(full, nullptr);
@@ -185,7 +185,7 @@ bool LinearMeterFaces::MakeCornerFace(Face& face,
         KeptPicture& picture = face.Picture();
         picture.Adopt(std::make_unique<wxBitmap>(plain, -1));
         if ( picture.IsOk() )
-            draw.marks(picture.DC(), nullptr);
+            draw.marks(picture.Drawing(), nullptr);
     }
     return face.IsOk();
 }

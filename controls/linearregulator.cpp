@@ -577,7 +577,7 @@ void pwxLinearRegulator::Compose()
          !pwx::detail::LinearRegulatorFaces::CanShow(m_pictures->buffer.GetSize(), client,
                                                      m_horizontal, bar) )
     {
-        wxMemoryDC& dc = m_pictures->buffer.FreshDC();
+        wxDC& dc = m_pictures->buffer.FreshDrawing();
         m_pictures->valueTextArea =
             m_showValueText ? ValueTextArea(dc, m_currentValue, client) : wxRect();
         Draw(dc, client);

@@ -43,16 +43,16 @@ void LinearRegulatorFaces::Update(const LinearRegulatorLook& look, const wxSize&
     {
         KeptPicture& empty = m_empty.Picture();
         empty.Make(size);
-        draw.under(empty.DC(), wxRect());
-        draw.marks(empty.DC());
+        draw.under(empty.Drawing(), wxRect());
+        draw.marks(empty.Drawing());
         empty.Release();
     }
     if ( m_full.Renew({look, 1}) )
     {
         KeptPicture& full = m_full.Picture();
         full.Make(size);
-        draw.under(full.DC(), wxRect(1, 1, client.x - 2, client.y - 2));
-        draw.marks(full.DC());
+        draw.under(full.Drawing(), wxRect(1, 1, client.x - 2, client.y - 2));
+        draw.marks(full.Drawing());
         full.Release();
     }
     if ( m_ends.Renew({look, 2}) )

@@ -5,6 +5,11 @@
 #ifdef __WXGTK3__
 #include <dlfcn.h>
 #endif
+#ifdef __WXMSW__
+#include <wx/msw/private.h>
+#include <wx/rawbmp.h>
+#include <uxtheme.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +94,9 @@ int FloorToBand(int y)
 void RefreshFaceRect(wxWindow& window, const wxRect& area)
 {
     wxRect target = area;
-    if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
+    // Windows counts a right-to-left window's coordinates from its right edge, as its paint
+    // context draws the face: the area is already where the window shows it.
+    if ( window.GetLayoutDirection() == wxLayout_RightToLeft && !kMirrorsNatively )
         target.x = window.GetClientSize().x - area.x - area.width;
     if ( !target.IsEmpty() )
     {
@@ -154,9 +161,97 @@ std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size, double scale)
     return std::make_unique<wxBitmap>(clear, 32, scale);
 }
 
-void KeptPicture::Make(const wxSize& size, int depth, double scale)
+void PaintParentBehind(wxDC& window, const wxRect& area)
+{
+#ifdef __WXMSW__
+    wxWindow* control = window.GetWindow();
+    wxWindow* parent = control ? control->GetParent() : nullptr;
+    if ( !parent || area.IsEmpty() )
+        return;
+    window.SetPen(*wxTRANSPARENT_PEN);
+    window.SetBrush(SolidBrush(parent->GetBackgroundColour()));
+    window.DrawRectangle(area);
+    // The parent erases into the control's context moved to its own coordinates, through its
+    // erase handler or its themed brush; a parent that erases nothing leaves the colour. A
+    // mirrored context would take the parent's pixels from the mirrored place: the colour
+    // serves there.
+    if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
+        return;
+    RECT rect;
+    wxCopyRectToRECT(area, rect);
+    ::DrawThemeParentBackground(GetHwndOf(control), static_cast<HDC>(window.GetHDC()), &rect);
+#else
+    (void)window;
+    (void)area;
+#endif
+}
+
+#ifdef __WXMSW__
+namespace {
+
+// GDI draws no alpha: every pixel it covers gets an alpha of 0, and Windows copies a picture
+// with alpha as premultiplied, so that the drawing would be added to what lies under it and
+// what it leaves would cover. Before a drawing, the transparent pixels are marked opaque black;
+// after it, a pixel still so marked is left transparent, and one GDI covered (alpha 0) is made
+// opaque. GDI draws without anti-aliasing: a pixel is covered or not.
+void MarkClearPixels(wxBitmap& bitmap)
+{
+    wxAlphaPixelData data(bitmap);
+    if ( !data )
+        return;
+    wxAlphaPixelData::Iterator p(data);
+    for ( int y = 0; y < data.GetHeight(); ++y )
+    {
+        wxAlphaPixelData::Iterator row = p;
+        for ( int x = 0; x < data.GetWidth(); ++x, ++p )
+        {
+            if ( p.Alpha() != 0 )
+                continue;
+            p.Red() = p.Green() = p.Blue() = 0;
+            p.Alpha() = wxALPHA_OPAQUE;
+        }
+        p = row;
+        p.OffsetY(data, 1);
+    }
+}
+
+void SettleDrawnPixels(wxBitmap& bitmap)
+{
+    wxAlphaPixelData data(bitmap);
+    if ( !data )
+        return;
+    wxAlphaPixelData::Iterator p(data);
+    for ( int y = 0; y < data.GetHeight(); ++y )
+    {
+        wxAlphaPixelData::Iterator row = p;
+        for ( int x = 0; x < data.GetWidth(); ++x, ++p )
+        {
+            if ( p.Alpha() == wxALPHA_OPAQUE && p.Red() == 0 && p.Green() == 0 && p.Blue() == 0 )
+                p.Alpha() = wxALPHA_TRANSPARENT;
+            else if ( p.Alpha() == wxALPHA_TRANSPARENT )
+                p.Alpha() = wxALPHA_OPAQUE;
+        }
+        p = row;
+        p.OffsetY(data, 1);
+    }
+}
+
+}  // namespace
+#endif
+
+void KeptPicture::DropContexts()
 {
     m_dc.reset();
+#ifdef __WXMSW__
+    if ( m_drawingAlpha && m_bitmap )
+        SettleDrawnPixels(*m_bitmap);
+    m_drawingAlpha = false;
+#endif
+}
+
+void KeptPicture::Make(const wxSize& size, int depth, double scale)
+{
+    DropContexts();
     m_unshaped = wxNullBitmap;
     m_bitmap.reset();
     // Asked for a larger picture, the toolkit makes one all the same and asserts only when a
@@ -188,20 +283,25 @@ wxSize KeptPicture::GetSize() const
 
 void KeptPicture::Adopt(std::unique_ptr<wxBitmap> bitmap)
 {
-    m_dc.reset();
+    DropContexts();
     m_unshaped = wxNullBitmap;
     m_bitmap = std::move(bitmap);
 }
 
 void KeptPicture::Reset()
 {
-    m_dc.reset();
+    DropContexts();
     m_unshaped = wxNullBitmap;
     m_bitmap.reset();
 }
 
 wxMemoryDC& KeptPicture::DC()
 {
+#ifdef __WXMSW__
+    // A copy reads the sprite as drawn.
+    if ( m_drawingAlpha )
+        DropContexts();
+#endif
     if ( !m_dc )
         m_dc = std::make_unique<wxMemoryDC>(*m_bitmap);
     return *m_dc;
@@ -209,13 +309,36 @@ wxMemoryDC& KeptPicture::DC()
 
 wxMemoryDC& KeptPicture::FreshDC()
 {
-    m_dc.reset();
+    DropContexts();
     return DC();
+}
+
+wxDC& KeptPicture::Drawing()
+{
+#ifdef __WXMSW__
+    if ( !m_drawingAlpha && m_bitmap && m_bitmap->HasAlpha() )
+    {
+        DropContexts();
+        MarkClearPixels(*m_bitmap);
+        m_dc = std::make_unique<wxMemoryDC>(*m_bitmap);
+        m_drawingAlpha = true;
+        return *m_dc;
+    }
+    if ( m_drawingAlpha )
+        return *m_dc;
+#endif
+    return DC();
+}
+
+wxDC& KeptPicture::FreshDrawing()
+{
+    DropContexts();
+    return Drawing();
 }
 
 const wxBitmap& KeptPicture::Bitmap()
 {
-    m_dc.reset();
+    DropContexts();
     if ( !m_bitmap )
         return wxNullBitmap;
     if ( !m_bitmap->GetMask() )
@@ -232,7 +355,7 @@ void KeptPicture::SetShape(const wxBitmap& shape, const wxColour& free)
     // a copy that the context does not draw into.
     // Made first: @a shape may be what Bitmap() gave.
     auto* mask = new wxMask(shape, free);
-    m_dc.reset();
+    DropContexts();
     m_bitmap->SetMask(mask);
     m_unshaped = wxNullBitmap;
 }
@@ -241,7 +364,7 @@ void KeptPicture::ClearShape()
 {
     if ( !HasShape() )
         return;
-    m_dc.reset();
+    DropContexts();
     m_unshaped = wxNullBitmap;
     m_bitmap->SetMask(nullptr);
 }
@@ -258,6 +381,7 @@ void KeptPicture::CopyShapedTo(wxDC& window, const wxSize& client)
     const int h = std::min(client.y, size.y);
     if ( !HasArea(wxSize(w, h)) )
         return;
+    PaintParentBehind(window, wxRect(0, 0, w, h));
     if ( m_greyed )
     {
         CopyGreyedTo(window, w, h, true);

@@ -92,7 +92,7 @@ void ValueGlyphs::Update(const wxColour& colour, const wxFont& font)
         m_add = false;
         return;
     }
-    wxMemoryDC& dc = sprite.DC();
+    wxDC& dc = sprite.Drawing();
     dc.SetFont(drawn);
     dc.SetTextForeground(m_colour);
     for ( size_t i = 0; i < kGlyphs.size(); ++i )

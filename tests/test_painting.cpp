@@ -73,6 +73,26 @@ TEST(ShapedPicture, LeavesThePixelsOutsideItsShapeToTheParent)
     EXPECT_TRUE(window->Picture().HasShape());
 }
 
+// A sprite drawn over transparency and copied over a face covers it where drawn, and leaves it
+// where not: GDI, which writes no alpha, would add the drawing to the face (red over green
+// gives yellow) and the rest would be copied as black.
+TEST(Sprite, CoversTheFaceWhereDrawnAndLeavesItElsewhere)
+{
+    pwx::detail::KeptPicture sprite;
+    sprite.Adopt(pwx::detail::ClearSprite(wxSize(20, 20)));
+    ASSERT_TRUE(sprite.IsOk());
+    wxDC& drawing = sprite.Drawing();
+    drawing.SetPen(*wxTRANSPARENT_PEN);
+    drawing.SetBrush(*wxRED_BRUSH);
+    drawing.DrawRectangle(5, 5, 10, 10);
+    const wxImage image = pwxtest::PaintOffScreen(wxSize(20, 20), *wxGREEN, [&](wxDC& dc) {
+        dc.Blit(0, 0, 20, 20, &sprite.DC(), 0, 0, wxCOPY, false);
+    });
+    EXPECT_EQ(PixelAt(image, 10, 10), *wxRED) << "drawn";
+    EXPECT_EQ(PixelAt(image, 2, 2), *wxGREEN) << "left transparent";
+    EXPECT_EQ(PixelAt(image, 17, 10), *wxGREEN) << "left transparent";
+}
+
 TEST(ShapedPicture, MadeAnewHasNoShapeAndCopiesWhole)
 {
     pwxtest::TestFrame frame(wxSize(100, 80));

@@ -86,6 +86,14 @@ PWX_EXPORT std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size, double scal
 /// control's repaint.
 constexpr int kInvalidBand = 25;
 
+/// Whether the toolkit counts a right-to-left window's invalid areas from its right edge, as
+/// its paint context draws: Windows mirrors such a window itself, GTK only its paint context.
+#ifdef __WXMSW__
+constexpr bool kMirrorsNatively = true;
+#else
+constexpr bool kMirrorsNatively = false;
+#endif
+
 /// Invalidates @a area of @a window's face, given in the face's own coordinates (left to
 /// right): in a right-to-left window, whose paint context mirrors the face, that is the
 /// mirrored area of the window. The area is first rounded out, upwards and downwards, to
@@ -107,6 +115,14 @@ inline bool HasArea(const wxSize& client)
 {
     return client.x > 0 && client.y > 0;
 }
+
+/// Paints, within @a area of @a window (a control's paint context), what the control's parent
+/// shows behind it, for a copy that leaves pixels to the parent. Nothing under GTK, where a
+/// control draws over its parent's own pixels. Under Windows a control is a window of its own
+/// that holds no pixels of its parent: the parent's colour is filled in, and the parent is then
+/// asked to erase its background into the control's context, as Windows' own controls ask it
+/// for a themed background (a notebook page's gradient, a picture an erase handler paints).
+PWX_EXPORT void PaintParentBehind(wxDC& window, const wxRect& area);
 
 /// A picture a control keeps from paint to paint, with a memory context kept selected into it:
 /// making a context costs about as much as copying the whole picture. While the context is
@@ -144,8 +160,15 @@ public:
     wxMemoryDC& DC();
     /// A context selected afresh, in the toolkit's initial state, kept from then on.
     wxMemoryDC& FreshDC();
+    /// The context to draw the picture's shapes and text with: DC() itself, except that under
+    /// Windows a picture with alpha (a sprite) keeps the transparency of what the drawing leaves
+    /// and makes what it covers opaque, as GTK's drawing does: GDI writes no alpha. Copies into
+    /// and out of the picture go through DC(), which settles the sprite's alpha first.
+    wxDC& Drawing();
+    /// Drawing() selected afresh, in the toolkit's initial state.
+    wxDC& FreshDrawing();
     /// Releases the kept context, so that the picture's own pixels are all there is.
-    void Release() { m_dc.reset(); }
+    void Release() { DropContexts(); }
     /// The picture, its context released; wxNullBitmap when there is none. A picture with a
     /// shape is given without it (a copy), so that its pixels read back as they were drawn.
     const wxBitmap& Bitmap();
@@ -181,11 +204,16 @@ public:
 private:
     // The copy of a @a w x @a h area while greyed, through the shape when @a shaped.
     void CopyGreyedTo(wxDC& window, int w, int h, bool shaped);
+    // Drops the kept context, having settled what a drawing left in a sprite's alpha.
+    void DropContexts();
 
     std::unique_ptr<wxBitmap> m_bitmap;
     std::unique_ptr<wxMemoryDC> m_dc;  // selects m_bitmap while set
-    wxBitmap m_unshaped;               // what Bitmap() last gave for a shaped picture
-    bool m_greyed = false;             // the copies show the picture greyed
+#ifdef __WXMSW__
+    bool m_drawingAlpha = false;  // a drawing into a sprite is under way, its alpha marked
+#endif
+    wxBitmap m_unshaped;    // what Bitmap() last gave for a shaped picture
+    bool m_greyed = false;  // the copies show the picture greyed
 };
 
 /// A kept picture drawn again only when what it shows has changed: @a Key holds everything it
