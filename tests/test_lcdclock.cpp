@@ -8,6 +8,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stopwatch.h>
+#include <wx/time.h>
 
 #include <algorithm>
 #include <climits>
@@ -138,17 +139,42 @@ long long LocalOffsetMilliseconds()
     return static_cast<long long>(wxDateTime::TimeZone(wxDateTime::Local).GetOffset()) * 1000;
 }
 
+// The last local day, from the epoch's, whose date the toolkit works out in a long: four times
+// its Julian day number (the epoch's midnight ends day 2440587) plus 32046 fits one.
+constexpr long long kLastDatedDay = LONG_MAX / 4 + 1 - 2440587 - 32046;
+constexpr long long kMillisecondsPerDay = 86400000;
+
+// Whether that day comes before the end of the toolkit's count of milliseconds, as with a
+// 32-bit long (Windows).
+bool EndsBeforeTheCount()
+{
+    return kLastDatedDay < LLONG_MAX / kMillisecondsPerDay;
+}
+
+// The local time of that day's last millisecond, held within the count.
+long long EndOfTheLastDatedDay()
+{
+    return (std::min(kLastDatedDay, LLONG_MAX / kMillisecondsPerDay - 1) + 1) *
+               kMillisecondsPerDay -
+           1;
+}
+
 // The latest time the toolkit can write: the last millisecond it can count, unless west of
-// UTC, where that one's local time is still within the count.
+// UTC, where that one's local time is still within the count; or the last millisecond of the
+// last day it can date, where that comes first.
 wxDateTime LatestLocalTime()
 {
+    if ( EndsBeforeTheCount() )
+        return FromMilliseconds(EndOfTheLastDatedDay() - LocalOffsetMilliseconds());
     return FromMilliseconds(LLONG_MAX - std::max(0LL, LocalOffsetMilliseconds()));
 }
 
 // Its time of day: 2^63 - 1 ms after a midnight is 07:12:55, the local time west of UTC lies
-// the zone's offset before it.
+// the zone's offset before it; the end of the last day that can be dated is 23:59:59.
 wxString LatestLocalTimeOfDay()
 {
+    if ( EndsBeforeTheCount() )
+        return "23:59:59";
     const long long offset = std::min(0LL, LocalOffsetMilliseconds()) / 1000;
     const long long seconds = ((7 * 60 + 12) * 60 + 55 + offset % 86400 + 86400) % 86400;
     return wxString::Format("%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
@@ -185,13 +211,13 @@ TEST_P(LcdClockFarTime, ShowsATimeOnlyWhereTheToolkitCanWriteIt)
 {
     const wxDateTime before = LocalTime(9, 5, 30);
     m_clock->ShowTime(before);
-    const wxDateTime far = GetParam().time();
-    ASSERT_TRUE(far.IsValid());
-    m_clock->ShowTime(far);
+    const wxDateTime distant = GetParam().time();
+    ASSERT_TRUE(distant.IsValid());
+    m_clock->ShowTime(distant);
     if ( GetParam().shown )
     {
         EXPECT_EQ(m_clock->GetValue(), GetParam().shown());
-        EXPECT_EQ(m_clock->GetLastShownTime(), far);
+        EXPECT_EQ(m_clock->GetLastShownTime(), distant);
         EXPECT_EQ(m_clock->GetRefreshes().size(), 2u);
     }
     else
@@ -221,6 +247,25 @@ TEST_F(LcdClock, IgnoresATimeWhoseLocalTimeIsPastTheEndOfTheCount)
     m_clock->ShowTime(FromMilliseconds(LLONG_MAX));
     EXPECT_EQ(m_clock->GetValue(), "07:12:55");
     EXPECT_EQ(m_clock->GetLastShownTime(), LatestLocalTime());
+}
+
+// With a 32-bit long the toolkit dates no day past its last (and wraps round or asserts there),
+// long before the end of its count of milliseconds.
+TEST_F(LcdClock, IgnoresATimePastTheLastDayTheToolkitCanDate)
+{
+    if ( !EndsBeforeTheCount() )
+        GTEST_SKIP() << "a long holds every day the count reaches here";
+    m_clock->ShowTime(LatestLocalTime());
+    ASSERT_EQ(m_clock->GetValue(), "23:59:59");
+    for ( const wxTimeSpan& later : {wxTimeSpan::Milliseconds(1), wxTimeSpan::Seconds(1),
+                                     wxTimeSpan::Days(1), wxTimeSpan::Days(400 * 365)} )
+    {
+        SCOPED_TRACE(later.GetMilliseconds().ToString());
+        m_clock->ShowTime(LatestLocalTime() + later);
+        EXPECT_EQ(m_clock->GetValue(), "23:59:59");
+        EXPECT_EQ(m_clock->GetLastShownTime(), LatestLocalTime());
+    }
+    EXPECT_EQ(m_clock->GetRefreshes().size(), 1u);
 }
 
 TEST_F(LcdClock, DrawsEachColonCellAsTwoLitDots)
@@ -285,7 +330,7 @@ namespace {
 wxString LocalTimeOfDay(std::time_t seconds)
 {
     struct tm fields;
-    EXPECT_TRUE(localtime_r(&seconds, &fields));
+    EXPECT_TRUE(wxLocaltime_r(&seconds, &fields));
     char text[16];
     std::strftime(text, sizeof(text), "%H:%M:%S", &fields);
     return text;
@@ -364,6 +409,22 @@ struct Zone
     std::vector<long> offsetsMinutes;
 };
 
+// How far the local time of @a seconds lies east of UTC, in seconds, as the C library has it:
+// the difference of its local and UTC fields (not every C library has tm_gmtoff).
+long UtcOffsetSeconds(std::time_t seconds)
+{
+    struct tm local;
+    struct tm utc;
+    EXPECT_TRUE(wxLocaltime_r(&seconds, &local));
+    EXPECT_TRUE(wxGmtime_r(&seconds, &utc));
+    // The two dates lie at most a day apart, across the end of a year at the most.
+    long days = local.tm_yday - utc.tm_yday;
+    if ( local.tm_year != utc.tm_year )
+        days = local.tm_year > utc.tm_year ? 1 : -1;
+    return ((days * 24 + local.tm_hour - utc.tm_hour) * 60 + local.tm_min - utc.tm_min) * 60 +
+           local.tm_sec - utc.tm_sec;
+}
+
 const Zone kZones[] = {
     {"Asia/Tokyo", {9 * 60}},
     {"America/St_Johns", {-(3 * 60 + 30), -(2 * 60 + 30)}},
@@ -393,12 +454,10 @@ TEST_F(LcdClock, ShowsTheTimeOfDayOfTheLocalZone)
     {
         if ( !tz || std::strcmp(tz, zone.name) != 0 )
             continue;
-        struct tm fields;
-        ASSERT_TRUE(localtime_r(&seconds, &fields));
-        EXPECT_NE(std::find(zone.offsetsMinutes.begin(), zone.offsetsMinutes.end(),
-                            fields.tm_gmtoff / 60),
+        const long offset = UtcOffsetSeconds(seconds);
+        EXPECT_NE(std::find(zone.offsetsMinutes.begin(), zone.offsetsMinutes.end(), offset / 60),
                   zone.offsetsMinutes.end())
-            << "TZ=" << tz << " is " << fields.tm_gmtoff << " s from UTC: is tzdata installed?";
+            << "TZ=" << tz << " is " << offset << " s from UTC: is tzdata installed?";
     }
 }
 
