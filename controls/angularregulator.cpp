@@ -807,6 +807,15 @@ void pwxAngularRegulator::OnKeyDown(wxKeyEvent& event)
         TakeKeyValue(*value);
 }
 
+#ifdef __WXMSW__
+bool pwxAngularRegulator::MSWHandleMessage(WXLRESULT* result, WXUINT message, WXWPARAM wParam,
+                                           WXLPARAM lParam)
+{
+    return pwx::keyboard::WantArrowKeys(
+        message, SelfPainted<wxControl>::MSWHandleMessage(result, message, wParam, lParam), result);
+}
+#endif
+
 void pwxAngularRegulator::OnWheel(wxMouseEvent& event)
 {
     if ( const std::optional<int> value =

@@ -59,16 +59,29 @@ namespace {
 
 const wxColour kHoverFrameColour(255, 0, 0);
 
-// The stipple styles draw with the pen's stipple bitmap, and the frame's pen has none: the
-// toolkit would assert at the paint.
+// The frame's pen comes from the toolkit's list by colour, width and style alone, so it has
+// neither the stipple bitmap that the stipple styles draw with nor the dashes of
+// wxPENSTYLE_USER_DASH: GTK (Cairo) draws those as a solid line, as it does a value that names
+// no style, and wxMSW asserts at the paint for the masked stipples and for such a value, and
+// makes no pen at all for user dashes without dashes (GDI). Each is drawn as the solid frame
+// GTK draws, before either toolkit sees it.
 wxPenStyle HoverFramePenStyle(int penStyle)
 {
     switch ( penStyle )
     {
-        case wxPENSTYLE_STIPPLE:
-        case wxPENSTYLE_STIPPLE_MASK:
-        case wxPENSTYLE_STIPPLE_MASK_OPAQUE: return wxPENSTYLE_SOLID;
-        default: return static_cast<wxPenStyle>(penStyle);
+        case wxPENSTYLE_SOLID:
+        case wxPENSTYLE_DOT:
+        case wxPENSTYLE_LONG_DASH:
+        case wxPENSTYLE_SHORT_DASH:
+        case wxPENSTYLE_DOT_DASH:
+        case wxPENSTYLE_TRANSPARENT:
+        case wxPENSTYLE_BDIAGONAL_HATCH:
+        case wxPENSTYLE_CROSSDIAG_HATCH:
+        case wxPENSTYLE_FDIAGONAL_HATCH:
+        case wxPENSTYLE_CROSS_HATCH:
+        case wxPENSTYLE_HORIZONTAL_HATCH:
+        case wxPENSTYLE_VERTICAL_HATCH: return static_cast<wxPenStyle>(penStyle);
+        default: return wxPENSTYLE_SOLID;
     }
 }
 
@@ -189,6 +202,15 @@ wxSize pwxBmpCheckBox::DoGetBestClientSize() const
         pwx::detail::LargestOf(m_pressedBitmap.GetSize(), m_releasedBitmap.GetSize(),
                                m_pressedOverBitmap.GetSize(), m_releasedOverBitmap.GetSize());
     return pwx::detail::HasArea(largest) ? largest : wxDefaultSize;
+}
+
+// Asked only when DoGetBestClientSize() tells no size. GTK's wxControl gives a window of wx's
+// own the best size of wxWindow's, wxMSW's the size it gives a native control that tells none
+// (DEFAULT_ITEM_WIDTH x DEFAULT_ITEM_HEIGHT): the box takes wxWindow's on both.
+wxSize pwxBmpCheckBox::DoGetBestSize() const
+{
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): skipping wxMSW's wxControl is the point
+    return wxControlBase::DoGetBestSize();
 }
 
 // The box keeps no picture of its own: beside the window it holds the four pointers (or

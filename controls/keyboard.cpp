@@ -4,6 +4,10 @@
 
 #include <wx/event.h>
 
+#ifdef __WXMSW__
+#include <wx/msw/wrapwin.h>
+#endif
+
 namespace pwx::keyboard {
 
 std::optional<int> ValueForKeyEvent(wxKeyEvent& event, const std::optional<Setting>& setting)
@@ -53,5 +57,18 @@ void TakeFocusOnPress(wxWindow& window, const wxMouseEvent& event)
         return;
     window.SetFocus();
 }
+
+#ifdef __WXMSW__
+// The message goes only to the window with the focus: a regulator keeps the arrows while it has
+// the focus, as on GTK, whether or not its keys are on (turned off, it skips them on to the
+// parent, and the focus stays). A window of wx's own class has its answer from the toolkit,
+// which already asks for the characters.
+bool WantArrowKeys(WXUINT message, bool handled, WXLRESULT* result)
+{
+    if ( message == WM_GETDLGCODE && handled )
+        *result |= DLGC_WANTARROWS;
+    return handled;
+}
+#endif
 
 }  // namespace pwx::keyboard

@@ -722,6 +722,15 @@ void pwxLinearRegulator::OnKeyDown(wxKeyEvent& event)
         TakeKeyValue(*value);
 }
 
+#ifdef __WXMSW__
+bool pwxLinearRegulator::MSWHandleMessage(WXLRESULT* result, WXUINT message, WXWPARAM wParam,
+                                          WXLPARAM lParam)
+{
+    return pwx::keyboard::WantArrowKeys(
+        message, SelfPainted<wxControl>::MSWHandleMessage(result, message, wParam, lParam), result);
+}
+#endif
+
 void pwxLinearRegulator::OnWheel(wxMouseEvent& event)
 {
     if ( const std::optional<int> value =

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -620,6 +621,24 @@ const FrameStyleCase kFrameStyles[] = {
     {"Solid", wxPENSTYLE_SOLID, wxPENSTYLE_SOLID},
     {"Dot", wxPENSTYLE_DOT, wxPENSTYLE_DOT},
     {"LongDash", wxPENSTYLE_LONG_DASH, wxPENSTYLE_LONG_DASH},
+    // Every other style a host can pass, and values that name none: what either toolkit cannot
+    // draw without more than a style (dashes of the host's, for user dashes) is drawn solid.
+    {"ShortDash", wxPENSTYLE_SHORT_DASH, wxPENSTYLE_SHORT_DASH},
+    {"DotDash", wxPENSTYLE_DOT_DASH, wxPENSTYLE_DOT_DASH},
+    {"Transparent", wxPENSTYLE_TRANSPARENT, wxPENSTYLE_TRANSPARENT},
+    {"BDiagonalHatch", wxPENSTYLE_BDIAGONAL_HATCH, wxPENSTYLE_BDIAGONAL_HATCH},
+    {"CrossDiagHatch", wxPENSTYLE_CROSSDIAG_HATCH, wxPENSTYLE_CROSSDIAG_HATCH},
+    {"FDiagonalHatch", wxPENSTYLE_FDIAGONAL_HATCH, wxPENSTYLE_FDIAGONAL_HATCH},
+    {"CrossHatch", wxPENSTYLE_CROSS_HATCH, wxPENSTYLE_CROSS_HATCH},
+    {"HorizontalHatch", wxPENSTYLE_HORIZONTAL_HATCH, wxPENSTYLE_HORIZONTAL_HATCH},
+    {"VerticalHatch", wxPENSTYLE_VERTICAL_HATCH, wxPENSTYLE_VERTICAL_HATCH},
+    {"UserDash", wxPENSTYLE_USER_DASH, wxPENSTYLE_SOLID},
+    {"Invalid", wxPENSTYLE_INVALID, wxPENSTYLE_SOLID},
+    {"NoStyleBelow", -2, wxPENSTYLE_SOLID},
+    {"NoStyleBetween", wxPENSTYLE_STIPPLE - 1, wxPENSTYLE_SOLID},
+    {"NoStyleZero", 0, wxPENSTYLE_SOLID},
+    {"NoStyleAbove", wxPENSTYLE_VERTICAL_HATCH + 1, wxPENSTYLE_SOLID},
+    {"NoStyleFarAbove", INT_MAX, wxPENSTYLE_SOLID},
 };
 
 }  // namespace

@@ -432,6 +432,18 @@ TYPED_TEST(RegulatorKeyboard, EachKeySetsTheValueHeldInTheRangeAndSendsOneChange
     }
 }
 
+// The arrows and pages are the regulator's, Tab is still the parent's, both ways.
+TYPED_TEST(RegulatorKeyboard, TabStillMovesTheFocusOnWithTheKeyboardEnabled)
+{
+    this->m_control->EnableKeyboard();
+    EXPECT_EQ(this->m_host.TabFrom(this->m_control), this->m_host.After());
+    ASSERT_TRUE(KeyboardHost::Focus(this->m_control));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_TAB, wxMOD_SHIFT);
+    pwxtest::PumpUntil([&] { return wxWindow::FindFocus() != this->m_control; }, 1000);
+    EXPECT_EQ(wxWindow::FindFocus(), this->m_host.Before());
+}
+
 TYPED_TEST(RegulatorKeyboard, PagesAreTheSizeSetOrATenthOfTheRange)
 {
     using Traits = Regulator<TypeParam>;
@@ -617,30 +629,37 @@ TEST(CheckBoxKeyboard, SpaceTogglesLikeAClickOnlyWithTheKeyboardEnabled)
     EXPECT_EQ(clicks.GetCount(), 3);
 }
 
+namespace {
+
+struct DisplayOnlyControl
+{
+    const char* name;
+    std::function<wxWindow*(wxWindow*)> make;
+};
+
+const DisplayOnlyControl kDisplayOnlyControls[] = {
+    {"dial meter",
+     [](wxWindow* p) {
+         return new pwxAngularMeter(p, wxID_ANY, "", wxPoint(20, 20), wxSize(100, 100), 0);
+     }},
+    {"bar meter",
+     [](wxWindow* p) {
+         return new pwxLinearMeter(p, wxID_ANY, "", wxPoint(20, 20), wxSize(200, 30), 0);
+     }},
+    {"read-out",
+     [](wxWindow* p) { return new pwxLCDDisplay(p, wxPoint(20, 20), wxSize(120, 40)); }},
+    {"clock", [](wxWindow* p) { return new pwxLCDClock(p, wxPoint(20, 20), wxSize(120, 40)); }},
+    {"switcher",
+     [](wxWindow* p) {
+         return new pwxBmpSwitcher(p, wxID_ANY, "", wxPoint(20, 20), wxSize(40, 40), 0);
+     }},
+};
+
+}  // namespace
+
 TEST(DisplayOnlyControls, AreNeverTabStops)
 {
-    const struct
-    {
-        const char* name;
-        std::function<wxWindow*(wxWindow*)> make;
-    } controls[] = {
-        {"dial meter",
-         [](wxWindow* p) {
-             return new pwxAngularMeter(p, wxID_ANY, "", wxPoint(20, 20), wxSize(100, 100), 0);
-         }},
-        {"bar meter",
-         [](wxWindow* p) {
-             return new pwxLinearMeter(p, wxID_ANY, "", wxPoint(20, 20), wxSize(200, 30), 0);
-         }},
-        {"read-out",
-         [](wxWindow* p) { return new pwxLCDDisplay(p, wxPoint(20, 20), wxSize(120, 40)); }},
-        {"clock", [](wxWindow* p) { return new pwxLCDClock(p, wxPoint(20, 20), wxSize(120, 40)); }},
-        {"switcher",
-         [](wxWindow* p) {
-             return new pwxBmpSwitcher(p, wxID_ANY, "", wxPoint(20, 20), wxSize(40, 40), 0);
-         }},
-    };
-    for ( const auto& c : controls )
+    for ( const auto& c : kDisplayOnlyControls )
     {
         SCOPED_TRACE(c.name);
         KeyboardHost host;
@@ -649,6 +668,30 @@ TEST(DisplayOnlyControls, AreNeverTabStops)
         EXPECT_FALSE(control->AcceptsFocus());
         EXPECT_FALSE(control->AcceptsFocusFromKeyboard());
         EXPECT_EQ(host.TabFrom(host.Before()), host.After());
+    }
+}
+
+// Neither asked for the focus nor clicked does a display-only control take it: it stays where
+// it was (wxMSW gives the focus to any window asked, and to a clicked one that accepts it).
+TEST(DisplayOnlyControls, RefuseTheFocusAskedForOrClicked)
+{
+    for ( const auto& c : kDisplayOnlyControls )
+    {
+        SCOPED_TRACE(c.name);
+        KeyboardHost host;
+        wxWindow* control = c.make(host.Parent());
+        ASSERT_TRUE(host.Show(control));
+        ASSERT_TRUE(KeyboardHost::Focus(host.Before()));
+        pwxtest::EventCounter focused(control, wxEVT_SET_FOCUS);
+        control->SetFocus();
+        pwxtest::Pump(100);
+        EXPECT_EQ(wxWindow::FindFocus(), host.Before()) << "asked for";
+        wxUIActionSimulator sim;
+        host.PointAt(control, wxPoint(control->GetClientSize().x / 2, 3));
+        sim.MouseClick();
+        pwxtest::Pump(100);
+        EXPECT_EQ(wxWindow::FindFocus(), host.Before()) << "clicked";
+        EXPECT_EQ(focused.GetCount(), 0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stopwatch.h>
+#include <wx/time.h>
 
 #include <algorithm>
 #include <climits>
@@ -138,17 +139,42 @@ long long LocalOffsetMilliseconds()
     return static_cast<long long>(wxDateTime::TimeZone(wxDateTime::Local).GetOffset()) * 1000;
 }
 
+// The last local day, from the epoch's, whose date the toolkit works out in a long: four times
+// its Julian day number (the epoch's midnight ends day 2440587) plus 32046 fits one.
+constexpr long long kLastDatedDay = LONG_MAX / 4 + 1 - 2440587 - 32046;
+constexpr long long kMillisecondsPerDay = 86400000;
+
+// Whether that day comes before the end of the toolkit's count of milliseconds, as with a
+// 32-bit long (Windows).
+bool EndsBeforeTheCount()
+{
+    return kLastDatedDay < LLONG_MAX / kMillisecondsPerDay;
+}
+
+// The local time of that day's last millisecond, held within the count.
+long long EndOfTheLastDatedDay()
+{
+    return (std::min(kLastDatedDay, LLONG_MAX / kMillisecondsPerDay - 1) + 1) *
+               kMillisecondsPerDay -
+           1;
+}
+
 // The latest time the toolkit can write: the last millisecond it can count, unless west of
-// UTC, where that one's local time is still within the count.
+// UTC, where that one's local time is still within the count; or the last millisecond of the
+// last day it can date, where that comes first.
 wxDateTime LatestLocalTime()
 {
+    if ( EndsBeforeTheCount() )
+        return FromMilliseconds(EndOfTheLastDatedDay() - LocalOffsetMilliseconds());
     return FromMilliseconds(LLONG_MAX - std::max(0LL, LocalOffsetMilliseconds()));
 }
 
 // Its time of day: 2^63 - 1 ms after a midnight is 07:12:55, the local time west of UTC lies
-// the zone's offset before it.
+// the zone's offset before it; the end of the last day that can be dated is 23:59:59.
 wxString LatestLocalTimeOfDay()
 {
+    if ( EndsBeforeTheCount() )
+        return "23:59:59";
     const long long offset = std::min(0LL, LocalOffsetMilliseconds()) / 1000;
     const long long seconds = ((7 * 60 + 12) * 60 + 55 + offset % 86400 + 86400) % 86400;
     return wxString::Format("%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
@@ -221,6 +247,25 @@ TEST_F(LcdClock, IgnoresATimeWhoseLocalTimeIsPastTheEndOfTheCount)
     m_clock->ShowTime(FromMilliseconds(LLONG_MAX));
     EXPECT_EQ(m_clock->GetValue(), "07:12:55");
     EXPECT_EQ(m_clock->GetLastShownTime(), LatestLocalTime());
+}
+
+// With a 32-bit long the toolkit dates no day past its last (and wraps round or asserts there),
+// long before the end of its count of milliseconds.
+TEST_F(LcdClock, IgnoresATimePastTheLastDayTheToolkitCanDate)
+{
+    if ( !EndsBeforeTheCount() )
+        GTEST_SKIP() << "a long holds every day the count reaches here";
+    m_clock->ShowTime(LatestLocalTime());
+    ASSERT_EQ(m_clock->GetValue(), "23:59:59");
+    for ( const wxTimeSpan& later : {wxTimeSpan::Milliseconds(1), wxTimeSpan::Seconds(1),
+                                     wxTimeSpan::Days(1), wxTimeSpan::Days(400 * 365)} )
+    {
+        SCOPED_TRACE(later.GetMilliseconds().ToString());
+        m_clock->ShowTime(LatestLocalTime() + later);
+        EXPECT_EQ(m_clock->GetValue(), "23:59:59");
+        EXPECT_EQ(m_clock->GetLastShownTime(), LatestLocalTime());
+    }
+    EXPECT_EQ(m_clock->GetRefreshes().size(), 1u);
 }
 
 TEST_F(LcdClock, DrawsEachColonCellAsTwoLitDots)

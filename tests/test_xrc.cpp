@@ -528,6 +528,33 @@ INSTANTIATE_TEST_SUITE_P(EveryControl, XrcProperty, testing::ValuesIn(PropertyCa
 
 // The resource's state is the switcher's from the start, before anything has painted it, and a
 // state the host sets afterwards stays: no later step of the resource's puts its own back.
+// A box from XRC without bitmaps has the size of the same box made in code, a plain window's
+// best size where the resource gives none (wxMSW's controls would take 100 x 80), and the size
+// the resource gives otherwise.
+TEST(XrcCheckBox, WithoutBitmapsSizesAsTheSameBoxMadeInCode)
+{
+    LoadObjects("box_sizes", "<object class=\"pwxBmpCheckBox\" name=\"unsized\">"
+                             "<pos>10,10</pos></object>"
+                             "<object class=\"pwxBmpCheckBox\" name=\"sized\">"
+                             "<pos>10,100</pos><size>60,40</size></object>");
+    pwxtest::TestFrame frame(wxSize(300, 200));
+    wxPanel* panel = Resource().LoadPanel(frame.Parent(), "box_sizes");
+    ASSERT_NE(panel, nullptr);
+    wxWindow* unsized = panel->FindWindow(XRCID("unsized"));
+    wxWindow* sized = panel->FindWindow(XRCID("sized"));
+    ASSERT_NE(unsized, nullptr);
+    ASSERT_NE(sized, nullptr);
+    const wxBitmapBundle none;
+    auto* fromCode = new pwxBmpCheckBox(panel, wxID_ANY, "", none, none, none, none,
+                                        wxPoint(150, 10), wxDefaultSize, 0);
+    const wxSize plain = (new wxWindow(panel, wxID_ANY, wxPoint(150, 100)))->GetBestSize();
+    EXPECT_EQ(unsized->GetSize(), fromCode->GetSize());
+    EXPECT_EQ(unsized->GetSize(), plain);
+    EXPECT_EQ(unsized->GetBestSize(), plain);
+    EXPECT_EQ(sized->GetSize(), wxSize(60, 40));
+    Resource().Unload("box_sizes");
+}
+
 TEST(XrcSwitcher, TakesTheResourcesStateAtOnceAndLeavesTheHostsOwnAlone)
 {
     LoadObjects("switcher_state",

@@ -235,6 +235,11 @@ private:
     void OnMouse(wxMouseEvent& event);
     // With the keyboard enabled, the keys of pwx/keyboard.h and the wheel; others go on.
     void OnKeyDown(wxKeyEvent& event);
+#ifdef __WXMSW__
+    // The arrows and Page Up and Down reach the control, not the dialog navigation.
+    bool MSWHandleMessage(WXLRESULT* result, WXUINT message, WXWPARAM wParam,
+                          WXLPARAM lParam) override;
+#endif
     void OnWheel(wxMouseEvent& event);
     void OnFocusChange(wxFocusEvent& event);
     // Stores a value a key or the wheel gives, sends the change and moves the knob.

@@ -148,7 +148,8 @@ public:
     /// Whether the hover frame is drawn (it is by default); seen at the next paint.
     void ShowHoverFrame(bool show);
     /// The hover frame's wxPenStyle (wxPENSTYLE_DOT by default), unchecked; seen at the next
-    /// paint. The styles that need a stipple bitmap draw a solid frame.
+    /// paint. The styles that need a stipple bitmap or dashes of their own
+    /// (wxPENSTYLE_USER_DASH), and a value that names no style, draw a solid frame.
     void SetHoverFrameStyle(int penStyle);
 
     /// Keyboard use, off by default (the box is then no Tab stop). Enabled, the box is a Tab
@@ -167,6 +168,9 @@ protected:
     /// The largest logical width and height among the four bitmaps, as drawn; wxDefaultSize
     /// without any usable bitmap.
     wxSize DoGetBestClientSize() const override;
+    /// Without a usable bitmap, the best size of a plain window of the toolkit's, as on GTK
+    /// (wxMSW's controls would answer a fixed 100 x 80).
+    wxSize DoGetBestSize() const override;
     /// Repaints on every change of IsEnabled(), the parent's included: greyed while disabled.
     void DoEnable(bool enable) override;
 

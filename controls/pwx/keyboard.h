@@ -124,6 +124,14 @@ PWX_EXPORT void ApplyKeyboardUse(wxWindow& window, bool enable);
 /// change may delete the control.
 PWX_EXPORT void TakeFocusOnPress(wxWindow& window, const wxMouseEvent& event);
 
+#ifdef __WXMSW__
+/// wxMSW: makes a window's answer to WM_GETDLGCODE (@a message, answered by the toolkit in
+/// @a result where @a handled) ask for the arrow keys, and with them Page Up and Page Down,
+/// which the parent's dialog navigation takes before the window sees them otherwise, as GTK
+/// does not; Tab still moves the focus. Returns @a handled.
+PWX_EXPORT bool WantArrowKeys(WXUINT message, bool handled, WXLRESULT* result);
+#endif
+
 }  // namespace pwx::keyboard
 
 #endif  // PWX_KEYBOARD_H

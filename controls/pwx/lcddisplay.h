@@ -180,6 +180,8 @@ public:
 
     /// Never takes the focus, so is never a Tab stop (the clock inherits this).
     bool AcceptsFocus() const override { return false; }
+    /// Refuses the focus when asked, as GTK does: wxMSW gives it to any window asked.
+    void SetFocus() override {}
 
     /// Repaints what is invalid now, as wxWindow::Update() does, without first waiting for the
     /// X server (pwx::detail::UpdateWithoutWaiting()).

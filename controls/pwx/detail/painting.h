@@ -412,6 +412,13 @@ public:
     void SetMinSize(const wxSize& size) override { Window::SetMinSize(NonNegativeSize(size)); }
     /// A size below zero counts as zero (NonNegativeSize()).
     void SetMaxSize(const wxSize& size) override { Window::SetMaxSize(NonNegativeSize(size)); }
+    /// Takes the focus only where AcceptsFocus() says the control does, as GTK does: wxMSW
+    /// gives it to any window asked.
+    void SetFocus() override
+    {
+        if ( this->AcceptsFocus() )
+            Window::SetFocus();
+    }
 
 protected:
     SelfPainted()
