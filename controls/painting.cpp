@@ -94,9 +94,9 @@ int FloorToBand(int y)
 void RefreshFaceRect(wxWindow& window, const wxRect& area)
 {
     wxRect target = area;
-    // Windows counts a right-to-left window's coordinates from its right edge, as its paint
-    // context draws the face: the area is already where the window shows it.
-    if ( window.GetLayoutDirection() == wxLayout_RightToLeft && !kMirrorsNatively )
+    // The face shows as drawn in a right-to-left window, whose columns both toolkits count
+    // from the right edge.
+    if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
         target.x = window.GetClientSize().x - area.x - area.width;
     if ( !target.IsEmpty() )
     {
@@ -369,6 +369,30 @@ void KeptPicture::ClearShape()
     m_bitmap->SetMask(nullptr);
 }
 
+#ifdef __WXMSW__
+namespace {
+
+// Windows mirrors a picture copied into a right-to-left context, as it mirrors the context's
+// coordinates, where GTK mirrors only where the picture goes: a face is composed left to right
+// and is to show as drawn, so that Windows is given the picture mirrored. Copies the left
+// @a w x @a h of @a picture (selected into no context) so to @a window's origin, a
+// right-to-left context, through the picture's mask when @a shaped.
+void CopyMirrored(wxDC& window, int w, int h, const wxBitmap& picture, bool shaped)
+{
+    const wxImage image = picture.ConvertToImage().Mirror(true);
+    if ( !image.IsOk() )
+        return;
+    wxBitmap mirrored(image, image.HasAlpha() ? 32 : -1, picture.GetScaleFactor());
+    if ( !mirrored.IsOk() )
+        return;
+    wxMemoryDC copy(mirrored);
+    const int x = static_cast<int>(mirrored.GetLogicalWidth()) - w;
+    window.Blit(0, 0, w, h, &copy, x, 0, wxCOPY, shaped);
+}
+
+}  // namespace
+#endif
+
 void KeptPicture::CopyShapedTo(wxDC& window, const wxSize& client)
 {
     if ( !HasShape() )
@@ -387,6 +411,14 @@ void KeptPicture::CopyShapedTo(wxDC& window, const wxSize& client)
         CopyGreyedTo(window, w, h, true);
         return;
     }
+#ifdef __WXMSW__
+    if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
+    {
+        DropContexts();
+        CopyMirrored(window, w, h, *m_bitmap, true);
+        return;
+    }
+#endif
     window.Blit(0, 0, w, h, &DC(), 0, 0, wxCOPY, true);
 }
 
@@ -402,6 +434,14 @@ void KeptPicture::CopyTo(wxDC& window, const wxSize& client)
         CopyGreyedTo(window, w, h, false);
         return;
     }
+#ifdef __WXMSW__
+    if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
+    {
+        DropContexts();
+        CopyMirrored(window, w, h, *m_bitmap, false);
+        return;
+    }
+#endif
     window.Blit(0, 0, w, h, &DC(), 0, 0, wxCOPY, false);
 }
 
@@ -418,6 +458,13 @@ void KeptPicture::CopyGreyedTo(wxDC& window, int w, int h, bool shaped)
         return;
     if ( shaped )
         greyed.SetMask(new wxMask(*m_bitmap->GetMask()));
+#ifdef __WXMSW__
+    if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
+    {
+        CopyMirrored(window, w, h, greyed, shaped);
+        return;
+    }
+#endif
     wxMemoryDC source(greyed);
     window.Blit(0, 0, w, h, &source, 0, 0, wxCOPY, shaped);
 }

@@ -86,14 +86,6 @@ PWX_EXPORT std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size, double scal
 /// control's repaint.
 constexpr int kInvalidBand = 25;
 
-/// Whether the toolkit counts a right-to-left window's invalid areas from its right edge, as
-/// its paint context draws: Windows mirrors such a window itself, GTK only its paint context.
-#ifdef __WXMSW__
-constexpr bool kMirrorsNatively = true;
-#else
-constexpr bool kMirrorsNatively = false;
-#endif
-
 /// Invalidates @a area of @a window's face, given in the face's own coordinates (left to
 /// right): in a right-to-left window, whose paint context mirrors the face, that is the
 /// mirrored area of the window. The area is first rounded out, upwards and downwards, to
