@@ -56,7 +56,14 @@ wxSize NonNegativeSize(const wxSize& size)
 
 double PictureScale(const wxWindow& window)
 {
+#ifdef __WXMSW__
+    // A window's coordinates are its screen's pixels on Windows, whatever its DPI, and its
+    // contexts draw them one to one: a host scales its sizes itself (FromDIP()), and a picture
+    // of twice the pixels would have only its top left quarter drawn. The content scale is 1.
+    const double scale = window.GetContentScaleFactor();
+#else
     const double scale = window.GetDPIScaleFactor();
+#endif
     // A window not yet realized may answer nothing usable; its pictures are then ordinary.
     return std::isfinite(scale) && scale >= 1.0 ? scale : 1.0;
 }

@@ -271,7 +271,13 @@ wxImage ReadClientDevicePixels(wxWindow* window)
 {
     const wxSize size = window->GetClientSize();
     wxBitmap bitmap;
-    bitmap.CreateWithDIPSize(size, window->GetDPIScaleFactor(), 24);
+#ifdef __WXMSW__
+    // A window's coordinates are already its screen's pixels there, at any DPI.
+    const double scale = window->GetContentScaleFactor();
+#else
+    const double scale = window->GetDPIScaleFactor();
+#endif
+    bitmap.CreateWithDIPSize(size, scale, 24);
     {
         wxMemoryDC target(bitmap);
         CopyClient(window, size, target);

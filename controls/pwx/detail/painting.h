@@ -60,7 +60,8 @@ constexpr int kMaxPictureSide = 32767;
 constexpr long kMaxPictureArea = 0x7FFFFFFFL / 4;
 
 /// The number of device pixels per logical pixel that the pictures of @a window are made at:
-/// 2 on a screen the toolkit doubles (GDK_SCALE=2), 1 on an ordinary one. The faces' geometry
+/// 2 on a screen the toolkit doubles (GDK_SCALE=2), 1 on an ordinary one, and 1 on Windows at
+/// any DPI, whose windows count the screen's own pixels. The faces' geometry
 /// stays in logical pixels; only the pictures it is drawn into have more of them.
 PWX_EXPORT double PictureScale(const wxWindow& window);
 
