@@ -258,8 +258,8 @@ void pwxBmpCheckBox::Compose(pwx::detail::KeptPicture& picture, const wxSize& cl
         return;
     // What the face leaves to the parent stays transparent, and the copy lays the face over
     // what the parent painted.
-    wxMemoryDC& memory = picture.DC();
-    pwx::detail::ClearFaceBuffer(memory, ShowsParentBehind(), GetBackgroundColour());
+    wxDC& memory =
+        pwx::detail::ClearFaceBuffer(picture, ShowsParentBehind(), GetBackgroundColour());
     DrawFace(memory, client);
 }
 

@@ -169,8 +169,8 @@ void pwxBmpSwitcher::Compose(pwx::detail::KeptPicture& picture, const wxSize& cl
         return;
     // What the picture leaves to the parent stays transparent, and the copy lays the face over
     // what the parent painted.
-    wxMemoryDC& memory = picture.DC();
-    pwx::detail::ClearFaceBuffer(memory, ShowsParentBehind(), GetBackgroundColour());
+    wxDC& memory =
+        pwx::detail::ClearFaceBuffer(picture, ShowsParentBehind(), GetBackgroundColour());
     DrawChosenBitmap(memory);
 }
 

@@ -100,11 +100,23 @@ void PaintFaceBackground(wxDC& dc, const wxSize& client, bool showParentBehind,
     dc.DrawRectangle(wxPoint(0, 0), client);
 }
 
-void ClearFaceBuffer(wxDC& dc, bool showParentBehind, const wxColour& background)
+wxDC& ClearFaceBuffer(KeptPicture& picture, bool showParentBehind, const wxColour& background)
 {
+#ifdef __WXMSW__
+    // A bitmap of 32 bits that wxMSW makes has no alpha of its own, and its clear to the
+    // transparent colour leaves it opaque black: a sprite is transparent from the start, and
+    // its drawing keeps the alpha that GDI does not write.
+    if ( showParentBehind )
+    {
+        picture.Adopt(ClearSprite(picture.GetSize(), picture.GetScale()));
+        return picture.Drawing();
+    }
+#endif
     // The toolkit clears by replacing the pixels, alpha included, not by drawing over them.
+    wxMemoryDC& dc = picture.DC();
     dc.SetBackground(SolidBrush(showParentBehind ? wxTransparentColour : background));
     dc.Clear();
+    return dc;
 }
 
 }  // namespace pwx::detail

@@ -11,6 +11,7 @@
 #include "wxtest.h"
 
 #include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
@@ -200,15 +201,19 @@ protected:
     const SizerCase& Case() const { return std::get<0>(GetParam()); }
     int Orientation() const { return std::get<1>(GetParam()); }
 
-    // The control made at @a size, alone in a panel filling a frame of @a clientSize, and
-    // added to a box sizer of the case's orientation with @a flags; laid out and shown.
-    wxWindow* Place(pwxtest::TestFrame& frame, const wxSize& size, const wxSizerFlags& flags)
+    // The control made at @a size, alone in @a host (the panel filling the frame unless
+    // given), and added to a box sizer of the case's orientation with @a flags; laid out and
+    // shown.
+    wxWindow* Place(pwxtest::TestFrame& frame, const wxSize& size, const wxSizerFlags& flags,
+                    wxWindow* host = nullptr)
     {
-        wxWindow* control = Case().make(frame.Parent(), size, m_pictures);
+        if ( !host )
+            host = frame.Parent();
+        wxWindow* control = Case().make(host, size, m_pictures);
         auto* sizer = new wxBoxSizer(Orientation());
         sizer->Add(control, flags);
-        frame.Parent()->SetSizer(sizer);
-        frame.Parent()->Layout();
+        host->SetSizer(sizer);
+        host->Layout();
         EXPECT_TRUE(frame.ShowAndWaitForPaint(control));
         return control;
     }
@@ -277,16 +282,22 @@ TEST_P(SizedControl, RepaintsItsWholeAreaWhenTheSizerStretchesIt)
     wxImage resized;
     {
         pwxtest::TestFrame frame(wxSize(800, 600));
-        wxWindow* control = Place(frame, wxDefaultSize, wxSizerFlags(1).Expand());
+        // The sizer's window is a child of the frame's panel, resized as a splitter or a
+        // page resizes its panes: a top-level frame cannot be made as small as every best
+        // size on every port (Windows keeps a window with a caption over a hundred pixels
+        // wide).
+        auto* host = new wxPanel(frame.Parent(), wxID_ANY);
+        wxWindow* control = Place(frame, wxDefaultSize, wxSizerFlags(1).Expand(), host);
         const wxSize best = control->GetBestSize();
         ASSERT_GT(best.x, kSmallestSide);
         ASSERT_GT(best.y, kSmallestSide);
-        frame->SetClientSize(best);
-        ASSERT_TRUE(pwxtest::PumpUntil([&] { return control->GetSize() == best; }));
+        host->SetClientSize(best);
+        ASSERT_TRUE(pwxtest::PumpUntil([&] { return control->GetSize() == best; }))
+            << control->GetSize().x << " x " << control->GetSize().y;
         pwxtest::Pump(50);
 
         stretched = wxSize(best.x * 3 / 2, best.y * 3 / 2);
-        frame->SetClientSize(stretched);
+        host->SetClientSize(stretched);
         ASSERT_TRUE(pwxtest::PumpUntil([&] { return control->GetSize() == stretched; }));
         // No Refresh of our own: the control's own repaint on the resize is under test.
         pwxtest::Pump(100);

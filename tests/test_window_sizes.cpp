@@ -212,15 +212,21 @@ TEST_P(Collapsed, LeavesItsSiblingsPaintedAndReportsNoDrawingFailure)
         meter->ShowLimits(false);
         meter->SetValue(50);
         ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
+        const std::vector<wxWindow*> siblings = {button, label, meter};
 
-        // The siblings as they are painted without the collapsed control among them.
+        // The siblings as they are painted without the collapsed control among them, having
+        // been hidden once as below: hiding the window that has the focus takes the focus
+        // from it, and Windows draws a button's focus.
         control->Hide();
+        for ( wxWindow* sibling : siblings )
+            sibling->Hide();
+        for ( wxWindow* sibling : siblings )
+            sibling->Show();
         panel->Refresh();
         panel->Update();
         const wxImage alone = pwxtest::ReadClient(panel);
 
         // Gone from the screen, so that only the repaint under test can bring them back.
-        const std::vector<wxWindow*> siblings = {button, label, meter};
         for ( wxWindow* sibling : siblings )
             sibling->Hide();
         panel->Refresh();
@@ -369,7 +375,11 @@ TEST_P(BelowZero, ASizeCountsAsZeroWithoutACriticalWhenConstructedOrResized)
     meter->ShowLimits(false);
     meter->SetValue(50);
     ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
-    const wxSize best = kind.create(panel, wxDefaultSize)->GetBestSize();
+    // Not left over the meter: a sibling's pixels show through a face's free pixels only
+    // where the toolkit draws siblings into one surface, as GTK does and Windows does not.
+    wxWindow* atDefault = kind.create(panel, wxDefaultSize);
+    const wxSize best = atDefault->GetBestSize();
+    atDefault->Destroy();
 
     for ( const NegativeSize& size : kNegativeSizes )
     {

@@ -104,9 +104,11 @@ constexpr int kFaceBufferDepth = 32;
 PWX_EXPORT void PaintFaceBackground(wxDC& dc, const wxSize& client, bool showParentBehind,
                                     const wxColour& background);
 
-/// Clears @a dc (on a buffer of kFaceBufferDepth) to transparent, for a face whose free pixels
-/// show the parent behind it, or else to the solid @a background.
-PWX_EXPORT void ClearFaceBuffer(wxDC& dc, bool showParentBehind, const wxColour& background);
+/// Clears @a picture (a buffer of kFaceBufferDepth, made) to transparent, for a face whose
+/// free pixels show the parent behind it, or else to the solid @a background, and gives the
+/// context to draw the face into it with (KeptPicture::Drawing()).
+PWX_EXPORT wxDC& ClearFaceBuffer(KeptPicture& picture, bool showParentBehind,
+                                 const wxColour& background);
 
 }  // namespace pwx::detail
 
