@@ -464,7 +464,10 @@ namespace {
 // what it leaves would cover. Before a drawing, the transparent pixels are marked opaque black;
 // after it, a pixel still so marked is left transparent, and one GDI covered (alpha 0) is made
 // opaque. GDI draws without anti-aliasing: a pixel is covered or not.
-void MarkClearPixels(wxBitmap& bitmap)
+// Calls @a each with every pixel of @a bitmap, which it may change; nothing for a bitmap whose
+// pixels cannot be reached.
+template <class Each>
+void ForEachPixel(wxBitmap& bitmap, Each each)
 {
     wxAlphaPixelData data(bitmap);
     if ( !data )
@@ -474,36 +477,30 @@ void MarkClearPixels(wxBitmap& bitmap)
     {
         wxAlphaPixelData::Iterator row = p;
         for ( int x = 0; x < data.GetWidth(); ++x, ++p )
-        {
-            if ( p.Alpha() != 0 )
-                continue;
-            p.Red() = p.Green() = p.Blue() = 0;
-            p.Alpha() = wxALPHA_OPAQUE;
-        }
+            each(p);
         p = row;
         p.OffsetY(data, 1);
     }
 }
 
+void MarkClearPixels(wxBitmap& bitmap)
+{
+    ForEachPixel(bitmap, [](wxAlphaPixelData::Iterator& p) {
+        if ( p.Alpha() != 0 )
+            return;
+        p.Red() = p.Green() = p.Blue() = 0;
+        p.Alpha() = wxALPHA_OPAQUE;
+    });
+}
+
 void SettleDrawnPixels(wxBitmap& bitmap)
 {
-    wxAlphaPixelData data(bitmap);
-    if ( !data )
-        return;
-    wxAlphaPixelData::Iterator p(data);
-    for ( int y = 0; y < data.GetHeight(); ++y )
-    {
-        wxAlphaPixelData::Iterator row = p;
-        for ( int x = 0; x < data.GetWidth(); ++x, ++p )
-        {
-            if ( p.Alpha() == wxALPHA_OPAQUE && p.Red() == 0 && p.Green() == 0 && p.Blue() == 0 )
-                p.Alpha() = wxALPHA_TRANSPARENT;
-            else if ( p.Alpha() == wxALPHA_TRANSPARENT )
-                p.Alpha() = wxALPHA_OPAQUE;
-        }
-        p = row;
-        p.OffsetY(data, 1);
-    }
+    ForEachPixel(bitmap, [](wxAlphaPixelData::Iterator& p) {
+        if ( p.Alpha() == wxALPHA_OPAQUE && p.Red() == 0 && p.Green() == 0 && p.Blue() == 0 )
+            p.Alpha() = wxALPHA_TRANSPARENT;
+        else if ( p.Alpha() == wxALPHA_TRANSPARENT )
+            p.Alpha() = wxALPHA_OPAQUE;
+    });
 }
 
 }  // namespace
