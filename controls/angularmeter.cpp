@@ -602,11 +602,18 @@ void pwxAngularMeter::Compose(const wxSize& client)
     // The buffer's context is kept from paint to paint; a paint sets every pen and brush it
     // draws with, so what the last one left selected does not matter.
     m_face->Restore(CurrentFaceKey(client),
-                    [this, &client](wxDC& dc) { DrawStaticFace(dc, client); });
+                    [this, &client](wxDC& dc, pwx::detail::FaceLayer layer) {
+                        DrawStaticFace(dc, client, layer);
+                    });
     wxDC& memory = buffer.Drawing();
     const std::vector<wxPoint> needle = NeedleOutline(client);
     const wxRect hub = pwx::angularmeter::Hub(client);
-    DrawNeedle(memory, needle);
+    wxRect needleArea(needle.front(), wxSize(1, 1));
+    for ( const wxPoint& p : needle )
+        needleArea.Union(wxRect(p, wxSize(1, 1)));
+    needleArea.Inflate(pwx::detail::AngularMeterFace::kMargin);
+    pwx::detail::DrawSmoothlyOver(memory, needleArea, scale,
+                                  [this, &needle](wxDC& dc) { DrawNeedle(dc, needle); });
     m_face->LayHub(hub, m_needleColour, scale,
                    [this](wxDC& dc, const wxRect& inSprite) { DrawHub(dc, inSprite); });
     if ( m_showValueText )
@@ -646,12 +653,16 @@ void pwxAngularMeter::Draw(wxDC& dc, const wxSize& client) const
     DrawMovingParts(dc, client);
 }
 
-void pwxAngularMeter::DrawStaticFace(wxDC& dc, const wxSize& client) const
+void pwxAngularMeter::DrawStaticFace(wxDC& dc, const wxSize& client,
+                                     pwx::detail::FaceLayer layer) const
 {
-    DrawFrame(dc, client);
-    DrawSectors(dc, client);
+    if ( layer != pwx::detail::FaceLayer::Text )
+    {
+        DrawFrame(dc, client);
+        DrawSectors(dc, client);
+    }
     if ( m_tickCount > 0 )
-        DrawTicks(dc, client);
+        DrawTicks(dc, client, layer);
 }
 
 void pwxAngularMeter::DrawMovingParts(wxDC& dc, const wxSize& client) const
@@ -727,14 +738,17 @@ void pwxAngularMeter::SelectTextLook(wxDC& dc) const
     dc.SetTextForeground(colour.IsOk() ? colour : *wxBLACK);
 }
 
-void pwxAngularMeter::DrawTicks(wxDC& dc, const wxSize& client) const
+void pwxAngularMeter::DrawTicks(wxDC& dc, const wxSize& client, pwx::detail::FaceLayer layer) const
 {
+    using pwx::detail::FaceLayer;
     SelectTextLook(dc);
     for ( const pwx::angularmeter::Tick& tick : pwx::angularmeter::Ticks(
               m_tickCount, m_valueMin, m_valueMax, m_startAngle, m_endAngle, client) )
     {
-        dc.DrawLine(tick.inner, tick.outer);
-        dc.DrawRotatedText(wxString::Format("%d", tick.label), tick.anchor, tick.rotation);
+        if ( layer != FaceLayer::Text )
+            dc.DrawLine(tick.inner, tick.outer);
+        if ( layer != FaceLayer::Shapes )
+            dc.DrawRotatedText(wxString::Format("%d", tick.label), tick.anchor, tick.rotation);
     }
 }
 

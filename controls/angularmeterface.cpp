@@ -20,7 +20,7 @@ bool AngularMeterHubKey::operator==(const AngularMeterHubKey& other) const
 }
 
 void AngularMeterFace::Restore(const AngularMeterFaceKey& key,
-                               const std::function<void(wxDC&)>& drawFace)
+                               const std::function<void(wxDC&, FaceLayer)>& drawFace)
 {
     // The buffer holds the last paint over the face it was restored from; a face taken from
     // another meter is another picture, and goes back whole.
@@ -33,7 +33,7 @@ void AngularMeterFace::Restore(const AngularMeterFaceKey& key,
         KeptPicture& face = m_face.Picture();
         if ( !face.Fit(key.client, -1, key.scale) )
             return;
-        drawFace(face.FreshDrawing());
+        DrawSmoothed(face, drawFace);
     }
     else if ( &m_face.Picture() != before )
     {
@@ -62,10 +62,10 @@ void AngularMeterFace::LayHub(const wxRect& hub, const wxColour& colour, double 
     if ( m_hubSprite.Renew(AngularMeterHubKey{colour, size, scale}) )
     {
         KeptPicture& sprite = m_hubSprite.Picture();
-        sprite.Adopt(ClearSprite(size, scale));
+        const wxRect inSprite(kMargin, kMargin, hub.width, hub.height);
+        sprite.Adopt(SmoothSprite(size, scale, [&](wxDC& dc) { drawHub(dc, inSprite); }));
         if ( !sprite.IsOk() )
             return;
-        drawHub(sprite.Drawing(), wxRect(kMargin, kMargin, hub.width, hub.height));
     }
     if ( !m_hubSprite.IsOk() )
         return;

@@ -72,10 +72,11 @@ public:
     KeptPicture& Buffer() { return m_buffer; }
 
     /// Brings the buffer (of the key's client size and scale) back to the bare face for @a key,
-    /// drawing the face first with @a drawFace, in a fresh context, when the key differs from
+    /// drawing the face first with @a drawFace (through DrawSmoothed()), when the key differs from
     /// the one it was drawn for. A buffer that holds the last paint over the same face gets
     /// back only where that paint drew over it.
-    void Restore(const AngularMeterFaceKey& key, const std::function<void(wxDC&)>& drawFace);
+    void Restore(const AngularMeterFaceKey& key,
+                 const std::function<void(wxDC&, FaceLayer)>& drawFace);
 
     /// Lays the hub over the buffer at @a hub: drawn by @a drawHub into the rectangle it is
     /// given, over transparency, at @a scale, again only when the needle @a colour it is

@@ -13,11 +13,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace pwx::detail {
 
+namespace {
+
+// Set while DrawnLarge() draws a picture at several times its pixels.
+bool g_drawingLarge = false;
+
+#ifdef __WXMSW__
+// The pens of a drawing at several times the pixels: GDI draws a pen of one pixel made the
+// ordinary way (a cosmetic pen) one device pixel wide at any scale, a hairline a quarter of a
+// pixel wide once reduced; a geometric pen, slower, is as wide as the scale makes it, and
+// rounds its ends and joins as cairo does. Kept, like the toolkit's list, while the program
+// runs; a deque keeps the pens in place as it grows.
+const wxPen& GeometricPen(const wxColour& colour, int width)
+{
+    static auto* pens = new std::deque<wxPen>;
+    for ( const wxPen& pen : *pens )
+        if ( pen.GetColour() == colour && pen.GetWidth() == width )
+            return pen;
+    pens->emplace_back(wxPenInfo(colour, width).HighQuality());
+    return pens->back();
+}
+#endif
+
+}  // namespace
+
 const wxPen& SolidPen(const wxColour& colour, int width)
 {
+#ifdef __WXMSW__
+    if ( g_drawingLarge )
+        return GeometricPen(colour, width);
+#endif
     return *wxThePenList->FindOrCreatePen(colour, width, wxPENSTYLE_SOLID);
 }
 
@@ -168,6 +197,247 @@ std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size, double scale)
     return std::make_unique<wxBitmap>(clear, 32, scale);
 }
 
+wxImage BlockAverage(const wxImage& image, int factor)
+{
+    if ( !image.IsOk() || factor <= 1 )
+        return image;
+    const int w = image.GetWidth();
+    const int h = image.GetHeight();
+    const int reducedWidth = (w + factor - 1) / factor;
+    const int reducedHeight = (h + factor - 1) / factor;
+    wxImage reduced(reducedWidth, reducedHeight, false);
+    if ( !reduced.IsOk() )
+        return reduced;
+    const bool alpha = image.HasAlpha();
+    if ( alpha )
+        reduced.InitAlpha();
+    const unsigned char* rgb = image.GetData();
+    const unsigned char* a = alpha ? image.GetAlpha() : nullptr;
+    unsigned char* out = reduced.GetData();
+    unsigned char* outAlpha = alpha ? reduced.GetAlpha() : nullptr;
+    // One row of blocks summed at a time, its sums four to a block.
+    std::vector<unsigned> sums(static_cast<size_t>(reducedWidth) * 4);
+    for ( int ry = 0; ry < reducedHeight; ++ry )
+    {
+        std::fill(sums.begin(), sums.end(), 0U);
+        const int top = ry * factor;
+        const int bottom = std::min(h, top + factor);
+        for ( int y = top; y < bottom; ++y )
+        {
+            const size_t row = static_cast<size_t>(y) * static_cast<size_t>(w);
+            for ( int x = 0; x < w; ++x )
+            {
+                const unsigned char* p = rgb + 3 * (row + static_cast<size_t>(x));
+                unsigned* sum = &sums[4 * static_cast<size_t>(x / factor)];
+                sum[0] += p[0];
+                sum[1] += p[1];
+                sum[2] += p[2];
+                if ( a )
+                    sum[3] += a[row + static_cast<size_t>(x)];
+            }
+        }
+        for ( int rx = 0; rx < reducedWidth; ++rx )
+        {
+            const int left = rx * factor;
+            const auto count =
+                static_cast<unsigned>((std::min(w, left + factor) - left) * (bottom - top));
+            const unsigned* sum = &sums[4 * static_cast<size_t>(rx)];
+            const size_t at = static_cast<size_t>(ry) * static_cast<size_t>(reducedWidth) +
+                              static_cast<size_t>(rx);
+            for ( int c = 0; c < 3; ++c )
+                out[3 * at + static_cast<size_t>(c)] =
+                    static_cast<unsigned char>((sum[c] + count / 2) / count);
+            if ( outAlpha )
+                outAlpha[at] = static_cast<unsigned char>((sum[3] + count / 2) / count);
+        }
+    }
+    return reduced;
+}
+
+namespace {
+
+// The most pixels a strip drawn large has: 16 MB of them at a time, whatever the picture's
+// size.
+constexpr long kStripPixels = 1L << 22;
+
+// @a factor, or a smaller one that keeps a row of a picture @a width device pixels wide within
+// the longest side a picture can have.
+int UsableFactor(int width, int factor)
+{
+    return std::max(1, std::min(factor, kMaxPictureSide / std::max(1, width)));
+}
+
+// The first @a half columns of @a image, and its first @a half rows where @a rows, made copies
+// of the one after them.
+void RepeatEdges(wxImage& image, int half, bool rows)
+{
+    const int w = image.GetWidth();
+    const int h = image.GetHeight();
+    if ( half <= 0 || w <= half || h <= half )
+        return;
+    unsigned char* data = image.GetData();
+    const auto at = [data, w](int x, int y) {
+        return data +
+               3 * (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x));
+    };
+    for ( int y = 0; y < h; ++y )
+        for ( int x = 0; x < half; ++x )
+            std::copy_n(at(half, y), 3, at(x, y));
+    if ( rows )
+        for ( int y = 0; y < half; ++y )
+            std::copy_n(at(0, half), 3 * static_cast<size_t>(w), at(0, y));
+}
+
+// What @a draw draws over @a background at @a factor times the device pixels of a picture of
+// @a device size and @a scale, reduced to that size; not IsOk() where a picture cannot be made.
+// The drawing is moved by half a pixel where the context asks for it (DrawSmoothed()); a
+// drawing that clears its picture then leaves that half pixel along the top and the left,
+// which takes the pixels beside it where @a covers says the drawing covers the picture.
+wxImage DrawnLarge(const wxSize& device, double scale, int factor, const wxColour& background,
+                   const std::function<void(wxDC&)>& draw, bool covers)
+{
+    wxImage result(device.x, device.y, false);
+    if ( !result.IsOk() )
+        return result;
+    const long rowPixels = static_cast<long>(device.x) * factor * factor;
+    const int rows =
+        static_cast<int>(std::max(1L, std::min<long>(device.y, kStripPixels / rowPixels)));
+    int half = 0;
+    for ( int top = 0; top < device.y; top += rows )
+    {
+        const int height = std::min(rows, device.y - top);
+        wxBitmap large(device.x * factor, height * factor, 24);
+        if ( !large.IsOk() )
+            return wxImage();
+        large.SetScaleFactor(scale);
+        {
+            wxMemoryDC dc(large);
+            dc.SetBackground(SolidBrush(background));
+            dc.Clear();
+            // GDI centres a pen of N pixels on its coordinates, where its 1-pixel pen covers
+            // the pixel right of and below them; cairo, through the toolkit's graphics
+            // context, moves odd pens by half a pixel itself.
+            half = dc.GetGraphicsContext() ? 0 : factor / 2;
+            dc.SetUserScale(factor, factor);
+#ifdef __WXMSW__
+            // The toolkit moves GDI's drawing by the device origin itself, in whole logical
+            // pixels: the half pixel goes to GDI's own viewport, which the toolkit leaves be.
+            ::SetViewportOrgEx(static_cast<HDC>(dc.GetHDC()), half, half - top * factor, nullptr);
+#else
+            dc.SetDeviceOrigin(half, half - top * factor);
+#endif
+            g_drawingLarge = true;
+            draw(dc);
+            g_drawingLarge = false;
+        }
+        wxImage drawn = large.ConvertToImage();
+        if ( covers )
+            RepeatEdges(drawn, half, top == 0);
+        const wxImage reduced = BlockAverage(drawn, factor);
+        if ( !reduced.IsOk() )
+            return wxImage();
+        result.Paste(reduced, 0, top);
+    }
+    return result;
+}
+
+}  // namespace
+
+void DrawSmoothed(KeptPicture& picture, const std::function<void(wxDC&, FaceLayer)>& draw,
+                  int factor)
+{
+    if ( factor <= 1 )
+    {
+        draw(picture.FreshDrawing(), FaceLayer::Whole);
+        return;
+    }
+    const wxBitmap& bitmap = picture.Bitmap();
+    if ( !bitmap.IsOk() )
+        return;
+    const wxSize device = bitmap.GetSize();
+    const double scale = bitmap.GetScaleFactor();
+    factor = UsableFactor(device.x, factor);
+    const wxImage image = factor > 1 ? DrawnLarge(
+                                           device, scale, factor, *wxBLACK,
+                                           [&draw](wxDC& dc) { draw(dc, FaceLayer::Shapes); }, true)
+                                     : wxImage();
+    const wxBitmap smooth = image.IsOk() ? wxBitmap(image, -1, scale) : wxBitmap();
+    if ( !smooth.IsOk() )
+    {
+        draw(picture.FreshDrawing(), FaceLayer::Whole);
+        return;
+    }
+    wxDC& dc = picture.FreshDrawing();
+    dc.DrawBitmap(smooth, 0, 0);
+    draw(dc, FaceLayer::Text);
+}
+
+std::unique_ptr<wxBitmap> SmoothSprite(const wxSize& size, double scale,
+                                       const std::function<void(wxDC&)>& draw, int factor)
+{
+    if ( !CanHoldPicture(size, scale) )
+        return std::make_unique<wxBitmap>();
+    const wxSize device = DeviceSize(size, scale);
+    factor = UsableFactor(device.x, factor);
+    wxImage overBlack;
+    wxImage overWhite;
+    if ( factor > 1 )
+    {
+        overBlack = DrawnLarge(device, scale, factor, *wxBLACK, draw, false);
+        overWhite = DrawnLarge(device, scale, factor, *wxWHITE, draw, false);
+    }
+    if ( !overBlack.IsOk() || !overWhite.IsOk() )
+    {
+        KeptPicture sprite;
+        sprite.Adopt(ClearSprite(size, scale));
+        if ( sprite.IsOk() )
+            draw(sprite.Drawing());
+        return std::make_unique<wxBitmap>(sprite.Bitmap());
+    }
+    // Over black a pixel shows its colour times its coverage; over white that plus white times
+    // what it leaves uncovered. Where the two differ in a channel by d, 255 - d is the alpha.
+    wxImage sprite(device.x, device.y, false);
+    sprite.InitAlpha();
+    const unsigned char* black = overBlack.GetData();
+    const unsigned char* white = overWhite.GetData();
+    unsigned char* rgb = sprite.GetData();
+    unsigned char* alpha = sprite.GetAlpha();
+    const size_t pixels = static_cast<size_t>(device.x) * static_cast<size_t>(device.y);
+    for ( size_t i = 0; i < pixels; ++i )
+    {
+        int uncovered = 0;
+        for ( size_t c = 0; c < 3; ++c )
+            uncovered = std::max(uncovered, white[3 * i + c] - black[3 * i + c]);
+        const int opacity = wxALPHA_OPAQUE - uncovered;
+        alpha[i] = static_cast<unsigned char>(opacity);
+        for ( size_t c = 0; c < 3; ++c )
+            rgb[3 * i + c] = static_cast<unsigned char>(
+                opacity == 0 ? 0 : std::min(255, (black[3 * i + c] * 255 + opacity / 2) / opacity));
+    }
+    return std::make_unique<wxBitmap>(sprite, 32, scale);
+}
+
+void DrawSmoothlyOver(wxDC& target, const wxRect& area, double scale,
+                      const std::function<void(wxDC&)>& draw, int factor)
+{
+    if ( factor <= 1 )
+    {
+        draw(target);
+        return;
+    }
+    const std::unique_ptr<wxBitmap> sprite = SmoothSprite(
+        area.GetSize(), scale,
+        [&area, &draw](wxDC& dc) {
+            dc.SetLogicalOrigin(area.x, area.y);
+            draw(dc);
+        },
+        factor);
+    if ( !sprite->IsOk() )
+        return;
+    wxMemoryDC source(*sprite);
+    target.Blit(area.x, area.y, area.width, area.height, &source, 0, 0, wxCOPY, false);
+}
+
 void PaintParentBehind(wxDC& window, const wxRect& area)
 {
 #ifdef __WXMSW__
@@ -201,7 +471,10 @@ namespace {
 // what it leaves would cover. Before a drawing, the transparent pixels are marked opaque black;
 // after it, a pixel still so marked is left transparent, and one GDI covered (alpha 0) is made
 // opaque. GDI draws without anti-aliasing: a pixel is covered or not.
-void MarkClearPixels(wxBitmap& bitmap)
+// Calls @a each with every pixel of @a bitmap, which it may change; nothing for a bitmap whose
+// pixels cannot be reached.
+template <class Each>
+void ForEachPixel(wxBitmap& bitmap, Each each)
 {
     wxAlphaPixelData data(bitmap);
     if ( !data )
@@ -211,36 +484,30 @@ void MarkClearPixels(wxBitmap& bitmap)
     {
         wxAlphaPixelData::Iterator row = p;
         for ( int x = 0; x < data.GetWidth(); ++x, ++p )
-        {
-            if ( p.Alpha() != 0 )
-                continue;
-            p.Red() = p.Green() = p.Blue() = 0;
-            p.Alpha() = wxALPHA_OPAQUE;
-        }
+            each(p);
         p = row;
         p.OffsetY(data, 1);
     }
 }
 
+void MarkClearPixels(wxBitmap& bitmap)
+{
+    ForEachPixel(bitmap, [](wxAlphaPixelData::Iterator& p) {
+        if ( p.Alpha() != 0 )
+            return;
+        p.Red() = p.Green() = p.Blue() = 0;
+        p.Alpha() = wxALPHA_OPAQUE;
+    });
+}
+
 void SettleDrawnPixels(wxBitmap& bitmap)
 {
-    wxAlphaPixelData data(bitmap);
-    if ( !data )
-        return;
-    wxAlphaPixelData::Iterator p(data);
-    for ( int y = 0; y < data.GetHeight(); ++y )
-    {
-        wxAlphaPixelData::Iterator row = p;
-        for ( int x = 0; x < data.GetWidth(); ++x, ++p )
-        {
-            if ( p.Alpha() == wxALPHA_OPAQUE && p.Red() == 0 && p.Green() == 0 && p.Blue() == 0 )
-                p.Alpha() = wxALPHA_TRANSPARENT;
-            else if ( p.Alpha() == wxALPHA_TRANSPARENT )
-                p.Alpha() = wxALPHA_OPAQUE;
-        }
-        p = row;
-        p.OffsetY(data, 1);
-    }
+    ForEachPixel(bitmap, [](wxAlphaPixelData::Iterator& p) {
+        if ( p.Alpha() == wxALPHA_OPAQUE && p.Red() == 0 && p.Green() == 0 && p.Blue() == 0 )
+            p.Alpha() = wxALPHA_TRANSPARENT;
+        else if ( p.Alpha() == wxALPHA_TRANSPARENT )
+            p.Alpha() = wxALPHA_OPAQUE;
+    });
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 # the first report fails the run. PWX_CLANG=0 skips the clang pass, PWX_SANITIZE=0 the last.
 # CTest runs as many entries at once as there are cores; each test binary is one entry, run whole
 # and shuffled on an X server of its own (tests/support/on_own_display.sh), so no entry waits for
-# a display and none needs one here.
+# a display and none needs one here. Between the clang pass and the sanitizers, the tree is
+# cross-built for Windows and its tests run under wine (scripts/msw/test.sh); PWX_MSW=0 skips it.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PWX_BUILD_DIR:-$root/build}
@@ -29,6 +30,11 @@ if [ "${PWX_CLANG:-1}" != 0 ]; then
     (cd "$clang_build" && ctest --output-on-failure -j "$jobs")
     "$root/scripts/tidy.sh" "$clang_build"
     "$root/scripts/check-format.sh"
+fi
+
+if [ "${PWX_MSW:-1}" != 0 ]; then
+    echo "== the same tests cross-built for Windows (wxMSW) and run under wine"
+    "$root/scripts/msw/test.sh"
 fi
 
 if [ "${PWX_SANITIZE:-1}" != 0 ]; then

@@ -131,13 +131,22 @@ inline int ExpectDrawingsWithinBound(wxWindow* parent, double scale)
             const wxImage drawn = bitmap.ConvertToImage();
             const wxImage composed =
                 pwx::detail::PaintHooks::Composed(*meter, c.client).ConvertToImage();
+            // Where the port draws without anti-aliasing (Windows), the paint smooths the
+            // needle: it blends at its edges what meets there, the face under the needle too,
+            // which the reference with the needle half the range away shows.
+            const bool smoothed = pwx::detail::kSmoothing > 1;
+            const wxImage under = smoothed ? Reference(c, value + 75, scale) : wxImage();
             for ( const wxImage* image : {&drawn, &composed} )
             {
-                const EdgeDeparture d = CompareAtEdges(reference, *image);
+                const EdgeDeparture d = smoothed && image == &composed
+                                            ? pwxtest::CompareAsBlends(reference, *image, under)
+                                            : CompareAtEdges(reference, *image);
                 EXPECT_TRUE(d.Holds())
                     << (image == &drawn ? "drawn: " : "composed: ") << Describe(d);
-                // Not two blank pictures: the needle's colour fills the inside of its shaft.
-                EXPECT_GE(CountOf(*image, c.needle), CountOf(reference, c.needle) / 2);
+                // Not two blank pictures: the needle's colour fills the inside of its shaft,
+                // of which smoothed edges leave about a third unblended.
+                const int share = smoothed && image == &composed ? 4 : 2;
+                EXPECT_GE(CountOf(*image, c.needle), CountOf(reference, c.needle) / share);
                 worst = std::max(worst, d.worst);
             }
         }
@@ -164,7 +173,12 @@ inline void ExpectScreenWithinBound(TestFrame& frame, double scale)
             meter->SetValue(value);
             meter->Update();
             const wxImage screen = ReadClientDevicePixels(meter);
-            const EdgeDeparture d = CompareAtEdges(Reference(c, value, scale), screen);
+            // Smoothed where the port draws without anti-aliasing, as the composed picture.
+            const EdgeDeparture d =
+                pwx::detail::kSmoothing > 1
+                    ? pwxtest::CompareAsBlends(Reference(c, value, scale), screen,
+                                               Reference(c, value + 75, scale))
+                    : CompareAtEdges(Reference(c, value, scale), screen);
             EXPECT_TRUE(d.Holds()) << Describe(d);
         }
         meter->Destroy();

@@ -814,7 +814,9 @@ TEST_F(AngularMeterDrawing, RepaintingAddsNoPensOrBrushesToTheCaches)
     PaintHooks::PaintTo(*m_meter, window, kDemoSize);
     const size_t pens = pwxtest::CachedPenCount();
     const size_t brushes = pwxtest::CachedBrushCount();
-    EXPECT_EQ(pens, pensBefore + 1) << "the needle pen comes from the cache";
+    // Windows smooths its needle with a pen kept apart from the toolkit's list (SolidPen()).
+    EXPECT_EQ(pens, pensBefore + (pwx::detail::kSmoothing > 1 ? 0 : 1))
+        << "the needle pen comes from the cache";
     EXPECT_EQ(brushes, brushesBefore + 2) << "the needle and sector brushes come from the cache";
 
     for ( int round = 0; round < 50; ++round )

@@ -5,6 +5,7 @@
 #include <pwx/angularmeter.h>
 #include <pwx/linearmeter.h>
 
+#include "pixelbounds.h"
 #include "wxtest.h"
 
 #include <metersettings.h>
@@ -105,15 +106,38 @@ wxRect BlendedArea(const pwxLinearMeter&, const wxSize&)
     return wxRect();
 }
 
+bool SmoothsFaces(const pwxAngularMeter&)
+{
+    return pwx::detail::kSmoothing > 1;
+}
+
+bool SmoothsFaces(const pwxLinearMeter&)
+{
+    return false;
+}
+
+// Where the port draws without anti-aliasing (Windows' GDI), a paint draws its face smoothed
+// (kSmoothing) and differs from the plain drawing wherever two colours meet: it must blend
+// there the colours that meet, and match the drawing everywhere else.
 template <class Meter>
 void ExpectPaintMatchesDraw(Meter& meter, const wxSize& client, const std::string& what)
 {
     ComposeOffScreen(meter, client);
     const wxBitmap& painted = pwx::detail::PaintHooks::Picture(meter);
-    EXPECT_EQ(Difference(painted.ConvertToImage(), DrawnFresh(meter, client, painted.GetSize()),
-                         BlendedArea(meter, client)),
-              "")
-        << what;
+    const wxImage drawn = DrawnFresh(meter, client, painted.GetSize());
+    if ( SmoothsFaces(meter) )
+    {
+        // The same face with the needle half the demo's range away shows what it covers.
+        const wxImage smooth = painted.ConvertToImage();
+        const int value = meter.GetValue();
+        meter.SetValue(value + 75);
+        const wxImage under = DrawnFresh(meter, client, smooth.GetSize());
+        meter.SetValue(value);
+        const pwxtest::EdgeDeparture d = pwxtest::CompareAsBlends(drawn, smooth, under);
+        EXPECT_TRUE(d.Holds()) << what << ": " << d.faults << " pixels, first " << d.first;
+        return;
+    }
+    EXPECT_EQ(Difference(painted.ConvertToImage(), drawn, BlendedArea(meter, client)), "") << what;
 }
 
 // A paint of @a value that nobody reads back: the next one then starts from what it left in
@@ -242,6 +266,37 @@ TEST(DialFaces, EveryValueOfTheDemoRangeGivesTheStraightforwardPicture)
         meter->SetValue(value);
         ExpectPaintMatchesDraw(*meter, wxSize(200, 200), "value " + std::to_string(value));
     }
+}
+
+// GDI alone draws the ring's outline in pixels of black or of what lies beside it; a dial's
+// face blends them on every port, as cairo's drawing does: the outermost pixels of the ring's
+// upper left quarter, where it runs at a slant, are greys between the two, column after column.
+TEST(DialFaces, TheRingsOutlineIsAntiAliased)
+{
+    pwxtest::TestFrame frame(wxSize(220, 220));
+    const wxSize client(200, 200);
+    auto* meter = new pwxAngularMeter(frame, wxID_ANY, "", wxPoint(0, 0), client, 0);
+    ConfigureDemoDial(*meter);
+    ComposeOffScreen(*meter, client);
+    const wxImage painted = pwx::detail::PaintHooks::Picture(*meter).ConvertToImage();
+    const wxColour corner = pwxtest::PixelAt(painted, 0, 0);
+    const auto grey = [](const wxColour& c) {
+        const auto within = [](int v) { return v > 24 && v < 200; };
+        return within(c.Red()) && within(c.Green()) && within(c.Blue());
+    };
+    int columns = 0;
+    int blended = 0;
+    for ( int x = 20; x < 80; ++x )
+    {
+        int y = 0;
+        while ( y < client.y / 2 && pwxtest::PixelAt(painted, x, y) == corner )
+            ++y;
+        ++columns;
+        // The first pixel off the corner, or the one inside it.
+        if ( grey(pwxtest::PixelAt(painted, x, y)) || grey(pwxtest::PixelAt(painted, x, y + 1)) )
+            ++blended;
+    }
+    EXPECT_GE(blended, columns * 3 / 4) << "of " << columns << " columns";
 }
 
 TEST(DialFaceRebuild, EverySettingShowsAtTheNextPaint)

@@ -248,14 +248,16 @@ private:
     void PaintTo(wxDC& window, const wxSize& client) override;
 
     pwx::detail::AngularMeterFaceKey CurrentFaceKey(const wxSize& client) const;
-    void DrawStaticFace(wxDC& dc, const wxSize& client) const;
+    // The face drawn whole, or of its shapes or its text alone (DrawSmoothed()).
+    void DrawStaticFace(wxDC& dc, const wxSize& client,
+                        pwx::detail::FaceLayer layer = pwx::detail::FaceLayer::Whole) const;
     void DrawMovingParts(wxDC& dc, const wxSize& client) const;
     // What the needle, the hub and the value text may touch, margins included.
     wxRect MovingArea(const wxSize& client) const;
 
     void DrawFrame(wxDC& dc, const wxSize& client) const;
     void DrawSectors(wxDC& dc, const wxSize& client) const;
-    void DrawTicks(wxDC& dc, const wxSize& client) const;
+    void DrawTicks(wxDC& dc, const wxSize& client, pwx::detail::FaceLayer layer) const;
     std::vector<wxPoint> NeedleOutline(const wxSize& client) const;
     void DrawNeedle(wxDC& dc, const std::vector<wxPoint>& outline) const;
     void DrawHub(wxDC& dc, const wxRect& hub) const;

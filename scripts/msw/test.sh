@@ -9,4 +9,6 @@ build=${PWX_MSW_BUILD_DIR:-$root/build-msw}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 PWX_MSW_BUILD_DIR=$build "$root/scripts/msw/build.sh"
+faults=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$root/tests/windows_known_faults.txt" | wc -l)
+echo "== leaving out the $faults known Windows faults of tests/windows_known_faults.txt"
 (cd "$build" && ctest --output-on-failure -j "$jobs" </dev/null)

@@ -38,6 +38,30 @@ struct EdgeDeparture
 EdgeDeparture CompareAtEdges(const wxImage& reference, const wxImage& actual,
                              int bound = kEdgeBound);
 
+/// How far a channel of a face drawn anti-aliased where the port's own drawing is not (Windows,
+/// kSmoothing) may stand outside the blends CompareAsBlends() allows: a few steps of rounding
+/// in the blends of a sprite laid over the face.
+constexpr int kBlendSlack = 16;
+
+/// How far from a change of colour in the plain drawing the anti-aliased face may differ from
+/// it: the smoothed face has cairo's geometry, whose ellipses reach a pixel further right and
+/// down than GDI's, and so a pixel beside GDI's edge may be a blend of the colours a pixel
+/// further on.
+constexpr int kBlendReach = 2;
+
+/// Compares @a actual, a face drawn anti-aliased, with @a reference, the plain drawing of the
+/// same face, under the rule that anti-aliasing only blends the colours that meet at an edge:
+/// every pixel that differs has, within @a reach pixels of it in @a reference, pixels of more
+/// than one colour, and each of its channels lies within that channel's range among them,
+/// widened by @a slack. A blend of the colours on either side of an edge always does; a pixel
+/// moved by more than @a reach, or of a colour from elsewhere, does not. Where a moving part's
+/// blended edge lets through what the plain drawing's part covers whole (a line under the
+/// needle), @a under, the plain drawing with the part elsewhere, shows it: the colours within
+/// reach in it count as well. The fields count as for CompareAtEdges().
+EdgeDeparture CompareAsBlends(const wxImage& reference, const wxImage& actual,
+                              const wxImage& under = wxImage(), int reach = kBlendReach,
+                              int slack = kBlendSlack);
+
 }  // namespace pwxtest
 
 #endif  // PWXTEST_PIXELBOUNDS_H

@@ -18,6 +18,7 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -77,6 +78,66 @@ PWX_EXPORT bool CanHoldPicture(const wxSize& size, double scale = 1.0);
 /// into: laid over a face, a sprite blends where it is copied as its drawing would have blended
 /// there. Not IsOk() for a size that CanHoldPicture() refuses.
 PWX_EXPORT std::unique_ptr<wxBitmap> ClearSprite(const wxSize& size, double scale = 1.0);
+
+/// How many times as many device pixels on each side a face is drawn at before it is reduced to
+/// its picture, each block of that many pixels squared averaged into one. Windows' GDI draws
+/// without anti-aliasing: a pixel is covered or not, and the dial's arcs, the needle and the
+/// knob's rings come out jagged where cairo blends their edges. Drawn at 4 x 4 the pixels and
+/// averaged, an edge pixel takes one of 17 blends of the colours that meet there, as cairo's
+/// coverage gives, and the geometry stays the logical one. 1 elsewhere: cairo blends already,
+/// and every pixel is drawn as ever.
+#ifdef __WXMSW__
+constexpr int kSmoothing = 4;
+#else
+constexpr int kSmoothing = 1;
+#endif
+
+/// @a image reduced @a factor times on each side, each pixel the rounded mean of its
+/// factor x factor block (alpha too, where the image has it). Sides that @a factor does not
+/// divide give their last, partial block the mean of what it has.
+PWX_EXPORT wxImage BlockAverage(const wxImage& image, int factor);
+
+class KeptPicture;
+
+/// What a face's drawing handed to DrawSmoothed() draws of the face.
+enum class FaceLayer
+{
+    Whole,   ///< everything, in the order of the plain drawing
+    Shapes,  ///< everything but the text
+    Text,    ///< the text alone, over the shapes
+};
+
+/// Draws with @a draw, in a fresh context, the whole of @a picture (made, opaque), its shapes
+/// anti-aliased where the toolkit's drawing is not: at @a factor times its device pixels on
+/// each side, the logical geometry unchanged, then reduced by BlockAverage(). The text is then
+/// drawn over them at the picture's own pixels, as the toolkit draws text everywhere else:
+/// hinted and blended by the system's own rendering, text drawn large and averaged would come
+/// out softer and of another weight. A context without anti-aliasing of its own centres a wide
+/// pen on its coordinates, where a 1-pixel pen covers the pixel right of and below them: the
+/// large drawing is moved half a pixel right and down, so that each line covers the pixels
+/// the plain drawing's covers. The drawing starts from black and should cover the picture (a
+/// face clears it first). A large picture is drawn in strips, each drawing clipped to its
+/// own. With a @a factor of 1, draws the whole face straight into picture.FreshDrawing().
+PWX_EXPORT void DrawSmoothed(KeptPicture& picture,
+                             const std::function<void(wxDC&, FaceLayer)>& draw,
+                             int factor = kSmoothing);
+
+/// A sprite of logical @a size at @a scale drawn by @a draw as DrawSmoothed() draws, over
+/// transparency: drawn over black and over white, the two give each pixel's coverage, and so
+/// its alpha, exactly, which GDI, writing no alpha, cannot. With a @a factor of 1, ClearSprite()
+/// drawn into through KeptPicture::Drawing(). Not IsOk() for a size that CanHoldPicture()
+/// refuses.
+PWX_EXPORT std::unique_ptr<wxBitmap> SmoothSprite(const wxSize& size, double scale,
+                                                  const std::function<void(wxDC&)>& draw,
+                                                  int factor = kSmoothing);
+
+/// Draws with @a draw over @a target, a picture's context, within logical @a area, anti-aliased
+/// as SmoothSprite() draws: the drawing, in the target's coordinates, goes into a sprite of the
+/// area's size at @a scale, which is then laid over the area. Cheap enough for a moving part
+/// drawn at each paint where the area is small. With a @a factor of 1, draws straight into
+/// @a target.
+PWX_EXPORT void DrawSmoothlyOver(wxDC& target, const wxRect& area, double scale,
+                                 const std::function<void(wxDC&)>& draw, int factor = kSmoothing);
 
 /// The height of the bands, fixed in the top-level window, to which RefreshFaceRect() rounds
 /// what it invalidates. GTK keeps one invalid region for the whole top-level window and clips
