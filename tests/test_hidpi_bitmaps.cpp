@@ -18,28 +18,6 @@
 using pwx::detail::PaintHooks;
 using pwxtest::PixelAt;
 
-#ifdef __WXMSW__
-namespace {
-
-// Every test here is of a window whose toolkit doubles its pixels, as GTK does at
-// GDK_SCALE=2. Windows does not: at twice the DPI a window's coordinates are the screen's own
-// pixels, its host scales its sizes (FromDIP()), and the controls' pictures are made at 1.
-class NoDoubledWindows : public testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        GTEST_SKIP() << "Windows doubles no window's pixels at any DPI: a window counts the "
-                        "screen's own pixels and its pictures are made at scale 1";
-    }
-};
-
-const testing::Environment* const g_noDoubledWindows =
-    testing::AddGlobalTestEnvironment(new NoDoubledWindows);
-
-}  // namespace
-#endif
-
 namespace {
 
 constexpr double kScale = 2.0;
