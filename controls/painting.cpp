@@ -85,7 +85,14 @@ wxSize NonNegativeSize(const wxSize& size)
 
 double PictureScale(const wxWindow& window)
 {
+#ifdef __WXMSW__
+    // A window's coordinates are its screen's pixels on Windows, whatever its DPI, and its
+    // contexts draw them one to one: a host scales its sizes itself (FromDIP()), and a picture
+    // of twice the pixels would have only its top left quarter drawn. The content scale is 1.
+    const double scale = window.GetContentScaleFactor();
+#else
     const double scale = window.GetDPIScaleFactor();
+#endif
     // A window not yet realized may answer nothing usable; its pictures are then ordinary.
     return std::isfinite(scale) && scale >= 1.0 ? scale : 1.0;
 }
@@ -123,9 +130,9 @@ int FloorToBand(int y)
 void RefreshFaceRect(wxWindow& window, const wxRect& area)
 {
     wxRect target = area;
-    // Windows counts a right-to-left window's coordinates from its right edge, as its paint
-    // context draws the face: the area is already where the window shows it.
-    if ( window.GetLayoutDirection() == wxLayout_RightToLeft && !kMirrorsNatively )
+    // The face shows as drawn in a right-to-left window, whose columns both toolkits count
+    // from the right edge.
+    if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
         target.x = window.GetClientSize().x - area.x - area.width;
     if ( !target.IsEmpty() )
     {
@@ -636,6 +643,30 @@ void KeptPicture::ClearShape()
     m_bitmap->SetMask(nullptr);
 }
 
+#ifdef __WXMSW__
+namespace {
+
+// Windows mirrors a picture copied into a right-to-left context, as it mirrors the context's
+// coordinates, where GTK mirrors only where the picture goes: a face is composed left to right
+// and is to show as drawn, so that Windows is given the picture mirrored. Copies the left
+// @a w x @a h of @a picture (selected into no context) so to @a window's origin, a
+// right-to-left context, through the picture's mask when @a shaped.
+void CopyMirrored(wxDC& window, int w, int h, const wxBitmap& picture, bool shaped)
+{
+    const wxImage image = picture.ConvertToImage().Mirror(true);
+    if ( !image.IsOk() )
+        return;
+    wxBitmap mirrored(image, image.HasAlpha() ? 32 : -1, picture.GetScaleFactor());
+    if ( !mirrored.IsOk() )
+        return;
+    wxMemoryDC copy(mirrored);
+    const int x = static_cast<int>(mirrored.GetLogicalWidth()) - w;
+    window.Blit(0, 0, w, h, &copy, x, 0, wxCOPY, shaped);
+}
+
+}  // namespace
+#endif
+
 void KeptPicture::CopyShapedTo(wxDC& window, const wxSize& client)
 {
     if ( !HasShape() )
@@ -654,6 +685,14 @@ void KeptPicture::CopyShapedTo(wxDC& window, const wxSize& client)
         CopyGreyedTo(window, w, h, true);
         return;
     }
+#ifdef __WXMSW__
+    if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
+    {
+        DropContexts();
+        CopyMirrored(window, w, h, *m_bitmap, true);
+        return;
+    }
+#endif
     window.Blit(0, 0, w, h, &DC(), 0, 0, wxCOPY, true);
 }
 
@@ -669,6 +708,14 @@ void KeptPicture::CopyTo(wxDC& window, const wxSize& client)
         CopyGreyedTo(window, w, h, false);
         return;
     }
+#ifdef __WXMSW__
+    if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
+    {
+        DropContexts();
+        CopyMirrored(window, w, h, *m_bitmap, false);
+        return;
+    }
+#endif
     window.Blit(0, 0, w, h, &DC(), 0, 0, wxCOPY, false);
 }
 
@@ -685,6 +732,13 @@ void KeptPicture::CopyGreyedTo(wxDC& window, int w, int h, bool shaped)
         return;
     if ( shaped )
         greyed.SetMask(new wxMask(*m_bitmap->GetMask()));
+#ifdef __WXMSW__
+    if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
+    {
+        CopyMirrored(window, w, h, greyed, shaped);
+        return;
+    }
+#endif
     wxMemoryDC source(greyed);
     window.Blit(0, 0, w, h, &source, 0, 0, wxCOPY, shaped);
 }

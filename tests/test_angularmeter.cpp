@@ -1059,7 +1059,17 @@ TEST(AngularMeterOnScreen, ShowsTheMovingPartsOverTheFillItLeavesToTheParent)
     meter->ShowValueText(true);
     ASSERT_TRUE(frame.ShowAndWaitForPaint(meter));
     const wxColour fill = meter->GetBackgroundColour();
-    const wxColour parent = PixelAt(pwxtest::ReadClient(frame.Parent()), 5, 5);
+    wxColour parent = PixelAt(pwxtest::ReadClient(frame.Parent()), 5, 5);
+    if ( parent == fill )
+    {
+        // Windows paints a panel in the colour it reports: a colour the parent is given later
+        // tells its pixels from the fill instead.
+        frame.Parent()->SetBackgroundColour(wxColour(200, 120, 40));
+        frame.Parent()->Refresh();
+        frame.Parent()->Update();
+        pwxtest::Pump(50);
+        parent = PixelAt(pwxtest::ReadClient(frame.Parent()), 5, 5);
+    }
     ASSERT_NE(parent, fill) << "the theme paints the parent in another colour than it reports";
     // Below the arc, where the face is fill: the value text, and the needle of a value past
     // either end of the range, whose whole shaft lies there; and the needle at the ends, at

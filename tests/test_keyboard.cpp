@@ -766,7 +766,7 @@ TEST(InputControlFocus, DrawsItsIndicatorOnlyWhileFocusedWithTheKeyboard)
         KeyboardHost host;
         wxWindow* control = c.make(host.Parent());
         ASSERT_TRUE(host.Show(control));
-        const double scale = control->GetDPIScaleFactor();
+        const double scale = pwx::detail::PictureScale(*control);
         const wxImage plain = Capture(control);
 
         c.enableKeyboard(control);

@@ -240,6 +240,9 @@ TEST_F(LcdClock, IgnoresATimeWhoseLocalTimeIsPastTheEndOfTheCount)
     const long long offset = LocalOffsetMilliseconds();
     if ( offset <= 0 )
         GTEST_SKIP() << "no time lies past the end here: the zone is not east of UTC";
+    if ( EndsBeforeTheCount() )
+        GTEST_SKIP() << "the last day the toolkit can date ends before the count (a long of 32 "
+                        "bits): IgnoresATimePastTheLastDayTheToolkitCanDate holds the bound";
     m_clock->ShowTime(LatestLocalTime());
     ASSERT_EQ(m_clock->GetValue(), "07:12:55");
     m_clock->ShowTime(FromMilliseconds(LLONG_MAX - offset + 1));

@@ -374,11 +374,9 @@ TEST(RefreshFaceRect, StaysWithinTheClientAreaAndKeepsTheMirroredColumns)
     // An area wholly outside the client area invalidates nothing.
     EXPECT_TRUE(InvalidatedInFrame(wxPoint(0, 10), wxRect(0, 95, 60, 10)).IsEmpty());
     EXPECT_TRUE(InvalidatedInFrame(wxPoint(0, 10), wxRect(0, -30, 60, 10)).IsEmpty());
-    // Right to left, the face's columns are the window's mirrored ones. GTK counts a window's
-    // columns from its left edge, and is given the mirrored ones; Windows counts them from the
-    // right edge itself, as the face is drawn, and is given the face's.
+    // Right to left, the face's columns are the window's mirrored ones.
     const wxRect mirrored =
         InvalidatedInFrame(wxPoint(0, 0), wxRect(10, 20, 15, 4), wxLayout_RightToLeft);
-    EXPECT_EQ(pwx::detail::kMirrorsNatively ? 10 : 60 - 10 - 15, mirrored.x);
+    EXPECT_EQ(60 - 10 - 15, mirrored.x);
     EXPECT_EQ(15, mirrored.width);
 }

@@ -13,6 +13,9 @@
 #include <wx/panel.h>
 #include <wx/pen.h>
 #include <wx/utils.h>
+#ifdef __WXMSW__
+#include <wx/msw/private.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -216,14 +219,41 @@ wxImage CaptureClient(wxWindow* window)
     return ReadClient(window);
 }
 
+namespace {
+
+// Copies the client area of @a window, of @a size, into @a target as the screen shows it.
+// Windows mirrors what is copied out of a right-to-left window, as it mirrors the window's
+// coordinates: such a window is read where it lies in its top-level window, which the tests
+// lay out left to right.
+void CopyClient(wxWindow* window, const wxSize& size, wxDC& target)
+{
+#ifdef __WXMSW__
+    wxWindow* top = wxGetTopLevelParent(window);
+    if ( window->GetLayoutDirection() == wxLayout_RightToLeft && top && top != window &&
+         top->GetLayoutDirection() != wxLayout_RightToLeft )
+    {
+        RECT client;
+        ::GetClientRect(GetHwndOf(window), &client);
+        // Mapped as a rectangle, the two corners are put back in order from a mirrored window.
+        ::MapWindowPoints(GetHwndOf(window), GetHwndOf(top), reinterpret_cast<POINT*>(&client), 2);
+        wxClientDC source(top);
+        target.Blit(0, 0, size.x, size.y, &source, client.left, client.top);
+        return;
+    }
+#endif
+    wxClientDC source(window);
+    target.Blit(0, 0, size.x, size.y, &source, 0, 0);
+}
+
+}  // namespace
+
 wxImage ReadClient(wxWindow* window)
 {
     const wxSize size = window->GetClientSize();
     wxBitmap bitmap(size.x, size.y, 24);
     {
         wxMemoryDC target(bitmap);
-        wxClientDC source(window);
-        target.Blit(0, 0, size.x, size.y, &source, 0, 0);
+        CopyClient(window, size, target);
     }
     return bitmap.ConvertToImage();
 }
@@ -241,11 +271,16 @@ wxImage ReadClientDevicePixels(wxWindow* window)
 {
     const wxSize size = window->GetClientSize();
     wxBitmap bitmap;
-    bitmap.CreateWithDIPSize(size, window->GetDPIScaleFactor(), 24);
+#ifdef __WXMSW__
+    // A window's coordinates are already its screen's pixels there, at any DPI.
+    const double scale = window->GetContentScaleFactor();
+#else
+    const double scale = window->GetDPIScaleFactor();
+#endif
+    bitmap.CreateWithDIPSize(size, scale, 24);
     {
         wxMemoryDC target(bitmap);
-        wxClientDC source(window);
-        target.Blit(0, 0, size.x, size.y, &source, 0, 0);
+        CopyClient(window, size, target);
     }
     return bitmap.ConvertToImage();
 }

@@ -61,7 +61,8 @@ constexpr int kMaxPictureSide = 32767;
 constexpr long kMaxPictureArea = 0x7FFFFFFFL / 4;
 
 /// The number of device pixels per logical pixel that the pictures of @a window are made at:
-/// 2 on a screen the toolkit doubles (GDK_SCALE=2), 1 on an ordinary one. The faces' geometry
+/// 2 on a screen the toolkit doubles (GDK_SCALE=2), 1 on an ordinary one, and 1 on Windows at
+/// any DPI, whose windows count the screen's own pixels. The faces' geometry
 /// stays in logical pixels; only the pictures it is drawn into have more of them.
 PWX_EXPORT double PictureScale(const wxWindow& window);
 
@@ -146,14 +147,6 @@ PWX_EXPORT void DrawSmoothlyOver(wxDC& target, const wxRect& area, double scale,
 /// bottom edges and the region keeps a few pieces a row. A band this high adds little to one
 /// control's repaint.
 constexpr int kInvalidBand = 25;
-
-/// Whether the toolkit counts a right-to-left window's invalid areas from its right edge, as
-/// its paint context draws: Windows mirrors such a window itself, GTK only its paint context.
-#ifdef __WXMSW__
-constexpr bool kMirrorsNatively = true;
-#else
-constexpr bool kMirrorsNatively = false;
-#endif
 
 /// Invalidates @a area of @a window's face, given in the face's own coordinates (left to
 /// right): in a right-to-left window, whose paint context mirrors the face, that is the
