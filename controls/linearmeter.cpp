@@ -715,15 +715,16 @@ void pwxLinearMeter::DrawFrame(wxDC& dc, const wxSize& client) const
     dc.SetBrush(SolidBrush(*m_fillColour));
     dc.Clear();
     dc.SetPen(SolidPen(*m_borderColour));
-    dc.DrawRectangle(0, 0, client.x, client.y);
+    pwx::detail::DrawRoundedRectangle(dc, wxRect(client), *m_borderColour);
 }
 
 void pwxLinearMeter::DrawBar(wxDC& dc, const wxSize& client) const
 {
     dc.SetPen(SolidPen(*m_barColour));
     dc.SetBrush(SolidBrush(*m_barColour));
-    dc.DrawRectangle(
-        pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client));
+    pwx::detail::DrawRoundedRectangle(
+        dc, pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client),
+        *m_barColour);
 }
 
 void pwxLinearMeter::DrawValueText(wxDC& dc, const wxSize& client) const
@@ -773,7 +774,7 @@ void pwxLinearMeter::DrawTags(wxDC& dc, const wxSize& client, std::vector<wxRect
     {
         const int position = Length(m_tags[i], m_valueMin, m_valueMax, inner);
         const TagStroke stroke = TagStrokeAt(m_horizontal, position, client);
-        dc.DrawLine(stroke.from, stroke.to);
+        pwx::detail::DrawRoundedLine(dc, stroke.from, stroke.to, *m_tagColour);
         const wxString label = wxString::Format("%d", m_tags[i]);
         const wxSize labelSize = dc.GetTextExtent(label);
         const wxPoint labelAt = TagLabelOrigin(m_horizontal, position, labelSize, client);
