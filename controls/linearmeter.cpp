@@ -134,6 +134,17 @@ namespace {
 using pwx::detail::SolidBrush;
 using pwx::detail::SolidPen;
 
+// Whether the value text is laid down from the glyphs' sprite. Windows blends a glyph's edge
+// with what lies under it in the screen's gamma, not by one coverage a pixel: a sprite, which
+// holds one alpha a pixel, blends otherwise than the number drawn there, by up to half a
+// channel over the bar. There the number is drawn into the picture over the faces, as the
+// straightforward paint draws it, and exactly where it lies clear of the labels and the tags.
+#ifdef __WXMSW__
+constexpr bool kLaysGlyphs = false;
+#else
+constexpr bool kLaysGlyphs = true;
+#endif
+
 }  // namespace
 
 // What a paint is composed from, kept between paints, and what the window shows.
@@ -526,7 +537,7 @@ bool pwxLinearMeter::PaintFromFaces(wxDC& window, const wxSize& client)
         return false;
     UpdateFaces(client, client);
     const ValueOnFaces value = PlaceValueOnFaces(client);
-    if ( !value.shown || value.drawBar )
+    if ( !value.shown || value.drawBar || (!kLaysGlyphs && !value.number.empty()) )
         return false;
     // The context is clipped to what the paint must cover: the copy needs no more. Each pixel
     // is written once, but for the value text's, laid over the face as in the picture.
@@ -670,7 +681,14 @@ bool pwxLinearMeter::ComposeFromFaces(wxDC& dc, const wxSize& client)
     }
     else
         m_pictures->faces.CopyTo(dc, value.bar, value.textBox);
-    m_pictures->glyphs.LayDown(dc, value.number, value.textOrigin);
+    if ( kLaysGlyphs )
+        m_pictures->glyphs.LayDown(dc, value.number, value.textOrigin);
+    else if ( !value.number.empty() )
+    {
+        // In a fresh context, whose font is the straightforward paint's; the one kept may have
+        // the labels' font selected from a straightforward paint before.
+        DrawValueText(m_pictures->buffer.FreshDrawing(), client);
+    }
     return true;
 }
 
@@ -697,15 +715,16 @@ void pwxLinearMeter::DrawFrame(wxDC& dc, const wxSize& client) const
     dc.SetBrush(SolidBrush(*m_fillColour));
     dc.Clear();
     dc.SetPen(SolidPen(*m_borderColour));
-    dc.DrawRectangle(0, 0, client.x, client.y);
+    pwx::detail::DrawRoundedRectangle(dc, wxRect(client), *m_borderColour);
 }
 
 void pwxLinearMeter::DrawBar(wxDC& dc, const wxSize& client) const
 {
     dc.SetPen(SolidPen(*m_barColour));
     dc.SetBrush(SolidBrush(*m_barColour));
-    dc.DrawRectangle(
-        pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client));
+    pwx::detail::DrawRoundedRectangle(
+        dc, pwx::linearmeter::BarRect(m_horizontal, m_barLength, m_value, m_valueMax, client),
+        *m_barColour);
 }
 
 void pwxLinearMeter::DrawValueText(wxDC& dc, const wxSize& client) const
@@ -755,7 +774,7 @@ void pwxLinearMeter::DrawTags(wxDC& dc, const wxSize& client, std::vector<wxRect
     {
         const int position = Length(m_tags[i], m_valueMin, m_valueMax, inner);
         const TagStroke stroke = TagStrokeAt(m_horizontal, position, client);
-        dc.DrawLine(stroke.from, stroke.to);
+        pwx::detail::DrawRoundedLine(dc, stroke.from, stroke.to, *m_tagColour);
         const wxString label = wxString::Format("%d", m_tags[i]);
         const wxSize labelSize = dc.GetTextExtent(label);
         const wxPoint labelAt = TagLabelOrigin(m_horizontal, position, labelSize, client);

@@ -38,7 +38,103 @@ std::array<wxPoint, 4> Corners(const wxRect& bar)
 // measures them.
 using MarksTable = LookTable<LinearMeterFaceKey, const std::vector<wxRect>>;
 
+#ifdef __WXMSW__
+// How much of a pixel cairo's pen of one pixel covers at a corner of a rectangle and at an end
+// of a line, in the alpha it composes with: of its 4 x 4 samples, the round join leaves out
+// one and the round cap two.
+constexpr int kCornerAlpha = 15 * 255 / 16;
+constexpr int kEndAlpha = 14 * 255 / 16;
+
+// @a a times @a b over 255, rounded as pixman rounds it.
+int Times(int a, int b)
+{
+    const int t = a * b + 128;
+    return ((t >> 8) + t) >> 8;
+}
+
+// What cairo composes of @a pen at @a alpha over @a under.
+wxColour Covering(const wxColour& pen, const wxColour& under, int alpha)
+{
+    const auto channel = [alpha](int p, int u) {
+        return static_cast<unsigned char>(std::min(255, Times(p, alpha) + Times(u, 255 - alpha)));
+    };
+    return wxColour(channel(pen.Red(), under.Red()), channel(pen.Green(), under.Green()),
+                    channel(pen.Blue(), under.Blue()));
+}
+
+// What each of @a points shows in @a dc; not ok where a point lies outside the picture.
+template <size_t N>
+std::array<wxColour, N> PixelsAt(wxDC& dc, const std::array<wxPoint, N>& points)
+{
+    std::array<wxColour, N> pixels;
+    for ( size_t i = 0; i < N; ++i )
+    {
+        if ( !dc.GetPixel(points[i], &pixels[i]) )
+            pixels[i] = wxColour();
+    }
+    return pixels;
+}
+
+// Gives each of @a points the colour of @a pen composed at @a alpha over what it showed before
+// the drawing, @a under (a point of no colour is left as drawn).
+template <size_t N>
+void Cover(wxDC& dc, const std::array<wxPoint, N>& points, const std::array<wxColour, N>& under,
+           const wxColour& pen, int alpha)
+{
+    const wxPen selected = dc.GetPen();
+    for ( size_t i = 0; i < N; ++i )
+    {
+        if ( !under[i].IsOk() )
+            continue;
+        // A pen made for the pixel: a blend is no colour of the meter's, and the toolkit's
+        // list would keep a pen for each for good.
+        dc.SetPen(wxPen(Covering(pen, under[i], alpha)));
+        dc.DrawPoint(points[i]);
+    }
+    dc.SetPen(selected);
+}
+#endif
+
 }  // namespace
+
+void DrawRoundedRectangle(wxDC& dc, const wxRect& rect, const wxColour& pen)
+{
+#ifdef __WXMSW__
+    if ( rect.width >= 2 && rect.height >= 2 )
+    {
+        const std::array<wxPoint, 4> corners = Corners(rect);
+        std::array<wxColour, 4> under = PixelsAt(dc, corners);
+        // Cairo fills the rectangle from its corner point and strokes it half a pixel in: the
+        // fill covers the top left corner pixel whole, and the pen's join lies over it there.
+        const wxBrush& brush = dc.GetBrush();
+        if ( under[0].IsOk() && brush.IsOk() && !brush.IsTransparent() )
+            under[0] = brush.GetColour();
+        dc.DrawRectangle(rect);
+        Cover(dc, corners, under, pen, kCornerAlpha);
+        return;
+    }
+#else
+    (void)pen;
+#endif
+    dc.DrawRectangle(rect);
+}
+
+void DrawRoundedLine(wxDC& dc, const wxPoint& from, const wxPoint& to, const wxColour& pen)
+{
+#ifdef __WXMSW__
+    if ( from != to && (from.x == to.x || from.y == to.y) )
+    {
+        const std::array<wxPoint, 2> ends = {from, to};
+        const std::array<wxColour, 2> under = PixelsAt(dc, ends);
+        dc.DrawLine(from, to);
+        Cover(dc, ends, under, pen, kEndAlpha);
+        return;
+    }
+#else
+    (void)pen;
+#endif
+    dc.DrawLine(from, to);
+}
 
 bool LinearMeterLook::operator==(const LinearMeterLook& other) const
 {
@@ -161,7 +257,7 @@ std::array<wxColour, 4> LinearMeterFaces::CornerMixes(const LinearMeterLook& loo
         dc.Clear();
         dc.SetPen(SolidPen(look.bar));
         dc.SetBrush(SolidBrush(look.bar));
-        dc.DrawRectangle(kCornersBar);
+        DrawRoundedRectangle(dc, kCornersBar, look.bar);
     }
     const wxImage image = model.ConvertToImage();
     const std::array<wxPoint, 4> at = Corners(kCornersBar);

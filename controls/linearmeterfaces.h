@@ -20,6 +20,18 @@ class wxDC;
 
 namespace pwx::detail {
 
+// dc.DrawRectangle(@a rect) with the pen (one pixel wide, of colour @a pen) and the brush
+// selected, as GTK draws it on every port: cairo's pen rounds its joins, and so leaves a
+// sixteenth of each corner pixel to what lay under it. Windows' GDI draws the corners square;
+// there they are blended afterwards. A rectangle thinner than two pixels keeps the toolkit's
+// drawing.
+void DrawRoundedRectangle(wxDC& dc, const wxRect& rect, const wxColour& pen);
+// dc.DrawLine(@a from, @a to), a line along a row or a column, with the pen (one pixel wide,
+// of colour @a pen) selected, as GTK draws it on every port: cairo draws both end points and
+// rounds the line's caps, which leaves an eighth of each end pixel to what lay under it. GDI
+// leaves the last point out and ends the line square; there the ends are blended afterwards.
+void DrawRoundedLine(wxDC& dc, const wxPoint& from, const wxPoint& to, const wxColour& pen);
+
 // Everything a bar meter's paint draws that no value changes. The colours are held by value:
 // the meter borrows them, and they may change behind it.
 struct LinearMeterLook

@@ -630,6 +630,66 @@ TEST(LinearMeterResized, RepaintsItsWholeFaceAtTheNewSizeOnTheScreen)
     EXPECT_TRUE(labelInk);
 }
 
+// The pen of every rectangle and line of the face rounds its joins and caps, as cairo strokes
+// them: a corner pixel is a sixteenth, and an end of a tag an eighth, what lay under it, on
+// every port (Windows' GDI would draw them square). The colours are cairo's own compositing of
+// the pen over what lies under; the top left corner of the bar lies over its own fill.
+TEST(LinearMeterPixels, CornersAndTagEndsBlendWithWhatLiesUnderAsOnEveryPort)
+{
+    static const wxColour border(11, 77, 250);
+    static const wxColour fill(90, 90, 90);
+    static const wxColour bar(255, 128, 0);
+    static const wxColour tag(37, 200, 113);
+    pwxtest::TestFrame frame(wxSize(100, 240));
+    auto* meter = new pwxLinearMeter(frame, wxID_ANY, "", wxPoint(0, 0), kDemoSize, 0);
+    meter->SetHorizontal(false);
+    meter->SetValueRange(0, 151);
+    meter->ShowLimits(false);
+    meter->ShowValueText(false);
+    meter->SetBorderColour(&border);
+    meter->SetFillColour(&fill);
+    meter->SetBarColour(&bar);
+    meter->SetTagColour(&tag);
+    meter->AddTag(100);   // over the fill, from (48, 68) to (40, 68)
+    meter->AddTag(20);    // over the bar, from (48, 173) to (40, 173)
+    meter->SetValue(75);  // the bar from (1, 101) to (48, 198)
+
+    const wxColour borderCorner(16, 78, 240);
+    const wxColour barCorner(245, 126, 6);
+    const wxColour tagEndOverFill(43, 186, 110);
+    const wxColour tagEndOverBar(64, 191, 99);
+    const struct
+    {
+        wxPoint at;
+        wxColour expected;
+        const char* what;
+    } cases[] = {
+        {{0, 0}, borderCorner, "the border's top left corner"},
+        {{49, 0}, borderCorner, "the border's top right corner"},
+        {{0, 199}, borderCorner, "the border's bottom left corner"},
+        {{49, 199}, borderCorner, "the border's bottom right corner"},
+        {{1, 0}, border, "beside a corner, the border"},
+        {{1, 101}, bar, "the bar's top left corner, over its own fill"},
+        {{48, 101}, barCorner, "the bar's top right corner"},
+        {{1, 198}, barCorner, "the bar's bottom left corner"},
+        {{48, 198}, barCorner, "the bar's bottom right corner"},
+        {{2, 101}, bar, "beside a corner, the bar"},
+        {{48, 68}, tagEndOverFill, "a tag's outer end over the fill"},
+        {{40, 68}, tagEndOverFill, "its inner end, drawn too"},
+        {{44, 68}, tag, "its middle"},
+        {{44, 67}, fill, "above it, a pixel thick"},
+        {{48, 173}, tagEndOverBar, "a tag's outer end over the bar"},
+        {{40, 173}, tagEndOverBar, "its inner end"},
+    };
+    const wxImage drawn = DrawnStraight(*meter, kDemoSize);
+    const wxImage painted = PaintHooks::Composed(*meter, kDemoSize).ConvertToImage();
+    for ( const auto& c : cases )
+    {
+        EXPECT_EQ(PixelAt(drawn, c.at.x, c.at.y), c.expected) << c.what << ", drawn";
+        EXPECT_EQ(PixelAt(painted, c.at.x, c.at.y), c.expected) << c.what << ", composed";
+    }
+}
+
 // A new value repaints only the bar's moving end and the value text, and the screen shows
 // what a full repaint shows.
 
