@@ -14,6 +14,7 @@
 #include <wx/bmpbndl.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/panel.h>
 
 #include <gtest/gtest.h>
 
@@ -87,22 +88,37 @@ const char* Name(Kind kind)
     return "switcher";
 }
 
-// A frame with the control of @a kind showing @a bitmap in @a form, at the top left of a parent
+// The frame a test shows its hosts in, one after the other. Each host has a parent of its own
+// in it: under wine on a display without a window manager, hiding a frame waits two seconds
+// for a window manager to withdraw it, some fifty times what a host takes to be made, painted
+// and read.
+class Stage : public pwxtest::TestFrame
+{
+public:
+    Stage()
+        : TestFrame(wxSize(300, 200))
+    {
+    }
+};
+
+// In @a stage, the control of @a kind showing @a bitmap in @a form, at the top left of a parent
 // of kParent, and a sibling window beside it that paints in a colour that changes between its
-// first paint and the repaint of the whole frame that Repaint() makes.
+// first paint and the repaint of the whole frame that Repaint() makes. The control, its parent
+// and the sibling go with the host.
 class HostileHost
 {
 public:
-    HostileHost(Kind kind, Form form, wxBitmap& bitmap)
-        : m_frame(wxSize(300, 200))
+    HostileHost(Stage& stage, Kind kind, Form form, wxBitmap& bitmap)
+        : m_frame(stage)
+        , m_parent(new wxPanel(stage, wxID_ANY, wxPoint(0, 0), stage->GetClientSize()))
     {
-        m_frame.Parent()->SetBackgroundColour(kParent);
+        m_parent->SetBackgroundColour(kParent);
         const wxBitmapBundle bundle =
             form == Form::Bundle ? wxBitmapBundle(bitmap) : wxBitmapBundle();
         if ( kind == Kind::Switcher )
         {
             auto* switcher =
-                new pwxBmpSwitcher(m_frame, wxID_ANY, "", wxPoint(0, 0), kControlSize, 0);
+                new pwxBmpSwitcher(m_parent, wxID_ANY, "", wxPoint(0, 0), kControlSize, 0);
             if ( form == Form::Lent )
                 switcher->AddBitmap(new wxBitmap(bitmap));
             else
@@ -112,14 +128,14 @@ public:
         else
         {
             m_control = form == Form::Lent
-                            ? new pwxBmpCheckBox(m_frame, wxID_ANY, "", &bitmap, &bitmap, &bitmap,
+                            ? new pwxBmpCheckBox(m_parent, wxID_ANY, "", &bitmap, &bitmap, &bitmap,
                                                  &bitmap, wxPoint(0, 0), kControlSize, wxNO_BORDER)
-                            : new pwxBmpCheckBox(m_frame, wxID_ANY, "", bundle, bundle, bundle,
+                            : new pwxBmpCheckBox(m_parent, wxID_ANY, "", bundle, bundle, bundle,
                                                  bundle, wxPoint(0, 0), kControlSize, wxNO_BORDER);
             if ( kind == Kind::GreyedCheckBox )
                 m_control->Disable();
         }
-        m_sibling = new wxWindow(m_frame, wxID_ANY, kSiblingAt, wxSize(60, 60));
+        m_sibling = new wxWindow(m_parent, wxID_ANY, kSiblingAt, wxSize(60, 60));
         m_sibling->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
             wxPaintDC dc(m_sibling);
             dc.SetPen(*wxTRANSPARENT_PEN);
@@ -127,6 +143,10 @@ public:
             dc.DrawRectangle(wxPoint(0, 0), m_sibling->GetClientSize());
         });
     }
+
+    ~HostileHost() { delete m_parent; }
+    HostileHost(const HostileHost&) = delete;
+    HostileHost& operator=(const HostileHost&) = delete;
 
     bool Show() { return m_frame.ShowAndWaitForPaint(m_control); }
 
@@ -143,7 +163,8 @@ public:
     wxColour SiblingShows() const { return PixelAt(pwxtest::ReadClient(m_sibling), 30, 30); }
 
 private:
-    pwxtest::TestFrame m_frame;
+    Stage& m_frame;
+    wxPanel* m_parent;
     wxWindow* m_control = nullptr;
     wxWindow* m_sibling = nullptr;
     wxColour m_siblingColour = kSiblingBefore;
@@ -168,15 +189,15 @@ bool ShowsPicture(Kind kind, const wxColour& shown)
            shown.Green() == shown.Blue();
 }
 
-// Paints the control of each kind with @a bitmap in @a form and hands its screen to @a check,
-// after checking that the sibling was painted by the same repaint.
-void ForEachKind(Form form, wxBitmap& bitmap,
+// Paints the control of each kind with @a bitmap in @a form on @a stage and hands its screen to
+// @a check, after checking that the sibling was painted by the same repaint.
+void ForEachKind(Stage& stage, Form form, wxBitmap& bitmap,
                  const std::function<void(Kind, const wxImage&)>& check)
 {
     for ( Kind kind : kKinds )
     {
         SCOPED_TRACE(Name(kind));
-        HostileHost host(kind, form, bitmap);
+        HostileHost host(stage, kind, form, bitmap);
         ASSERT_TRUE(host.Show());
         host.Repaint();
         EXPECT_EQ(host.SiblingShows(), kSiblingAfter) << "the rest of the window is painted";
@@ -191,6 +212,7 @@ void ForEachKind(Form form, wxBitmap& bitmap,
 // bitmap's own size is drawn through as ever.
 TEST(HostileMasks, OfAnotherSizeAreIgnoredAndOfTheBitmapsSizeAreDrawnThrough)
 {
+    Stage stage;
     const wxSize device(51, 141);
     const struct
     {
@@ -220,7 +242,7 @@ TEST(HostileMasks, OfAnotherSizeAreIgnoredAndOfTheBitmapsSizeAreDrawnThrough)
                 if ( m.mask != wxSize(0, 0) )
                     bitmap.SetMask(CornerMask(m.mask));
                 const wxSize drawn(int(device.x / scale), int(device.y / scale));
-                ForEachKind(form, bitmap, [&](Kind kind, const wxImage& shown) {
+                ForEachKind(stage, form, bitmap, [&](Kind kind, const wxImage& shown) {
                     EXPECT_TRUE(ShowsPicture(kind, PixelAt(shown, drawn.x / 2, drawn.y / 2)));
                     EXPECT_TRUE(ShowsPicture(kind, PixelAt(shown, drawn.x - 1, drawn.y - 1)));
                     EXPECT_EQ(PixelAt(shown, drawn.x, drawn.y), kParent) << "past the picture";
@@ -244,6 +266,7 @@ TEST(HostileMasks, OfAnotherSizeAreIgnoredAndOfTheBitmapsSizeAreDrawnThrough)
 // scale, and covers the bundle's size.
 TEST(HostileScales, DrawTheLargestPartThatCoversWholeLogicalPixels)
 {
+    Stage stage;
     const struct
     {
         wxSize device;
@@ -263,7 +286,7 @@ TEST(HostileScales, DrawTheLargestPartThatCoversWholeLogicalPixels)
                                                     : wxBitmapBundle(bitmap).GetDefaultSize();
             EXPECT_EQ(pwx::detail::FaceBitmap(&bitmap).GetSize(),
                       form == Form::Lent ? drawn : pwx::detail::DrawnSize(bitmap));
-            ForEachKind(form, bitmap, [&](Kind kind, const wxImage& shown) {
+            ForEachKind(stage, form, bitmap, [&](Kind kind, const wxImage& shown) {
                 EXPECT_TRUE(ShowsPicture(kind, PixelAt(shown, 0, 0)));
                 EXPECT_TRUE(ShowsPicture(kind, PixelAt(shown, drawn.x - 1, drawn.y - 1)));
                 EXPECT_EQ(PixelAt(shown, drawn.x, drawn.y - 1), kParent) << "right of it";
@@ -278,6 +301,7 @@ TEST(HostileScales, DrawTheLargestPartThatCoversWholeLogicalPixels)
 // account of it.
 TEST(HostileSizes, PastThePictureLimitsAreNotDrawn)
 {
+    Stage stage;
     const struct
     {
         wxSize device;
@@ -297,7 +321,7 @@ TEST(HostileSizes, PastThePictureLimitsAreNotDrawn)
             SCOPED_TRACE(std::to_string(b.device.x) + " x " + std::to_string(b.device.y) +
                          " at scale " + std::to_string(b.scale) + ", " + Name(form));
             wxBitmap bitmap = Picture(b.device, b.scale);
-            ForEachKind(form, bitmap, [&](Kind, const wxImage& shown) {
+            ForEachKind(stage, form, bitmap, [&](Kind, const wxImage& shown) {
                 EXPECT_EQ(PixelAt(shown, 1, 1), kParent);
                 EXPECT_EQ(PixelAt(shown, kControlSize.x - 1, kControlSize.y - 1), kParent);
             });

@@ -14,6 +14,7 @@
 #include "readmesnippets.h"
 #include "wxtest.h"
 
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
@@ -86,6 +87,10 @@ TEST_P(ReadmeSnippet, RunsOnARealPanelAndItsControlsWorkThere)
     ASSERT_NE(panel, nullptr);
     // At the bottom right, out of the way of the controls a block puts at the default position.
     pwxBmpCheckBox* checkBox = pwxtest::MakeSolidCheckBox(panel, wxID_ANY, wxPoint(320, 250));
+    // Where the focus is before a control is asked to take it: wxMSW gives an activated frame's
+    // focus to its first child that takes it, here the check box once a block has enabled its
+    // keyboard, and a window that has the focus is sent nothing when asked for it again.
+    auto* elsewhere = new wxButton(panel, wxID_ANY, "", wxPoint(280, 260), wxSize(30, 25));
     const std::vector<wxWindow*> before = Descendants(host.Get());
     snippet.run(pwxtest::SnippetContext{host.Get(), panel, checkBox});
 
@@ -135,6 +140,10 @@ TEST_P(ReadmeSnippet, RunsOnARealPanelAndItsControlsWorkThere)
         EXPECT_EQ(window->AcceptsFocusFromKeyboard(), *keyboard) << "a Tab stop just then";
         if ( *keyboard && window->IsEnabled() )
         {
+            elsewhere->SetFocus();
+            ASSERT_TRUE(
+                pwxtest::PumpUntil([&] { return wxWindow::FindFocus() == elsewhere; }, 1000))
+                << "the focus moved away first";
             pwxtest::EventCounter focused(window, wxEVT_SET_FOCUS);
             window->SetFocus();
             EXPECT_TRUE(pwxtest::PumpUntil([&] { return focused.GetCount() > 0; }, 1000))

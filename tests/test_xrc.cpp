@@ -18,6 +18,7 @@
 #include <pwx/xrc.h>
 
 #include <wx/button.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/sstream.h>
 #include <wx/stattext.h>
@@ -34,6 +35,20 @@ namespace {
 
 const wxString kSourceDir = PWXTEST_SOURCE_DIR;
 
+// What XRC reports fails the test that made it report, with its message, as a host reads its
+// log through a target of its own. Left to the toolkit's log window, a report would be shown
+// at some later idle time, in whichever test runs then, or once the tests are over, in a
+// dialog that no one closes.
+class FailOnReport : public wxLog
+{
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& message) override
+    {
+        if ( level <= wxLOG_Warning )
+            ADD_FAILURE() << "reported: " << message;
+    }
+};
+
 // The handlers are the global resource's for the whole binary, as in a program.
 wxXmlResource& Resource()
 {
@@ -42,15 +57,22 @@ wxXmlResource& Resource()
             wxInitAllImageHandlers();
         wxXmlResource::Get()->InitAllHandlers();
         pwx::xrc::AddHandlers();
+        delete wxLog::SetActiveTarget(new FailOnReport);
         return true;
     }();
     (void)ready;
     return *wxXmlResource::Get();
 }
 
+// An image of the demo's, by its absolute path as the platform writes one. XRC takes a path
+// that starts with a slash as the path of a file: URL, which on Windows starts with the drive
+// ("/C:/..."), so that the Unix path the tests are given under wine would be read as relative
+// to the current directory; made absolute there, it is given its drive.
 wxString Image(const wxString& name)
 {
-    return kSourceDir + "/demo/images/" + name;
+    wxFileName path(kSourceDir + "/demo/images/" + name);
+    path.MakeAbsolute();
+    return path.GetFullPath();
 }
 
 // Loads @a objects, XRC object elements, as the children of a panel named @a panel.
