@@ -245,6 +245,14 @@ CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, co
     // whose pixels cannot be read back is unbounded, and so always drawn.
     const Colours white = {*wxWHITE, *wxWHITE, *wxWHITE};
     const Cell widest{colon ? ':' : '8', !colon};
+    // A cell too large for a picture of its own is drawn as vectors at every paint: drawn
+    // smoothed to find its box, or laid over its neighbour as a sprite, it would cost the
+    // drawing of many times its pixels at every paint.
+    if ( m_smoothing > 1 && area.width * static_cast<long>(area.height) > kLargestPicture )
+    {
+        box.bounded = false;
+        return box;
+    }
     // A smoothed cell touches the pixels its edges cover in part as well; it is drawn on its
     // own area alone, where the image read back starts.
     wxImage image;
