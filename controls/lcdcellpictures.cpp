@@ -5,6 +5,10 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#ifdef __WXMSW__
+#include <wx/msw/wrapwin.h>
+#endif
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -77,13 +81,16 @@ bool CellLook::operator==(const CellLook& other) const
     return geometry.segmentLength == other.geometry.segmentLength &&
            geometry.segmentThickness == other.geometry.segmentThickness &&
            geometry.spacing == other.geometry.spacing && client == other.client &&
-           digits == other.digits && colours == other.colours && scale == other.scale;
+           digits == other.digits && colours == other.colours && scale == other.scale &&
+           smoothing == other.smoothing;
 }
 
-CellPictures::CellPictures(const Geometry& geometry, DrawCell drawCell, const void* sharedBy)
+CellPictures::CellPictures(const Geometry& geometry, DrawCell drawCell, const void* sharedBy,
+                           int smoothing)
     : m_geometry(geometry)
     , m_drawCell(std::move(drawCell))
     , m_sharedBy(sharedBy)
+    , m_smoothing(std::max(1, smoothing))
 {
 }
 
@@ -92,7 +99,7 @@ CellPictures::~CellPictures() = default;
 void CellPictures::Paint(wxDC& dc, const std::vector<Cell>& cells, int digits, const wxSize& client,
                          const Fit& fit, const Colours& colours, double pictureScale)
 {
-    Renew(CellLook{m_geometry, client, digits, colours, pictureScale});
+    Renew(CellLook{m_geometry, client, digits, colours, pictureScale, m_smoothing});
     std::vector<Place>& places = m_set->places;
     if ( places.size() < cells.size() )
         places.resize(cells.size());
@@ -129,6 +136,29 @@ void CellPictures::Paint(wxDC& dc, const std::vector<Cell>& cells, int digits, c
                 scaled = false;
             }
             dc.DrawBitmap(*picture, box.rect.x, box.rect.y, false);
+        }
+        else if ( m_smoothing > 1 && box.bounded )
+        {
+            // Drawn over its neighbour as the vectors would be, but smoothed like the pictures
+            // beside it: a sprite blends its edges with what the neighbour left there. Only
+            // cells a few pixels wide meet, so the sprite made at each paint is small.
+            const wxRect area = box.rect;
+            const std::unique_ptr<wxBitmap> sprite = detail::SmoothSprite(
+                area.GetSize(), m_set->look.scale,
+                [&](wxDC& large) {
+                    DrawInArea(large, fit, origin, cell, m_set->look.colours, area);
+                },
+                m_smoothing);
+            if ( sprite->IsOk() )
+            {
+                if ( scaled )
+                {
+                    dc.SetUserScale(1.0, 1.0);
+                    dc.SetDeviceOrigin(0, 0);
+                    scaled = false;
+                }
+                dc.DrawBitmap(*sprite, area.x, area.y, false);
+            }
         }
         else
         {
@@ -214,12 +244,27 @@ CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, co
     // Every part white on black: any pixel the cell touches at all comes out non-black. A cell
     // whose pixels cannot be read back is unbounded, and so always drawn.
     const Colours white = {*wxWHITE, *wxWHITE, *wxWHITE};
-    if ( !DrawAlone(scratch, fit, origin, Cell{colon ? ':' : '8', !colon}, *wxBLACK, white) )
+    const Cell widest{colon ? ':' : '8', !colon};
+    // A cell too large for a picture of its own is drawn as vectors at every paint: drawn
+    // smoothed to find its box, or laid over its neighbour as a sprite, it would cost the
+    // drawing of many times its pixels at every paint.
+    if ( m_smoothing > 1 && area.width * static_cast<long>(area.height) > kLargestPicture )
     {
         box.bounded = false;
         return box;
     }
-    const wxImage image = scratch.Bitmap().ConvertToImage();
+    // A smoothed cell touches the pixels its edges cover in part as well; it is drawn on its
+    // own area alone, where the image read back starts.
+    wxImage image;
+    wxPoint imageOrigin(0, 0);
+    if ( m_smoothing > 1 )
+    {
+        const wxRect logical = ToLogical(area, m_set->look.scale);
+        image = DrawnSmoothly(fit, origin, widest, *wxBLACK, white, logical).ConvertToImage();
+        imageOrigin = ToDevice(logical, m_set->look.scale).GetPosition();
+    }
+    else if ( DrawAlone(scratch, fit, origin, widest, *wxBLACK, white) )
+        image = scratch.Bitmap().ConvertToImage();
     if ( !image.IsOk() )
     {
         box.bounded = false;
@@ -229,7 +274,8 @@ CellPictures::CellBox CellPictures::FindCellBox(detail::KeptPicture& scratch, co
     for ( int y = area.GetTop(); y <= area.GetBottom(); ++y )
     {
         const unsigned char* rgb =
-            image.GetData() + 3 * (static_cast<ptrdiff_t>(y) * image.GetWidth() + area.x);
+            image.GetData() + 3 * (static_cast<ptrdiff_t>(y - imageOrigin.y) * image.GetWidth() +
+                                   area.x - imageOrigin.x);
         for ( int x = area.GetLeft(); x <= area.GetRight(); ++x, rgb += 3 )
         {
             if ( rgb[0] | rgb[1] | rgb[2] )
@@ -281,13 +327,73 @@ const wxBitmap* CellPictures::PictureOf(Place& place, detail::KeptPicture& scrat
         place.pictures.resize(kContentCount);
     }
 
-    if ( !DrawAlone(scratch, fit, origin, cell, m_set->look.colours.outline, m_set->look.colours) )
-        return nullptr;
-    // The toolkit takes the rectangle in logical pixels, whatever the scale of the picture,
-    // and keeps that scale in the part it gives.
-    place.pictures[content] = scratch.Bitmap().GetSubBitmap(box);
+    if ( m_smoothing > 1 )
+    {
+        wxBitmap picture =
+            DrawnSmoothly(fit, origin, cell, m_set->look.colours.outline, m_set->look.colours, box);
+        if ( !picture.IsOk() )
+            return nullptr;
+        place.pictures[content] = picture;
+    }
+    else
+    {
+        if ( !DrawAlone(scratch, fit, origin, cell, m_set->look.colours.outline,
+                        m_set->look.colours) )
+            return nullptr;
+        // The toolkit takes the rectangle in logical pixels, whatever the scale of the picture,
+        // and keeps that scale in the part it gives.
+        place.pictures[content] = scratch.Bitmap().GetSubBitmap(box);
+    }
     m_set->area += area;
     return &place.pictures[content];
+}
+
+void CellPictures::DrawInArea(wxDC& dc, const Fit& fit, const wxPoint& origin, const Cell& cell,
+                              const Colours& colours, const wxRect& area) const
+{
+    // The large context maps a logical pixel of the area onto its scale's worth of pixels;
+    // the read-out's own scale and origin go on top of that. The origin is handed to the
+    // toolkit as the drawing without pictures hands it, so that it rounds the cell's place
+    // alike: GDI's toolkit moves a drawing by its device origin in whole logical units.
+    double largeX = 1.0;
+    double largeY = 1.0;
+    dc.GetUserScale(&largeX, &largeY);
+    const wxPoint before = dc.GetDeviceOrigin();
+    const wxPoint fitted(wxRound(fit.origin.x * largeX), wxRound(fit.origin.y * largeY));
+    const wxPoint shift(wxRound(area.x * largeX), wxRound(area.y * largeY));
+    dc.SetUserScale(fit.scale * largeX, fit.scale * largeY);
+#ifdef __WXMSW__
+    // The area's corner goes to GDI's own viewport, in device pixels, where the rounding in
+    // logical units would move the cell by part of a pixel.
+    dc.SetDeviceOrigin(before.x + fitted.x, before.y + fitted.y);
+    ::OffsetViewportOrgEx(static_cast<HDC>(dc.GetHDC()), -shift.x, -shift.y, nullptr);
+#else
+    dc.SetDeviceOrigin(before.x + fitted.x - shift.x, before.y + fitted.y - shift.y);
+#endif
+    m_drawCell(dc, origin, cell, colours);
+}
+
+wxBitmap CellPictures::DrawnSmoothly(const Fit& fit, const wxPoint& origin, const Cell& cell,
+                                     const wxColour& ground, const Colours& colours,
+                                     const wxRect& area) const
+{
+    detail::KeptPicture picture;
+    picture.Make(area.GetSize(), 24, m_set->look.scale);
+    if ( !picture.IsOk() )
+        return wxBitmap();
+    detail::DrawSmoothed(
+        picture,
+        [&](wxDC& dc, detail::FaceLayer layer) {
+            if ( layer == detail::FaceLayer::Text )
+                return;  // a cell has none
+            // Cleared before the area is moved into place: the toolkit clears what the
+            // viewport's corner shows.
+            dc.SetBackground(detail::SolidBrush(ground));
+            dc.Clear();
+            DrawInArea(dc, fit, origin, cell, colours, area);
+        },
+        m_smoothing);
+    return picture.Bitmap();
 }
 
 }  // namespace pwx::lcddisplay

@@ -49,6 +49,7 @@ struct CellLook
     int digits = 0;
     Colours colours;
     double scale = 1.0;  ///< device pixels per logical pixel
+    int smoothing = 1;   ///< times the pixels on each side that a picture is drawn at
 
     bool operator==(const CellLook& other) const;
 };
@@ -66,6 +67,11 @@ struct CellLook
 /// device pixels one to one. Where the pixels of neighbouring cells would meet, a cell is drawn
 /// over its neighbour instead, as the drawing without pictures does it.
 ///
+/// Where the toolkit draws without anti-aliasing (Windows' GDI, detail::kSmoothing), the
+/// pictures are drawn smoothed, at several times their pixels and averaged, the geometry the
+/// same, so that the slanted edges of the segments, the points and the colons blend as cairo's
+/// do; a cell drawn over its neighbour is then laid over it as a smoothed sprite.
+///
 /// Holders made with the same non-null sharing tag draw every cell alike (the read-outs pass
 /// their own drawing and the tag that names it): those that paint one look share one set of
 /// pictures, process-wide, so a page of like read-outs keeps the pictures once. Each picture is
@@ -82,8 +88,10 @@ public:
                                         const Colours& colours)>;
 
     /// Pictures of the cells of a read-out of @a geometry, drawn by @a drawCell; shared with
-    /// every holder of the same @a sharedBy, when that is not null (see the class comment).
-    CellPictures(const Geometry& geometry, DrawCell drawCell, const void* sharedBy = nullptr);
+    /// every holder of the same @a sharedBy, when that is not null (see the class comment),
+    /// drawn at @a smoothing times their pixels on each side and averaged (1: as drawn).
+    CellPictures(const Geometry& geometry, DrawCell drawCell, const void* sharedBy = nullptr,
+                 int smoothing = detail::kSmoothing);
     ~CellPictures();
 
     /// Paints @a cells (element 0 the rightmost; at most kMaxPicturedCells) of a read-out of
@@ -135,10 +143,21 @@ private:
                         bool colon) const;
     const wxBitmap* PictureOf(Place& place, detail::KeptPicture& scratch, const Fit& fit,
                               const wxPoint& origin, const Cell& cell, const wxRect& box);
+    // The cell drawn with m_drawCell under the read-out's transformation, as the context of a
+    // drawing at several times the pixels hands it: @a dc's scale and origin are those of the
+    // large picture of logical @a area of the client.
+    void DrawInArea(wxDC& dc, const Fit& fit, const wxPoint& origin, const Cell& cell,
+                    const Colours& colours, const wxRect& area) const;
+    // A picture of logical @a area of the client with the cell drawn smoothed over @a ground;
+    // not IsOk() where none can be made.
+    wxBitmap DrawnSmoothly(const Fit& fit, const wxPoint& origin, const Cell& cell,
+                           const wxColour& ground, const Colours& colours,
+                           const wxRect& area) const;
 
     Geometry m_geometry;
     DrawCell m_drawCell;     // this holder's own: a shared set keeps no holder's drawing
     const void* m_sharedBy;  // null: the set is this holder's alone
+    int m_smoothing;         // 1: the pictures are drawn as the drawing without them draws
     std::shared_ptr<Set> m_set;
 };
 

@@ -316,6 +316,14 @@ void pwxLCDDisplay::Draw(wxDC& dc, const wxSize& client) const
 // neighbouring cells would meet (a read-out a few pixels wide), the later cell is drawn as
 // vectors over the earlier one, as Draw() does.
 //
+// Windows' GDI draws without anti-aliasing, and outlines a segment with a pen of one pixel at
+// any scale: there the pictures are drawn at pwx::detail::kSmoothing times their pixels and
+// averaged, so the slanted segment ends, the points and the colons blend as cairo's do, and a
+// cell drawn over its neighbour is laid over it as a smoothed sprite. Draw() stays GDI's own
+// drawing, from which the pictures then differ by blends at the edges only, where the segments
+// are three pixels thick or more; below that GDI's outline covers whole segments that the
+// pictures keep. A read-out of more than kMaxPicturedCells cells is drawn as Draw() draws it.
+//
 // The pictures are made again when the look changes, and their number and total area are
 // bounded. Read-outs and clocks of one look keep one set between them: the first to show a cell
 // draws its picture and the others copy that one, so a page of like read-outs costs little more

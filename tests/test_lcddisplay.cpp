@@ -2,6 +2,8 @@
 #include <pwx/lcdclock.h>
 #include <pwx/detail/painting.h>
 
+#include "lcdcellpictures.h"
+#include "pixelbounds.h"
 #include "recordingdc.h"
 #include "wxtest.h"
 
@@ -10,6 +12,7 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <random>
@@ -651,6 +654,41 @@ std::string Difference(const wxImage& actual, const wxImage& expected)
     return "";
 }
 
+// How @a painted, the read-out painted from its cell pictures, departs from @a drawn, its
+// drawing without them: empty where it holds. Where the toolkit anti-aliases (cairo) the
+// pictures are that drawing's very pixels. Where it does not (GDI), they are drawn smoothed
+// (kSmoothing) and differ from its jagged edges there: a pixel may only blend the colours that
+// meet within reach of it in the drawing (CompareAsBlends), and is the drawing's elsewhere.
+std::string PicturesDifference(const wxImage& painted, const wxImage& drawn)
+{
+    if ( pwx::detail::kSmoothing == 1 )
+        return Difference(painted, drawn);
+    const pwxtest::EdgeDeparture d = pwxtest::CompareAsBlends(drawn, painted);
+    return d.Holds() ? "" : std::to_string(d.faults) + " pixels, first " + d.first;
+}
+
+// Whether the read-out's drawing without pictures, Draw(), is what its pictures for a client
+// area of @a client are held to (PicturesDifference()). Where the toolkit anti-aliases, always.
+// GDI outlines the segments with a pen of one pixel at any scale, which covers a segment less
+// than three pixels thick whole: at that size its drawing loses segments and shows others
+// askew, which the smoothed pictures, drawn at kSmoothing times the pixels with a pen of the
+// scale's width, keep. A read-out of more cells than it keeps pictures of is drawn as Draw()
+// draws it.
+bool DrawingHoldsThePictures(pwxLCDDisplay* lcd, const wxSize& client)
+{
+    constexpr double kThickestCovered = 3.0;  // pixels of segment thickness
+    if ( pwx::detail::kSmoothing == 1 ||
+         lcd->GetNumberDigits() > static_cast<int>(pwx::lcddisplay::kMaxPicturedCells) )
+        return true;
+    const double scale =
+        pwx::lcddisplay::FitToClient(Geometry(), lcd->GetNumberDigits(), client).scale;
+    const double thickness = scale * Geometry().segmentThickness;
+    return !(thickness > 0.0) || thickness >= kThickestCovered;
+}
+
+constexpr char kThinSegments[] = "segments under three pixels thick, which GDI's one-pixel "
+                                 "outline covers: its drawing is no reference there";
+
 // The picture Draw gives for the display's settings now, from a display that has kept nothing.
 wxImage FreshlyDrawn(pwxLCDDisplay* lcd, wxWindow* parent, const wxSize& client)
 {
@@ -678,11 +716,13 @@ TEST_P(LcdPictures, PaintGivesThePixelsOfTheVectorDrawing)
     lcd->SetBackgroundColour(c.background);
     lcd->SetNumberDigits(c.digits);
     lcd->SetValue(c.text);
+    if ( !DrawingHoldsThePictures(lcd, c.client) )
+        GTEST_SKIP() << kThinSegments;
     const wxImage drawn = PaintedBy(lcd, c.client, false);
 
     // The first paint makes the pictures, the second only copies them.
-    EXPECT_EQ(Difference(PaintedBy(lcd, c.client, true), drawn), "");
-    EXPECT_EQ(Difference(PaintedBy(lcd, c.client, true), drawn), "");
+    EXPECT_EQ(PicturesDifference(PaintedBy(lcd, c.client, true), drawn), "");
+    EXPECT_EQ(PicturesDifference(PaintedBy(lcd, c.client, true), drawn), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -714,7 +754,10 @@ TEST(LcdPicturesAtEveryWidth, PaintGivesThePixelsOfTheVectorDrawing)
         for ( int width = 8; width <= 160; ++width )
         {
             const wxSize client(width, 40);
-            EXPECT_EQ(Difference(PaintedBy(lcd, client, true), PaintedBy(lcd, client, false)), "")
+            if ( !DrawingHoldsThePictures(lcd, client) )
+                continue;  // kThinSegments
+            EXPECT_EQ(
+                PicturesDifference(PaintedBy(lcd, client, true), PaintedBy(lcd, client, false)), "")
                 << text << " at " << width << " pixels wide";
         }
     }
@@ -748,8 +791,8 @@ TEST(LcdPicturesAfterAChange, AreMadeAgain)
         lcd->SetValue("12:34.5");
         PaintedBy(lcd, demo, true);
         change.change(lcd);
-        EXPECT_EQ(Difference(PaintedBy(lcd, change.client, true),
-                             FreshlyDrawn(lcd, frame, change.client)),
+        EXPECT_EQ(PicturesDifference(PaintedBy(lcd, change.client, true),
+                                     FreshlyDrawn(lcd, frame, change.client)),
                   "")
             << "after a change of the " << change.what;
     }
@@ -767,7 +810,7 @@ TEST(LcdPicturesBeyondTheirBound, StillGiveThePixelsOfTheVectorDrawing)
            "543210", "BA9876", "H-FEDC", "8.^o r", "000000"} )
     {
         lcd->SetValue(text);
-        EXPECT_EQ(Difference(PaintedBy(lcd, large, true), PaintedBy(lcd, large, false)), "")
+        EXPECT_EQ(PicturesDifference(PaintedBy(lcd, large, true), PaintedBy(lcd, large, false)), "")
             << text;
     }
 }
@@ -787,12 +830,87 @@ TEST(LcdPicturesWhereCells, AreCopiedWhenApartAndDrawnWhereTheyMeet)
     EXPECT_EQ(count(apart.GetCalls(), DrawCall::Bitmap), 6);
     EXPECT_EQ(count(apart.GetCalls(), DrawCall::Polygon), 0);
 
-    // Six cells in 40 pixels: a third of a pixel between them, so some share a pixel.
+    // Six cells in 40 pixels: a third of a pixel between them, so some share a pixel. A kept
+    // picture copied there would wipe out what its neighbour drew: such a cell is drawn over
+    // its neighbour afresh at each paint, as vectors where the toolkit anti-aliases them and as
+    // a smoothed sprite where it does not, while the cells apart are the kept pictures again.
     const wxSize narrow(40, 40);
+    pwxtest::RecordingDC first(narrow);
+    pwx::detail::PaintHooks::PaintTo(*lcd, first, narrow);
     pwxtest::RecordingDC close(narrow);
     pwx::detail::PaintHooks::PaintTo(*lcd, close, narrow);
-    EXPECT_GT(count(close.GetCalls(), DrawCall::Polygon), 0);
-    EXPECT_EQ(Difference(PaintedBy(lcd, narrow, true), PaintedBy(lcd, narrow, false)), "");
+    const std::vector<DrawCall> before = first.CallsOf(DrawCall::Bitmap);
+    const auto keptCopies = std::count_if(
+        close.GetCalls().begin(), close.GetCalls().end(), [&before](const DrawCall& call) {
+            return call.kind == DrawCall::Bitmap &&
+                   std::any_of(before.begin(), before.end(), [&call](const DrawCall& earlier) {
+                       return earlier.bitmap.IsSameAs(call.bitmap);
+                   });
+        });
+    EXPECT_GT(keptCopies, 0);
+    EXPECT_LT(keptCopies, 6);
+    if ( pwx::detail::kSmoothing == 1 )
+    {
+        EXPECT_GT(count(close.GetCalls(), DrawCall::Polygon), 0);
+    }
+    // The segments are a pixel thick here: only the drawing that anti-aliases is a reference.
+    if ( DrawingHoldsThePictures(lcd, narrow) )
+    {
+        EXPECT_EQ(PicturesDifference(PaintedBy(lcd, narrow, true), PaintedBy(lcd, narrow, false)),
+                  "");
+    }
+}
+
+// The slanted ends of the segments and the round colon dots are drawn anti-aliased on every
+// toolkit: blends of the lit green and the black outline where an edge crosses a pixel, as
+// cairo's coverage gives them, and as the pictures drawn smoothed where GDI would give each
+// pixel one colour or the other.
+struct BlendedEdge
+{
+    const char* what;
+    const char* text;  // on the demo's six cells, 150 x 40
+    wxRect units;      // where the edge lies, relative to the rightmost cell's origin
+};
+
+TEST(LcdEdges, AreBlendedWhereTheyCrossPixels)
+{
+    const Geometry g;
+    const int L = g.segmentLength;
+    const int T = g.segmentThickness;
+    const BlendedEdge edges[] = {
+        {"the top segment's slanted left end", "8", wxRect(0, 0, T, T)},
+        {"the top segment's slanted right end", "8", wxRect(L - T, 0, T, T)},
+        {"the upper colon dot", ":", g.ColonDot(false)},
+    };
+    const wxSize client(150, 40);
+    const pwx::lcddisplay::Fit fit = pwx::lcddisplay::FitToClient(g, 6, client);
+    for ( const BlendedEdge& edge : edges )
+    {
+        pwxtest::TestFrame frame;
+        auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), client);
+        lcd->SetValue(edge.text);
+        const wxImage painted = PaintedBy(lcd, client, true);
+        const wxPoint origin = g.CellOrigin(0, 6);
+        const auto toPixel = [&fit](double units, int at) {
+            return static_cast<int>(std::floor(at + units * fit.scale));
+        };
+        const int left = toPixel(origin.x + edge.units.x, fit.origin.x);
+        const int top = toPixel(origin.y + edge.units.y, fit.origin.y);
+        const int right = toPixel(origin.x + edge.units.GetRight() + 1, fit.origin.x);
+        const int bottom = toPixel(origin.y + edge.units.GetBottom() + 1, fit.origin.y);
+        int blends = 0;
+        for ( int y = top; y <= bottom; ++y )
+        {
+            for ( int x = left; x <= right; ++x )
+            {
+                const wxColour pixel = PixelAt(painted, x, y);
+                blends += pixel.Red() == 0 && pixel.Blue() == 0 && pixel.Green() > 0 &&
+                          pixel.Green() < 255 && pixel != kUnlit;
+            }
+        }
+        EXPECT_GE(blends, 2) << edge.what << ", pixels " << left << "," << top << " to " << right
+                             << "," << bottom;
+    }
 }
 
 TEST(LcdPicturesOnTheScreen, DoNotDependOnWhatWasShownBefore)
@@ -819,6 +937,17 @@ TEST(LcdPicturesOnTheScreen, DoNotDependOnWhatWasShownBefore)
 namespace {
 
 constexpr int kMaxEdgeStep = 32;  // of 255, in any channel
+
+// How @a shown, the read-out on the screen, departs from @a straight, its segments drawn
+// straight to a window: empty where it holds. The smoothed pictures of a toolkit without
+// anti-aliasing (kSmoothing) blend the colours that meet at the straight drawing's edges.
+std::string ScreenDifference(const wxImage& shown, const wxImage& straight)
+{
+    if ( pwx::detail::kSmoothing == 1 )
+        return pwxtest::EdgeOnlyDifference(shown, straight, kMaxEdgeStep);
+    const pwxtest::EdgeDeparture d = pwxtest::CompareAsBlends(straight, shown);
+    return d.Holds() ? "" : std::to_string(d.faults) + " pixels, first " + d.first;
+}
 
 struct ScreenCase
 {
@@ -848,13 +977,15 @@ TEST_P(LcdPicturesAgainstTheStraightDrawing, DifferOnTheScreenOnlyAtEdgesAndBy32
         frame, wxPoint(0, 120), lcd->GetSize(), lcd->GetBackgroundColour(),
         [lcd](wxDC& dc, const wxSize& client) { pwx::detail::PaintHooks::Draw(*lcd, dc, client); });
     ASSERT_EQ(reference->GetClientSize(), lcd->GetClientSize());
+    if ( !DrawingHoldsThePictures(lcd, lcd->GetClientSize()) )
+        GTEST_SKIP() << kThinSegments;
     ASSERT_TRUE(frame.ShowAndWaitForPaint(reference));
     pwxtest::Pump(50);
 
     const wxImage straight = pwxtest::CaptureClient(reference);
     // Twice: the first paint makes the pictures, the second copies them.
-    EXPECT_EQ(pwxtest::EdgeOnlyDifference(pwxtest::CaptureClient(lcd), straight, kMaxEdgeStep), "");
-    EXPECT_EQ(pwxtest::EdgeOnlyDifference(pwxtest::CaptureClient(lcd), straight, kMaxEdgeStep), "");
+    EXPECT_EQ(ScreenDifference(pwxtest::CaptureClient(lcd), straight), "");
+    EXPECT_EQ(ScreenDifference(pwxtest::CaptureClient(lcd), straight), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -893,19 +1024,20 @@ int SharedAmong(const std::vector<wxBitmap>& some, const std::vector<wxBitmap>& 
 
 // What @a lcd shows on the screen against its segments drawn straight to a window of its size
 // and background (on the screen the two round edges a little apart), and against its drawing
-// off the screen, where the pictures give exactly its pixels: empty when both agree.
+// off the screen, where the pictures give exactly its pixels (or its smoothed blends, where the
+// toolkit does not anti-alias): empty when both agree.
 std::string FaceDifference(pwxLCDDisplay* lcd, wxWindow* parent, const wxPoint& referenceAt)
 {
     auto* reference = new pwxtest::StraightPaintedWindow(
         parent, referenceAt, lcd->GetSize(), lcd->GetBackgroundColour(),
         [lcd](wxDC& dc, const wxSize& client) { pwx::detail::PaintHooks::Draw(*lcd, dc, client); });
     pwxtest::Pump(50);
-    const std::string onScreen = pwxtest::EdgeOnlyDifference(
-        pwxtest::CaptureClient(lcd), pwxtest::CaptureClient(reference), kMaxEdgeStep);
+    const std::string onScreen =
+        ScreenDifference(pwxtest::CaptureClient(lcd), pwxtest::CaptureClient(reference));
     reference->Destroy();
     const wxSize client = lcd->GetClientSize();
     const std::string offScreen =
-        Difference(PaintedBy(lcd, client, true), PaintedBy(lcd, client, false));
+        PicturesDifference(PaintedBy(lcd, client, true), PaintedBy(lcd, client, false));
     return onScreen.empty() && offScreen.empty() ? "" : onScreen + " / " + offScreen;
 }
 
