@@ -515,7 +515,10 @@ bool pwxAngularRegulator::PaintOverFace(wxDC& window, const wxSize& client, bool
                                       wxCOPY, false);
         wxDC& drawing = pictures.knobSprite.Drawing();
         drawing.SetLogicalOrigin(knob.x, knob.y);
-        DrawKnob(drawing);
+        // Where the toolkit draws without anti-aliasing, only the knob's own area is drawn
+        // large, over transparency, and laid over the face: a new value costs a few hundred
+        // pixels drawn large. Compose() lays it over the same area, with the same blends.
+        pwx::detail::DrawSmoothlyOver(drawing, knob, scale, [this](wxDC& dc) { DrawKnob(dc); });
         drawing.SetLogicalOrigin(0, 0);
         wxMemoryDC& dc = pictures.knobSprite.DC();
         const wxRect shown = wxRect(client).Intersect(knob);
@@ -676,13 +679,21 @@ void pwxAngularRegulator::Compose()
     // The knob sets its own pen and brush.
     pictures.buffer.DC().Blit(restore.x, restore.y, restore.width, restore.height,
                               &pictures.face.Picture().DC(), restore.x, restore.y, wxCOPY, false);
-    DrawKnob(pictures.buffer.Drawing());
+    // Anti-aliased as PaintOverFace() draws it.
+    pwx::detail::DrawSmoothlyOver(pictures.buffer.Drawing(), KnobArea(), pictures.buffer.GetScale(),
+                                  [this](wxDC& dc) { DrawKnob(dc); });
     pictures.composedKnob = KnobArea();
 }
 
 void pwxAngularRegulator::DrawSharedFace(pwx::detail::KeptPicture& face) const
 {
-    DrawFace(face.FreshDrawing());
+    // Where the toolkit draws without anti-aliasing (Windows' GDI), the circles and the marks
+    // are drawn at several times the pixels and averaged down, so that their edges blend as
+    // cairo's do; elsewhere straight into the picture. The face has no text.
+    pwx::detail::DrawSmoothed(face, [this](wxDC& dc, pwx::detail::FaceLayer layer) {
+        if ( layer != pwx::detail::FaceLayer::Text )
+            DrawFace(dc);
+    });
     // Every device pixel the face drew on, its anti-aliased edges included, and the whole disc
     // inside the outer circle, where a colour equal to the background is the face's own.
     const pwx::angularregulator::Dial dial = CurrentDial();

@@ -1,5 +1,6 @@
 #include <pwx/angularregulator.h>
 
+#include "pixelbounds.h"
 #include "recordingdc.h"
 #include "wxtest.h"
 
@@ -799,7 +800,8 @@ TEST(KnobSize, ADefaultSizeIsTakenAsOneHundredSquare)
 }
 
 // The kept picture of the face. A paint composes the knob over a picture of everything else
-// that it keeps between paints; it must give exactly what drawing everything gives.
+// that it keeps between paints; it must give exactly what drawing everything gives (on Windows,
+// where it is drawn smoothed, the same within the blends of its edges).
 
 namespace {
 
@@ -812,6 +814,23 @@ wxImage DrawnStraight(pwxAngularRegulator* knob, const wxSize& size)
         PaintHooks::Draw(*knob, dc);
     }
     return bitmap.ConvertToImage();
+}
+
+// Empty when @a composed, the knob's picture, is what Draw() gives at @a size, else how it
+// departs from it. Where the toolkit draws without anti-aliasing (Windows' GDI), a paint draws
+// the face and the knob smoothed (kSmoothing) and departs from the plain drawing wherever two
+// colours meet: there it must blend the colours that meet (CompareAsBlends()), and match the
+// drawing everywhere else. Elsewhere it is the drawing, pixel for pixel.
+std::string DepartureFromTheDrawing(pwxAngularRegulator* knob, const wxImage& composed,
+                                    const wxSize& size)
+{
+    const wxImage drawn = DrawnStraight(knob, size);
+    if ( pwx::detail::kSmoothing == 1 )
+        return pwxtest::FirstDifference(composed, drawn);
+    const pwxtest::EdgeDeparture d = pwxtest::CompareAsBlends(drawn, composed);
+    if ( d.Holds() )
+        return {};
+    return std::to_string(d.faults) + " pixels past the blends, first " + d.first;
 }
 
 struct KnobFaceCase
@@ -875,8 +894,7 @@ TEST_P(KnobFacePicture, IsTheStraightforwardDrawingPixelForPixel)
     {
         knob->SetValue(value);
         const wxImage composed = PaintHooks::Composed(*knob).ConvertToImage();
-        EXPECT_EQ(pwxtest::FirstDifference(composed, DrawnStraight(knob, c.size)), "")
-            << "value " << value;
+        EXPECT_EQ(DepartureFromTheDrawing(knob, composed, c.size), "") << "value " << value;
     }
 }
 
@@ -893,8 +911,68 @@ TEST_F(KnobControl, DrawsTheFaceAgainWhenALentColourChangesInPlace)
     ring = kOrange;
     const wxImage composed = PaintHooks::Composed(*m_knob).ConvertToImage();
     EXPECT_EQ(PixelAt(composed, 50, 5), kOrange) << "the ring, top";
-    EXPECT_EQ(pwxtest::FirstDifference(composed, DrawnStraight(m_knob, kDemoSize)), "");
+    EXPECT_EQ(DepartureFromTheDrawing(m_knob, composed, kDemoSize), "");
 }
+
+// GDI alone draws every edge of the face in pixels of one colour or the other; a knob's picture
+// blends them on every port, as cairo's drawing does: where the outer and the inner circle run
+// at a slant, along the slanted limit and tag marks, and around the knob, pixels of colours
+// between the two that meet there, of none of the face's own colours.
+
+namespace {
+
+struct EdgeCase
+{
+    const char* name;
+    wxRect area;  // in the demo's knob, at the value 30
+    int blends;   // at the least
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const EdgeCase kEdgeCases[] = {
+    // The circle of radius 50 about (50, 50) runs through (15, 15).
+    {"OuterCircle", wxRect(10, 10, 10, 10), 12},
+    // The circle of radius 40 about (50, 50) runs through (22, 22).
+    {"InnerCircle", wxRect(18, 18, 8, 8), 8},
+    {"LimitMark", wxRect(12, 78, 10, 10), 16},
+    {"TagMark", wxRect(4, 28, 9, 7), 10},
+    {"Knob", wxRect(14, 38, 16, 16), 30},
+};
+
+class KnobEdges : public testing::TestWithParam<EdgeCase>
+{};
+
+}  // namespace
+
+TEST_P(KnobEdges, AreAntiAliased)
+{
+    const EdgeCase& c = GetParam();
+    pwxtest::TestFrame frame;
+    auto* knob =
+        new pwxAngularRegulator(frame.Parent(), kId, "", wxPoint(0, 0), kDemoSize, wxNO_BORDER);
+    ConfigureAsInTheDemo(knob);
+    knob->SetValue(30);
+    ASSERT_TRUE(wxRect(14, 38, 16, 16).Contains(knob->GetKnobRect().Inflate(1)));
+    const wxImage composed = PaintHooks::Composed(*knob).ConvertToImage();
+    const wxColour own[] = {
+        knob->GetBackgroundColour(), kBlack, kRing, kBlue, kWhite, kLightGrey, kKnob};
+    int blends = 0;
+    for ( int y = c.area.GetTop(); y <= c.area.GetBottom(); ++y )
+        for ( int x = c.area.GetLeft(); x <= c.area.GetRight(); ++x )
+            if ( std::find(std::begin(own), std::end(own), PixelAt(composed, x, y)) ==
+                 std::end(own) )
+                ++blends;
+    EXPECT_GE(blends, c.blends);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, KnobEdges, testing::ValuesIn(kEdgeCases),
+                         [](const testing::TestParamInfo<EdgeCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 // The best size: the size a window gets from wxDefaultSize, and what a sizer gives it.
 
@@ -1209,7 +1287,7 @@ TEST_P(KnobResized, DrawsItsFaceOnTheDialOfTheNewClientSize)
 
     const wxImage composed = PaintHooks::Composed(*m_knob).ConvertToImage();
     EXPECT_EQ(composed.GetSize(), c.size) << "the picture follows the client size";
-    EXPECT_EQ(pwxtest::FirstDifference(composed, DrawnStraight(m_knob, c.size)), "");
+    EXPECT_EQ(DepartureFromTheDrawing(m_knob, composed, c.size), "");
 
     // Back at the construction size, the face is the one it was made with.
     m_knob->SetSize(kDemoSize);
@@ -1350,9 +1428,9 @@ TEST(KnobSharing, KnobsOfOneFaceShareItAndAChangedOneMovesToItsOwn)
     Repaint(fresh);
     EXPECT_EQ(pwx::detail::SharingHooks::FaceHolders(*fresh), 1);
     EXPECT_EQ(pwxtest::DifferentPixels(pwxtest::ReadClient(fresh), freshBefore), 0);
-    EXPECT_EQ(pwxtest::FirstDifference(PaintHooks::Composed(*fresh).ConvertToImage(),
-                                       DrawnStraight(fresh, kDemoSize)),
-              "");
+    EXPECT_EQ(
+        DepartureFromTheDrawing(fresh, PaintHooks::Composed(*fresh).ConvertToImage(), kDemoSize),
+        "");
 }
 
 // Every setting that changes the face decides which knobs share one: a knob that differs from
