@@ -73,6 +73,22 @@ Sector WithinOneTurn(double arcStart, double arcEnd)
     return {arcStart, arcEnd};
 }
 
+// Whether @a dc is GDI's drawing at several times the pixels of a smoothed face
+// (DrawSmoothed()), where GDI's ways with the last pixel of a box are a fraction of a pixel of
+// the face: a plain drawing, and any drawing on the other ports, takes the calls as they are.
+bool DrawsLargeWithGdi(const wxDC& dc)
+{
+#ifdef __WXMSW__
+    double x = 1.0;
+    double y = 1.0;
+    dc.GetUserScale(&x, &y);
+    return x > 1.0 && y > 1.0 && dc.GetGraphicsContext() == nullptr;
+#else
+    (void)dc;
+    return false;
+#endif
+}
+
 }  // namespace
 
 std::vector<Sector> Sectors(int count, int startAngle, int endAngle)
@@ -705,7 +721,22 @@ void pwxAngularMeter::DrawSectors(wxDC& dc, const wxSize& client) const
         if ( !m_sectorColours[i].IsOk() )
             continue;
         dc.SetBrush(SolidBrush(m_sectorColours[i]));
-        dc.DrawEllipticArc(0, 0, client.x, client.y, sectors[i].arcStart, sectors[i].arcEnd);
+        Sector pie = sectors[i];
+        // GDI fills a pie drawn without a pen, as the toolkit draws a sector's, short of the
+        // pixels on its right and bottom edges: two sectors leave a seam of the fill between
+        // them, a pixel here and there in a plain drawing, and, drawn large, a faint line all
+        // along their common radius once smoothed. There a sector followed by another that is
+        // drawn reaches on over it, and the next one, drawn over it, leaves only its edge to
+        // it. Only where the two run counter-clockwise, as a dial turning clockwise draws them,
+        // within a turn together: a longer pie would cover sectors drawn before it.
+        if ( DrawsLargeWithGdi(dc) && i + 1 < sectors.size() && m_sectorColours[i + 1].IsOk() )
+        {
+            const double sweep = sectors[i].arcEnd - sectors[i].arcStart;
+            const double next = sectors[i + 1].arcEnd - sectors[i + 1].arcStart;
+            if ( sweep > 0.0 && next > 0.0 && sweep + next < 360.0 )
+                pie.arcStart -= next;
+        }
+        dc.DrawEllipticArc(0, 0, client.x, client.y, pie.arcStart, pie.arcEnd);
     }
 
     if ( halfPixelIn )
