@@ -6,7 +6,9 @@
 #include <dlfcn.h>
 #endif
 #ifdef __WXMSW__
+#include <wx/dcclient.h>
 #include <wx/msw/private.h>
+#include <wx/region.h>
 #include <wx/rawbmp.h>
 #include <uxtheme.h>
 #endif
@@ -438,6 +440,65 @@ void DrawSmoothlyOver(wxDC& target, const wxRect& area, double scale,
     target.Blit(area.x, area.y, area.width, area.height, &source, 0, 0, wxCOPY, false);
 }
 
+#ifdef __WXMSW__
+namespace {
+
+// The pixels of @a control's client area that a drawing into @a window reaches within
+// @a area, in the client coordinates of @a parent: a paint's context is clipped to what was
+// invalidated, any other context of the window to its client area. Each rectangle is mapped
+// on its own, so that a mirrored window's, or a mirrored parent's, comes out where it lies.
+HRGN ReachedInParent(wxDC& window, wxWindow& control, wxWindow& parent, const wxRect& area)
+{
+    wxRegion reached(area);
+    if ( dynamic_cast<wxPaintDC*>(&window) )
+        reached.Intersect(control.GetUpdateRegion());
+    HRGN inParent = ::CreateRectRgn(0, 0, 0, 0);
+    for ( wxRegionIterator piece(reached); piece; ++piece )
+    {
+        RECT rect;
+        wxCopyRectToRECT(piece.GetRect(), rect);
+        ::MapWindowPoints(GetHwndOf(&control), GetHwndOf(&parent), reinterpret_cast<POINT*>(&rect),
+                          2);
+        HRGN part = ::CreateRectRgnIndirect(&rect);
+        ::CombineRgn(inParent, inParent, part, RGN_OR);
+        ::DeleteObject(part);
+    }
+    return inParent;
+}
+
+// Has @a parent paint itself, through its own paint handler, under the pixels of @a control
+// that a drawing into @a window reaches within @a area. wxMSW answers the parent's part of
+// DrawThemeParentBackground() (WM_PRINTCLIENT) with its background alone, and a paint
+// handler's wxPaintDC draws only into the context that BeginPaint() gives the parent: so the
+// parent is painted on the screen, where the control's window clips it out, unless the
+// control is transparent to it. Windows leaves a child of WS_EX_TRANSPARENT out of its
+// parent's clipping for the moment of that paint; what the parent draws there is then in the
+// control's context, under what the control draws next. A parent without a paint handler of
+// its own draws nothing, and what was painted before shows.
+void PaintParentItself(wxDC& window, wxWindow& control, wxWindow& parent, const wxRect& area)
+{
+    if ( !control.IsShownOnScreen() )
+        return;
+    HRGN reached = ReachedInParent(window, control, parent, area);
+    RECT box;
+    if ( ::GetRgnBox(reached, &box) != NULLREGION )
+    {
+        // GDI may hold back what the control drew so far, which would then land over the
+        // parent's pixels.
+        ::GdiFlush();
+        const HWND hwnd = GetHwndOf(&control);
+        const LONG_PTR style = ::GetWindowLongPtr(hwnd, GWL_EXSTYLE);
+        ::SetWindowLongPtr(hwnd, GWL_EXSTYLE, style | WS_EX_TRANSPARENT);
+        ::RedrawWindow(GetHwndOf(&parent), nullptr, reached,
+                       RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+        ::SetWindowLongPtr(hwnd, GWL_EXSTYLE, style);
+    }
+    ::DeleteObject(reached);
+}
+
+}  // namespace
+#endif
+
 void PaintParentBehind(wxDC& window, const wxRect& area)
 {
 #ifdef __WXMSW__
@@ -452,11 +513,13 @@ void PaintParentBehind(wxDC& window, const wxRect& area)
     // erase handler or its themed brush; a parent that erases nothing leaves the colour. A
     // mirrored context would take the parent's pixels from the mirrored place: the colour
     // serves there.
-    if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
-        return;
-    RECT rect;
-    wxCopyRectToRECT(area, rect);
-    ::DrawThemeParentBackground(GetHwndOf(control), static_cast<HDC>(window.GetHDC()), &rect);
+    if ( window.GetLayoutDirection() != wxLayout_RightToLeft )
+    {
+        RECT rect;
+        wxCopyRectToRECT(area, rect);
+        ::DrawThemeParentBackground(GetHwndOf(control), static_cast<HDC>(window.GetHDC()), &rect);
+    }
+    PaintParentItself(window, *control, *parent, area);
 #else
     (void)window;
     (void)area;

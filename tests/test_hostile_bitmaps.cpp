@@ -172,11 +172,17 @@ private:
 
 const Kind kKinds[] = {Kind::CheckBox, Kind::GreyedCheckBox, Kind::Switcher};
 
-// 2 when the binary runs as on a screen the toolkit doubles, else 1.
-double ScreenScale()
+// The scale a window's context reports, at which the controls ask a bundle for its bitmap: 2
+// when the binary runs as on a screen the toolkit doubles, else 1. On Windows it is the DPI's
+// scale (2 at 192 dpi), though a window's contexts there draw the screen's pixels one to one.
+double BundleScale()
 {
     const pwxtest::TestFrame probe;
+#ifdef __WXMSW__
+    return probe->GetDPIScaleFactor();
+#else
     return probe->GetContentScaleFactor();
+#endif
 }
 
 // Whether @a shown is the picture as @a kind shows it: its own colour, or for a greyed face a
@@ -232,9 +238,9 @@ TEST(HostileMasks, OfAnotherSizeAreIgnoredAndOfTheBitmapsSizeAreDrawnThrough)
             {
                 // A bundle that holds no bitmap of the device size asked for (the bitmap's
                 // odd pixels make its size a rounded one) rescales its bitmap itself, reading
-                // the mask as it goes: only a 1x bitmap on an ordinary screen reaches the
+                // the mask as it goes: only a 1x bitmap asked for at scale 1 reaches the
                 // control as it was made.
-                if ( form == Form::Bundle && (scale != 1.0 || ScreenScale() != 1.0) )
+                if ( form == Form::Bundle && (scale != 1.0 || BundleScale() != 1.0) )
                     continue;
                 SCOPED_TRACE(std::string(m.name) + ", " + Name(form) + " at scale " +
                              std::to_string(scale));

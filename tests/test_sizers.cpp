@@ -288,19 +288,27 @@ TEST_P(SizedControl, RepaintsItsWholeAreaWhenTheSizerStretchesIt)
         // wide).
         auto* host = new wxPanel(frame.Parent(), wxID_ANY);
         wxWindow* control = Place(frame, wxDefaultSize, wxSizerFlags(1).Expand(), host);
+        // The size of the control's latest paint: the screen is read once the paint at the
+        // size waited for has happened, however late the toolkit sends it, rather than after
+        // a while that a loaded machine may not keep to. Place() has seen the first.
+        wxSize painted = control->GetClientSize();
+        pwxtest::EventCounter paints(control, wxEVT_PAINT);
+        paints.OnEach([&](wxEvent&) { painted = control->GetClientSize(); });
         const wxSize best = control->GetBestSize();
         ASSERT_GT(best.x, kSmallestSide);
         ASSERT_GT(best.y, kSmallestSide);
         host->SetClientSize(best);
         ASSERT_TRUE(pwxtest::PumpUntil([&] { return control->GetSize() == best; }))
             << control->GetSize().x << " x " << control->GetSize().y;
-        pwxtest::Pump(50);
+        ASSERT_TRUE(pwxtest::PumpUntil([&] { return painted == control->GetClientSize(); }))
+            << "painted at the best size";
 
         stretched = wxSize(best.x * 3 / 2, best.y * 3 / 2);
         host->SetClientSize(stretched);
         ASSERT_TRUE(pwxtest::PumpUntil([&] { return control->GetSize() == stretched; }));
         // No Refresh of our own: the control's own repaint on the resize is under test.
-        pwxtest::Pump(100);
+        ASSERT_TRUE(pwxtest::PumpUntil([&] { return painted == control->GetClientSize(); }))
+            << "painted at the stretched size";
         resized = pwxtest::ReadClient(control);
     }
 

@@ -175,7 +175,8 @@ inline bool HasArea(const wxSize& client)
 /// control draws over its parent's own pixels. Under Windows a control is a window of its own
 /// that holds no pixels of its parent: the parent's colour is filled in, and the parent is then
 /// asked to erase its background into the control's context, as Windows' own controls ask it
-/// for a themed background (a notebook page's gradient, a picture an erase handler paints).
+/// for a themed background (a notebook page's gradient, a picture an erase handler paints), and
+/// last to paint itself there through its own paint handler.
 PWX_EXPORT void PaintParentBehind(wxDC& window, const wxRect& area);
 
 /// A picture a control keeps from paint to paint, with a memory context kept selected into it:
