@@ -226,11 +226,16 @@ pwxLCDDisplay::~pwxLCDDisplay() = default;
 void pwxLCDDisplay::SetNumberDigits(int digits)
 {
     const wxSize before = DoGetBestClientSize();
+    const bool moved =
+        pwx::lcddisplay::PaintedDigits(digits) != pwx::lcddisplay::PaintedDigits(m_digits);
     m_digits = digits;
     m_digitsSet = true;
     if ( DoGetBestClientSize() != before )
         InvalidateBestSize();
-    Refresh(false);
+    // Another count of cells means another scale and centring: what the old cells drew lies
+    // partly where nothing is drawn now. GTK erases before every paint anyway; Windows erases
+    // only where asked.
+    Refresh(moved);
 }
 
 void pwxLCDDisplay::SetDefaultNumberDigits(int digits)
@@ -263,11 +268,18 @@ wxSize pwxLCDDisplay::DoGetBestClientSize() const
 }
 
 // Every cell paints all of its segments and its point, lit or not, over whatever the window
-// showed: a new text needs no erase.
+// showed: a new text needs no erase, unless a colon, which paints its two dots alone, takes the
+// place of another character. GTK erases before every paint anyway; Windows erases only where
+// asked, and showed the unlit segments of the cell before around a clock's colons.
 void pwxLCDDisplay::SetValue(const wxString& text)
 {
+    const std::vector<Cell> before = pwx::lcddisplay::LayoutCells(m_value, m_digits);
+    const std::vector<Cell> after = pwx::lcddisplay::LayoutCells(text, m_digits);
+    bool colonOverCell = false;
+    for ( size_t i = 0; i < after.size() && !colonOverCell; ++i )
+        colonOverCell = after[i].ch == ':' && before[i].ch != ':';
     m_value = text;
-    Refresh(false);
+    Refresh(colonOverCell);
 }
 
 // The read-out is drawn straight to the window over the background colour, which the window's

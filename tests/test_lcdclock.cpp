@@ -69,11 +69,19 @@ TEST_F(LcdClock, StartsStoppedBlankOnSixCellsAtTheEpoch)
     EXPECT_TRUE(m_clock->GetRefreshes().empty());
 }
 
-TEST_F(LcdClock, ATickShowsANewSecondAndRepaintsWithoutErase)
+// The first time puts colons where blank cells stood, which paint only their dots: that
+// repaint erases. Every tick after it repaints without.
+TEST_F(LcdClock, ATickShowsANewSecondAndRepaintsWithoutEraseOnceTheColonsStand)
 {
     m_clock->ShowTime(LocalTime(9, 5, 30));
     EXPECT_EQ(m_clock->GetValue(), "09:05:30");
     EXPECT_EQ(m_clock->GetLastShownTime(), LocalTime(9, 5, 30));
+    ASSERT_EQ(m_clock->GetRefreshes().size(), 1u);
+    EXPECT_TRUE(m_clock->GetRefreshes()[0].eraseBackground);
+
+    m_clock->ClearRefreshes();
+    m_clock->ShowTime(LocalTime(9, 5, 31));
+    EXPECT_EQ(m_clock->GetValue(), "09:05:31");
     ASSERT_EQ(m_clock->GetRefreshes().size(), 1u);
     EXPECT_FALSE(m_clock->GetRefreshes()[0].eraseBackground);
 }

@@ -444,20 +444,30 @@ TEST_F(LcdDrawing, OutlinesEveryShapeWithAOneUnitPenInTheBackgroundColour)
 }
 
 // Repaint requests.
-TEST(LcdRepaint, SettersRepaintWithoutEraseAndResizeRepaintsWithErase)
+TEST(LcdRepaint, SettersRepaintWithoutEraseButWhereCellsMoveAndResizeRepaintsWithErase)
 {
     pwxtest::TestFrame frame;
     auto* lcd = new pwxtest::RefreshRecorder<pwxLCDDisplay>(frame, wxPoint(0, 0), wxSize(150, 40));
     EXPECT_TRUE(lcd->GetRefreshes().empty()) << "the constructor requests no repaint";
 
     lcd->SetValue("12");
-    lcd->SetNumberDigits(3);
-    ASSERT_EQ(lcd->GetRefreshes().size(), 2u);
-    for ( const pwxtest::RefreshCall& call : lcd->GetRefreshes() )
+    lcd->SetNumberDigits(6);
+    lcd->SetValue("1:2");
+    lcd->SetValue("3:4");
+    ASSERT_EQ(lcd->GetRefreshes().size(), 4u);
+    const bool erased[] = {false, false, true, false};
+    for ( size_t i = 0; i < 4; ++i )
     {
-        EXPECT_FALSE(call.eraseBackground);
-        EXPECT_TRUE(call.wholeWindow);
+        EXPECT_EQ(lcd->GetRefreshes()[i].eraseBackground, erased[i])
+            << "call " << i << ": only a colon where another character stood erases";
+        EXPECT_TRUE(lcd->GetRefreshes()[i].wholeWindow);
     }
+
+    // Another count of cells draws them elsewhere.
+    lcd->ClearRefreshes();
+    lcd->SetNumberDigits(3);
+    ASSERT_EQ(lcd->GetRefreshes().size(), 1u);
+    EXPECT_TRUE(lcd->GetRefreshes().back().eraseBackground);
 
     lcd->ClearRefreshes();
     lcd->SetSize(200, 60);
@@ -913,21 +923,58 @@ TEST(LcdEdges, AreBlendedWhereTheyCrossPixels)
     }
 }
 
-TEST(LcdPicturesOnTheScreen, DoNotDependOnWhatWasShownBefore)
+namespace {
+
+struct ShownBefore
 {
+    int digits;
+    const char* before;
+    int digitsAfter;
+    const char* after;
+};
+
+void PrintTo(const ShownBefore& c, std::ostream* os)
+{
+    *os << '"' << c.before << "\" on " << c.digits << " cells, then \"" << c.after << "\" on "
+        << c.digitsAfter;
+}
+
+}  // namespace
+
+class LcdPicturesOnTheScreen : public testing::TestWithParam<ShownBefore>
+{};
+
+// What a new text or count of cells shows must not depend on what the read-out showed before:
+// a colon's dots stand where a digit's segments stood (as when a clock's blank cells give way
+// to its first time), and other cells lie elsewhere than the old ones.
+TEST_P(LcdPicturesOnTheScreen, DoNotDependOnWhatWasShownBefore)
+{
+    const ShownBefore& c = GetParam();
     pwxtest::TestFrame frame(wxSize(400, 200));
     auto* lcd = new pwxLCDDisplay(frame, wxPoint(0, 0), wxSize(150, 40));
-    lcd->SetValue("8.8.:8.8.8.");
+    lcd->SetNumberDigits(c.digits);
+    lcd->SetValue(c.before);
     ASSERT_TRUE(frame.ShowAndWaitForPaint(lcd));
     pwxtest::CaptureClient(lcd);
-    lcd->SetValue("-1.2:3");
-    const wxImage after = pwxtest::CaptureClient(lcd);
+    // Read as the new text's own repaint left it: a capture's refresh would erase first.
+    lcd->SetNumberDigits(c.digitsAfter);
+    lcd->SetValue(c.after);
+    lcd->Update();
+    const wxImage after = pwxtest::ReadClient(lcd);
 
     auto* fresh = new pwxLCDDisplay(frame, wxPoint(0, 60), wxSize(150, 40));
-    fresh->SetValue("-1.2:3");
+    fresh->SetNumberDigits(c.digitsAfter);
+    fresh->SetValue(c.after);
     pwxtest::Pump(50);
     EXPECT_EQ(Difference(after, pwxtest::CaptureClient(fresh)), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, LcdPicturesOnTheScreen,
+                         testing::Values(ShownBefore{6, "8.8.:8.8.8.", 6, "-1.2:3"},
+                                         ShownBefore{8, "", 8, "12:34:56"},
+                                         ShownBefore{6, "888888", 6, "1:2:3:"},
+                                         ShownBefore{6, "888888", 3, "123"},
+                                         ShownBefore{3, "888", 8, "12:34:56"}));
 
 // On the screen the copied pictures are not pixel for pixel what the segments drawn straight
 // to the window give: the window's context and a picture's round the anti-aliased edges a
