@@ -7,7 +7,7 @@ set -eu
 prefix=$1
 dpi=$2
 stamp=$prefix/.pwx-prefix
-wanted="$(wine --version) dpi=$dpi"
+wanted="$(wine --version) dpi=$dpi unmanaged"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
     exit 0
 fi
@@ -17,6 +17,11 @@ export WINEPREFIX="$prefix" WINEDEBUG=-all
 env -u DISPLAY wineboot -i </dev/null
 # The screen's scale is the session's own on Windows: set where wine reads it at start-up.
 env -u DISPLAY wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+    </dev/null >/dev/null
+# No window manager runs on the entries' displays: a window wine leaves to one is never
+# withdrawn by it, and wine waits two seconds for that at every hide. Unmanaged, wine itself
+# places, raises and focuses its windows.
+env -u DISPLAY wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
     </dev/null >/dev/null
 # The registry is on disk once this prefix's own server has ended.
 wineserver -w
