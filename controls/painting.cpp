@@ -743,20 +743,7 @@ void KeptPicture::CopyShapedTo(wxDC& window, const wxSize& client)
     if ( !HasArea(wxSize(w, h)) )
         return;
     PaintParentBehind(window, wxRect(0, 0, w, h));
-    if ( m_greyed )
-    {
-        CopyGreyedTo(window, w, h, true);
-        return;
-    }
-#ifdef __WXMSW__
-    if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
-    {
-        DropContexts();
-        CopyMirrored(window, w, h, *m_bitmap, true);
-        return;
-    }
-#endif
-    window.Blit(0, 0, w, h, &DC(), 0, 0, wxCOPY, true);
+    CopyArea(window, w, h, true);
 }
 
 void KeptPicture::CopyTo(wxDC& window, const wxSize& client)
@@ -766,20 +753,25 @@ void KeptPicture::CopyTo(wxDC& window, const wxSize& client)
     const int h = std::min(client.y, size.y);
     if ( !IsOk() || !HasArea(wxSize(w, h)) )
         return;
+    CopyArea(window, w, h, false);
+}
+
+void KeptPicture::CopyArea(wxDC& window, int w, int h, bool shaped)
+{
     if ( m_greyed )
     {
-        CopyGreyedTo(window, w, h, false);
+        CopyGreyedTo(window, w, h, shaped);
         return;
     }
 #ifdef __WXMSW__
     if ( window.GetLayoutDirection() == wxLayout_RightToLeft )
     {
         DropContexts();
-        CopyMirrored(window, w, h, *m_bitmap, false);
+        CopyMirrored(window, w, h, *m_bitmap, shaped);
         return;
     }
 #endif
-    window.Blit(0, 0, w, h, &DC(), 0, 0, wxCOPY, false);
+    window.Blit(0, 0, w, h, &DC(), 0, 0, wxCOPY, shaped);
 }
 
 void KeptPicture::CopyGreyedTo(wxDC& window, int w, int h, bool shaped)

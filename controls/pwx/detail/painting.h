@@ -257,6 +257,9 @@ public:
     bool IsGreyed() const { return m_greyed; }
 
 private:
+    // The copy of a @a w x @a h area, greyed or mirrored where it must be, through the shape
+    // when @a shaped.
+    void CopyArea(wxDC& window, int w, int h, bool shaped);
     // The copy of a @a w x @a h area while greyed, through the shape when @a shaped.
     void CopyGreyedTo(wxDC& window, int w, int h, bool shaped);
     // Drops the kept context, having settled what a drawing left in a sprite's alpha.
