@@ -49,9 +49,16 @@ protected:
         if ( auto* box = wxDynamicCast(dialog, wxMessageDialog) )
             text << ": " << box->GetMessage();
         ADD_FAILURE() << "unexpected modal dialog " << text;
+        ++m_shown;
         return wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}
+
+public:
+    int Shown() const { return m_shown; }
+
+private:
+    int m_shown = 0;
 };
 
 }  // namespace
@@ -89,20 +96,28 @@ int RunWxTests(int argc, char** argv)
     }
 
     int result;
+    UnexpectedDialogHook safetyNet;
+    safetyNet.Register();
     {
         // The tests pump events through Yield(), which wxMSW carries out only inside an active
         // event loop: one is made active, not run, for the whole run.
         wxGUIEventLoop loop;
         wxEventLoopActivator active(&loop);
-        UnexpectedDialogHook safetyNet;
-        safetyNet.Register();
         result = RUN_ALL_TESTS();
-        safetyNet.Unregister();
     }
 
-    // Windows that tests destroyed are deleted at idle time.
+    // Windows that tests destroyed are deleted at idle time. The net stays until the end: a
+    // report left in the log window would open its dialog here, where nothing closes it, and
+    // the run would hang instead of failing.
+    const int shownInTests = safetyNet.Shown();
     wxTheApp->ProcessIdle();
     wxTheApp->OnExit();
+    safetyNet.Unregister();
+    if ( safetyNet.Shown() != shownInTests )
+    {
+        fprintf(stderr, "a dialog opened after the last test\n");
+        result = 1;
+    }
     wxEntryCleanup();
     return result;
 }
