@@ -273,11 +273,15 @@ wxSize pwxLCDDisplay::DoGetBestClientSize() const
 // asked, and showed the unlit segments of the cell before around a clock's colons.
 void pwxLCDDisplay::SetValue(const wxString& text)
 {
-    const std::vector<Cell> before = pwx::lcddisplay::LayoutCells(m_value, m_digits);
-    const std::vector<Cell> after = pwx::lcddisplay::LayoutCells(text, m_digits);
+    // Laid out only for a text with a colon: a host feeding plain numbers pays nothing more.
     bool colonOverCell = false;
-    for ( size_t i = 0; i < after.size() && !colonOverCell; ++i )
-        colonOverCell = after[i].ch == ':' && before[i].ch != ':';
+    if ( text.Find(':') != wxNOT_FOUND )
+    {
+        const std::vector<Cell> before = pwx::lcddisplay::LayoutCells(m_value, m_digits);
+        const std::vector<Cell> after = pwx::lcddisplay::LayoutCells(text, m_digits);
+        for ( size_t i = 0; i < after.size() && !colonOverCell; ++i )
+            colonOverCell = after[i].ch == ':' && before[i].ch != ':';
+    }
     m_value = text;
     Refresh(colonOverCell);
 }
